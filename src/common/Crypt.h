@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The password scrambler: a 16-bit key stream over the low 8 bits of each character,
+// written as two upper-case hexadecimal digits per character.
+QString CriptaPassword(const QString &testo);
+
+// Reverses CriptaPassword. A last odd digit is ignored; a pair that is not hexadecimal is an
+// error (returns false, testo untouched).
+bool DecriptaPassword(const QString &esadecimale, QString &testo);

@@ -1,0 +1,169 @@
+#include "common/Numeri.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+bool LeggiNumero(const QString &testo, double &valore)
+{
+    qsizetype a = 0, b = testo.size();
+    while (a < b && testo.at(a) == u' ')
+        ++a;
+    while (b > a && testo.at(b - 1) == u' ')
+        --b;
+    if (a == b)
+        return false;
+
+    // Rebuild a C-locale text and let strtold read it in extended precision.
+    std::string c;
+    c.reserve(b - a + 1);
+    qsizetype i = a;
+    if (testo.at(i) == u'+' || testo.at(i) == u'-')
+        c.push_back(char(testo.at(i++).unicode()));
+    bool cifre = false, virgola = false;
+    while (i < b) {
+        const char16_t ch = testo.at(i).unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            c.push_back(char(ch));
+            cifre = true;
+        } else if (ch == u',' && !virgola) {
+            c.push_back('.');
+            virgola = true;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (!cifre && !virgola)
+        return false; // nothing after the sign
+    if (!cifre)
+        c.insert(c.size() - 1, 1, '0'); // a lone comma reads as 0
+    if (i < b && (testo.at(i) == u'e' || testo.at(i) == u'E')) {
+        c.push_back('e');
+        ++i;
+        if (i < b && (testo.at(i) == u'+' || testo.at(i) == u'-'))
+            c.push_back(char(testo.at(i++).unicode()));
+        bool esp = false;
+        while (i < b && testo.at(i).unicode() >= u'0' && testo.at(i).unicode() <= u'9') {
+            c.push_back(char(testo.at(i++).unicode()));
+            esp = true;
+        }
+        if (!esp)
+            return false;
+    }
+    if (i != b)
+        return false;
+    if (c.back() == '.')
+        c.push_back('0');
+    char *fine = nullptr;
+    const long double v = std::strtold(c.c_str(), &fine);
+    if (fine != c.c_str() + c.size())
+        return false;
+    const double d = double(v);
+    if (!std::isfinite(d))
+        return false;
+    valore = d;
+    return true;
+}
+
+QString NumeroInTesto(double valore)
+{
+    if (std::isnan(valore))
+        return QStringLiteral("NAN");
+    if (std::isinf(valore))
+        return valore < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (valore == 0)
+        return QStringLiteral("0");
+
+    // 15 significant digits: d.dddddddddddddde±xx
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valore));
+    std::string mant;
+    const char *p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p != '.')
+            mant.push_back(*p);
+    const int esp = std::atoi(p + 1);
+    while (mant.size() > 1 && mant.back() == '0')
+        mant.pop_back();
+
+    std::string out;
+    if (valore < 0)
+        out.push_back('-');
+    if (esp >= -5 && esp < 15) {
+        if (esp < 0) {
+            out += "0,";
+            out.append(size_t(-esp - 1), '0');
+            out += mant;
+        } else if (size_t(esp) + 1 >= mant.size()) {
+            out += mant;
+            out.append(size_t(esp) + 1 - mant.size(), '0');
+        } else {
+            out += mant.substr(0, size_t(esp) + 1);
+            out += ',';
+            out += mant.substr(size_t(esp) + 1);
+        }
+    } else {
+        out += mant.substr(0, 1);
+        if (mant.size() > 1) {
+            out += ',';
+            out += mant.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(esp);
+    }
+    return QString::fromLatin1(out.c_str());
+}
+
+double Arrotonda(double x, int n)
+{
+    if (std::isnan(x) || std::isinf(x))
+        return x;
+    if (x < 0)
+        return -Arrotonda(-x, n);
+    long double f = 1.0L;
+    for (int i = 0; i < n; ++i)
+        f *= 10.0L;
+    // volatile keeps the sum in 80-bit memory form rather than letting the compiler fold it.
+    volatile long double v = static_cast<long double>(x) * f + 0.5L;
+    const long double t = truncl(v);
+    return static_cast<double>(t / f);
+}
+
+QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
+                          const QString &seErrore)
+{
+    bool vuoto = true;
+    for (QChar c : testo)
+        if (c.unicode() > 0x20) {
+            vuoto = false;
+            break;
+        }
+    if (vuoto)
+        return seVuoto;
+    double v = 0;
+    if (!LeggiNumero(testo, v))
+        return seErrore;
+    QString r = NumeroInTesto(Arrotonda(v, n));
+    if (!r.contains(u','))
+        r += QStringLiteral(",00");
+    else if (r.size() >= 2 && r.at(r.size() - 2) == u',')
+        r += u'0';
+    return r;
+}
+
+QString NormalizzaIntero(const QString &testo, const QString &predefinito)
+{
+    bool vuoto = true;
+    for (QChar c : testo)
+        if (c.unicode() > 0x20) {
+            vuoto = false;
+            break;
+        }
+    if (vuoto)
+        return predefinito;
+    double v = 0;
+    if (!LeggiNumero(testo, v))
+        return predefinito;
+    return NumeroInTesto(Arrotonda(v, 0));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The text field of every record: one length byte (0..capacity) and capacity bytes of
+// Windows-1252 text. Storing trims, encodes and cuts to the capacity without a message and
+// writes zeros after the text; loading clamps a damaged length byte to the capacity,
+// decodes and trims.
+void ScriviStringaCorta(char *campo, int capacita, const QString &valore);
+QString LeggiStringaCorta(const char *campo, int capacita);
+
+// The two flag values behind a check box.
+inline const QString kFlagSi = QStringLiteral("S\u00ec");
+inline const QString kFlagNo = QStringLiteral("No");

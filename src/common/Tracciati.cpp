@@ -1,0 +1,46 @@
+#include "common/Tracciati.h"
+
+const Tracciato &TCliente()
+{
+    static const Tracciato t{
+        {"Cognome", 50, "txtCognome"},
+        {"Nome", 50, "txtNome"},
+        {"Ditta", 50, "txtDitta"},
+        {"Sesso", 1, "txtSesso"},
+        {"Recapito", 50, "txtRecapito"},
+        {"IndirizzoRes", 50, "txtIndirizzoRes"},
+        {"ProvRes", 2, "txtProvRes"},
+        {"ComuneRes", 50, "txtComuneRes"},
+        {"CapRes", 5, "txtCapRes"},
+        {"DataNasc", 30, "txtDataNasc"},
+        {"ComuneNasc", 50, "txtComuneNasc"},
+        {"ProvNasc", 2, "txtProvNasc"},
+        {"TelCasa", 30, "txtTelCasa"},
+        {"TelUff", 30, "txtTelUff"},
+        {"TelCel", 30, "txtTelCel"},
+        {"Pec", 60, "txtPec"},
+        {"Email", 50, "txtEmail"},
+        {"CodFisc", 16, "txtCodFisc"},
+        {"Carta", 30, "txtCarta"},
+        {"ScadeCarta", 30, "txtScadeCarta"},
+        {"PartitaIva", 11, "txtPartitaIva"},
+        {"Iban", 27, "txtIban"},
+        {"Veicolo", 50, "txtVeicolo"},
+        {"Marca", 50, "txtMarca"},
+        {"Telaio", 50, "txtColore"},
+        {"Immatricolazione", 30, "txtImmatricolazione"},
+        {"Alimentazione", 50, "txtAlimentazione"},
+        {"Targa", 30, "txtTarga"},
+        {"Questioni", 250, "txtQuestioni"},
+        {"Note", 250, "txtNote"},
+        {"CodiceDest", 7, "txtCodiceDest"},
+        {"Ricontatta", 2, "chkRicontatta", TipoCampo::Flag},
+        {"File1", 250, "lblFile01"},
+        {"File2", 250, "lblFile02"},
+        {"File3", 250, "lblFile03"},
+        {"Desc1", 250, "lblDesc01"},
+        {"Desc2", 250, "lblDesc02"},
+        {"Desc3", 250, "lblDesc03"},
+    };
+    return t;
+}

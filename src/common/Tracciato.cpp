@@ -1,0 +1,69 @@
+#include "common/Tracciato.h"
+
+#include "common/StringaCorta.h"
+
+Tracciato::Tracciato(std::initializer_list<Campo> campi) : m_campi(campi)
+{
+    m_offset.reserve(m_campi.size());
+    for (const Campo &c : m_campi) {
+        m_offset.append(m_dimensione);
+        m_dimensione += c.capacita + 1;
+    }
+}
+
+int Tracciato::indice(const QString &nome) const
+{
+    for (int i = 0; i < m_campi.size(); ++i)
+        if (m_campi[i].nome == nome)
+            return i;
+    return -1;
+}
+
+int Tracciato::indiceControllo(const QString &controllo) const
+{
+    for (int i = 0; i < m_campi.size(); ++i)
+        if (m_campi[i].controllo == controllo)
+            return i;
+    return -1;
+}
+
+Scheda::Scheda(const Tracciato &tracciato)
+    : m_tracciato(&tracciato), m_dati(tracciato.dimensione(), '\0')
+{
+}
+
+Scheda::Scheda(const Tracciato &tracciato, const QByteArray &dati)
+    : m_tracciato(&tracciato), m_dati(dati)
+{
+    m_dati.resize(tracciato.dimensione(), '\0');
+}
+
+QString Scheda::testo(int i) const
+{
+    const Campo &c = m_tracciato->campo(i);
+    return LeggiStringaCorta(m_dati.constData() + m_tracciato->offset(i), c.capacita);
+}
+
+QString Scheda::testo(const QString &nome) const
+{
+    const int i = m_tracciato->indice(nome);
+    return i < 0 ? QString() : testo(i);
+}
+
+void Scheda::imposta(int i, const QString &valore)
+{
+    const Campo &c = m_tracciato->campo(i);
+    ScriviStringaCorta(m_dati.data() + m_tracciato->offset(i), c.capacita, valore);
+}
+
+void Scheda::imposta(const QString &nome, const QString &valore)
+{
+    const int i = m_tracciato->indice(nome);
+    if (i >= 0)
+        imposta(i, valore);
+}
+
+void Scheda::svuota()
+{
+    m_dati.fill('\0');
+}
