@@ -44,3 +44,40 @@ const Tracciato &TCliente()
     };
     return t;
 }
+
+const Tracciato &TFornitore()
+{
+    static const Tracciato t{
+        {"Ditta", 50, "txtDitta"},
+        {"Titolare", 120, "txtTitolare"},
+        {"Recapito", 50, "txtRecapito"},
+        {"IndirizzoRes", 50, "txtIndirizzoRes"},
+        {"ProvRes", 2, "txtProvRes"},
+        {"ComuneRes", 50, "txtComuneRes"},
+        {"CapRes", 5, "txtCapRes"},
+        {"Pagamento", 250, "txtPagamento"},
+        {"TelCasa", 30, "txtTelCasa"},
+        {"TelUff", 30, "txtTelUff"},
+        {"TelCel", 30, "txtTelCel"},
+        {"Fax", 30, "txtFax"},
+        {"Email", 50, "txtEmail"},
+        {"CodFisc", 16, "txtCodFisc"},
+        {"Carta", 30, "txtCarta"},
+        {"ScadeCarta", 30, "txtScadeCarta"},
+        {"PartitaIva", 11, "txtPartitaIva"},
+        {"Iban", 27, "txtIban"},
+        {"Articoli", 250, "txtArticoli"},
+        {"Offerte", 250, "txtOfferte"},
+        {"Ordine", 250, "txtOrdine"},
+        {"Questioni", 250, "txtQuestioni"},
+        {"Note", 250, "txtNote"},
+        {"Ricontatta", 2, "chkRicontatta", TipoCampo::Flag},
+        {"File1", 250, "lblFile01"},
+        {"File2", 250, "lblFile02"},
+        {"File3", 250, "lblFile03"},
+        {"Desc1", 250, "lblDesc01"},
+        {"Desc2", 250, "lblDesc02"},
+        {"Desc3", 250, "lblDesc03"},
+    };
+    return t;
+}

@@ -9,6 +9,8 @@ class TestRecord : public QObject
 private slots:
     void layoutCliente_data();
     void layoutCliente();
+    void layoutFornitore_data();
+    void layoutFornitore();
     void scritturaCampo_data();
     void scritturaCampo();
     void lunghezzaDanneggiata();
@@ -78,6 +80,68 @@ void TestRecord::layoutCliente()
     const Tracciato &t = TCliente();
     QCOMPARE(t.dimensione(), 3011);
     QCOMPARE(t.numeroCampi(), 38);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+}
+
+void TestRecord::layoutFornitore_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    const struct {
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+    } righe[] = {
+        {"Ditta", 0, 51, "txtDitta"},
+        {"Titolare", 51, 121, "txtTitolare"},
+        {"Recapito", 172, 51, "txtRecapito"},
+        {"IndirizzoRes", 223, 51, "txtIndirizzoRes"},
+        {"ProvRes", 274, 3, "txtProvRes"},
+        {"ComuneRes", 277, 51, "txtComuneRes"},
+        {"CapRes", 328, 6, "txtCapRes"},
+        {"Pagamento", 334, 251, "txtPagamento"},
+        {"TelCasa", 585, 31, "txtTelCasa"},
+        {"TelUff", 616, 31, "txtTelUff"},
+        {"TelCel", 647, 31, "txtTelCel"},
+        {"Fax", 678, 31, "txtFax"},
+        {"Email", 709, 51, "txtEmail"},
+        {"CodFisc", 760, 17, "txtCodFisc"},
+        {"Carta", 777, 31, "txtCarta"},
+        {"ScadeCarta", 808, 31, "txtScadeCarta"},
+        {"PartitaIva", 839, 12, "txtPartitaIva"},
+        {"Iban", 851, 28, "txtIban"},
+        {"Articoli", 879, 251, "txtArticoli"},
+        {"Offerte", 1130, 251, "txtOfferte"},
+        {"Ordine", 1381, 251, "txtOrdine"},
+        {"Questioni", 1632, 251, "txtQuestioni"},
+        {"Note", 1883, 251, "txtNote"},
+        {"Ricontatta", 2134, 3, "chkRicontatta"},
+        {"File1", 2137, 251, "lblFile01"},
+        {"File2", 2388, 251, "lblFile02"},
+        {"File3", 2639, 251, "lblFile03"},
+        {"Desc1", 2890, 251, "lblDesc01"},
+        {"Desc2", 3141, 251, "lblDesc02"},
+        {"Desc3", 3392, 251, "lblDesc03"},
+    };
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void TestRecord::layoutFornitore()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    const Tracciato &t = TFornitore();
+    QCOMPARE(t.dimensione(), 3643);
+    QCOMPARE(t.numeroCampi(), 30);
     const int i = t.indice(campo);
     QVERIFY(i >= 0);
     QCOMPARE(t.offset(i), offset);
