@@ -6,6 +6,8 @@ Tracciato::Tracciato(std::initializer_list<Campo> campi) : m_campi(campi)
 {
     m_offset.reserve(m_campi.size());
     for (const Campo &c : m_campi) {
+        m_perNome.insert(c.nome, int(m_offset.size()));
+        m_perControllo.insert(c.controllo, int(m_offset.size()));
         m_offset.append(m_dimensione);
         m_dimensione += c.capacita + 1;
     }
@@ -13,18 +15,12 @@ Tracciato::Tracciato(std::initializer_list<Campo> campi) : m_campi(campi)
 
 int Tracciato::indice(const QString &nome) const
 {
-    for (int i = 0; i < m_campi.size(); ++i)
-        if (m_campi[i].nome == nome)
-            return i;
-    return -1;
+    return m_perNome.value(nome, -1);
 }
 
 int Tracciato::indiceControllo(const QString &controllo) const
 {
-    for (int i = 0; i < m_campi.size(); ++i)
-        if (m_campi[i].controllo == controllo)
-            return i;
-    return -1;
+    return m_perControllo.value(controllo, -1);
 }
 
 Scheda::Scheda(const Tracciato &tracciato)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -35,6 +36,8 @@ public:
 private:
     QVector<Campo> m_campi;
     QVector<int> m_offset;
+    QHash<QString, int> m_perNome;
+    QHash<QString, int> m_perControllo;
     int m_dimensione = 0;
 };
 

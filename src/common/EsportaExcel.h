@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The spreadsheet export: an HTML table with the Excel XML extensions, written as one line
+// of Windows-1252 text into a ".xls" file that a spreadsheet program opens as a worksheet.
+
+struct ColonnaExcel {
+    QString intestazione; // the head cell text written to the file
+    int larghezza;        // written into the head cell
+};
+
+// The whole file content for the given sheet, columns and rows (each row one text per
+// column; cells are trimmed, and "&", "<", ">" escaped so the sheet shows the same text).
+QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
+                          const QVector<QStringList> &righe);
+
+// Writes ContenutoExcel to `percorso`, replacing the file. False when the file cannot be
+// created or written completely.
+bool ScriviExcel(const QString &percorso, const QString &foglio,
+                 const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe);
