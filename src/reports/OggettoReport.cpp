@@ -1,0 +1,12 @@
+#include "reports/OggettoReport.h"
+
+#include <QStringList>
+
+QStringList OggettoReport::Righe() const
+{
+    if (testo.isEmpty()) return {};
+    QString t = testo;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}

@@ -1,0 +1,315 @@
+#include "StrumentiPdf.h"
+
+#include "common/Ambiente.h"
+#include "reports/AnteprimaReport.h"
+#include "reports/ErroriReport.h"
+#include "reports/StampaReport.h"
+#include "reports/StampaScheda.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+
+namespace
+{
+
+const QString kTitolo = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
+
+const QStringList kTitoli = {"Cognome e nome:",
+                             "Data di nascita:",
+                             "Comune di nascita:",
+                             "Codice Destinatario:",
+                             "Telefono preferenziale:",
+                             "Indirizzo di residenza:",
+                             "Comune di residenza:",
+                             "Denominazione Ditta:",
+                             "Tel. casa:",
+                             "Tel. ufficio:",
+                             "Tel. cellulare:",
+                             "Indirizzo PEC:",
+                             "E-mail:",
+                             "Codice fiscale:",
+                             "Partita IVA:",
+                             "Carta di credito:",
+                             "IBAN:",
+                             "Tipo veicolo:",
+                             "Marca e modello:",
+                             "Targa:",
+                             "Data immatricolazione:",
+                             "Alimentazione:",
+                             "Questioni in sospeso:",
+                             "Note:"};
+
+// The rows an editor builds from its controls: trimmed texts, pairs joined by their separator.
+QList<RigaScheda> Righe(const QStringList &valori)
+{
+    QList<RigaScheda> r;
+    for (qsizetype k = 0; k < kTitoli.size(); ++k)
+        r.append({kTitoli[k], valori.value(k)});
+    return r;
+}
+
+QList<RigaScheda> RigheCompilate()
+{
+    QStringList v;
+    for (qsizetype k = 0; k < kTitoli.size(); ++k)
+        v.append(QStringLiteral("valore %1").arg(k + 1));
+    v[0] = QStringLiteral("Niccolò Perù");
+    v[2] = QStringLiteral("Forlì FC");
+    v[15] = QStringLiteral("N. 4111111111111111  -  Scadenza: 12/27");
+    v[22] = QStringLiteral("Saldo di € 1.250,00 da incassare");
+    v[23] = QStringLiteral("Richiamare [lunedì] per il tagliando");
+    return Righe(v);
+}
+
+QList<RigaScheda> RigheVuote()
+{
+    QStringList v(kTitoli.size());
+    v[0] = QStringLiteral(" ");
+    v[2] = QStringLiteral(" ");
+    v[6] = QStringLiteral(" ");
+    v[15] = QStringLiteral("N. ") + QStringLiteral("  -  Scadenza: ");
+    v[20] = QStringLiteral("  -  Telaio: ");
+    return Righe(v);
+}
+
+QString Riga(int k)
+{
+    return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestStampaScheda : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void riempimento_data();
+    void riempimento();
+    void righeOltreIlLimite();
+    void stampaPassaPerIlDialogo_data();
+    void stampaPassaPerIlDialogo();
+    void pdf();
+    void pdfSovrascrive();
+    void pdfNonScrivibile_data();
+    void pdfNonScrivibile();
+    void anteprima();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_cartella;
+    QDir m_dir;
+    QStringList m_errori;
+    QList<QList<PaginaReport>> m_stampe;
+    EsitoReport m_esitoStampa;
+};
+
+void TestStampaScheda::init()
+{
+    m_cartella = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_cartella->isValid());
+    m_dir.setPath(m_cartella->path());
+    ImpostaCartellaProgramma(m_dir.path());
+    ImpostaOrologio(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 5)));
+    m_errori.clear();
+    m_stampe.clear();
+    m_esitoStampa = {};
+    ImpostaSegnalatoreErrori([this](QWidget *, const QString &t) { m_errori.append(t); });
+    ImpostaGestoreStampa([this](const QList<PaginaReport> &p, const QString &) {
+        m_stampe.append(p);
+        return m_esitoStampa;
+    });
+}
+
+void TestStampaScheda::cleanup()
+{
+    ImpostaGestoreStampa({});
+    ImpostaSegnalatoreErrori({});
+    ImpostaOrologio({});
+    ImpostaCartellaProgramma({});
+}
+
+void TestStampaScheda::riempimento_data()
+{
+    QTest::addColumn<QList<RigaScheda>>("righe");
+    QTest::newRow("compilata") << RigheCompilate();
+    QTest::newRow("vuota") << RigheVuote();
+}
+
+// Every text the page shows comes from the fill: the design texts never reach the paper.
+void TestStampaScheda::riempimento()
+{
+    QFETCH(QList<RigaScheda>, righe);
+    const Report r = StampaScheda::Prepara(kTitolo, righe);
+    QCOMPARE(r.Pagine().size(), 1);
+    QCOMPARE(r.Pagine()[0].dimensioni, QSizeF(210, 297));
+    QCOMPARE(r.TestoPreparato("txtTitolo"), kTitolo);
+    for (int k = 1; k <= 24; ++k) {
+        QCOMPARE(r.TestoPreparato("titCampo" + Riga(k)), righe[k - 1].titolo);
+        QCOMPARE(r.TestoPreparato("txtCampo" + Riga(k)), righe[k - 1].valore);
+    }
+    QCOMPARE(r.TestoPreparato("txtCalce"),
+             QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:05"));
+    for (const auto &o : r.Pagine()[0].oggetti) {
+        QVERIFY2(!o.testo.startsWith("Campo "), qPrintable(o.nome));
+        QVERIFY(o.testo != "Titolo Scheda" && o.testo != "Termine scheda");
+    }
+    // Row k sits 24 + 10 (k - 1) mm below the margin.
+    const OggettoReport *ultima = r.Pagine()[0].Oggetto("txtCampo24");
+    QVERIFY(ultima);
+    QCOMPARE(ultima->geometria, QRectF(70, 10 + 254, 128, 6));
+}
+
+void TestStampaScheda::righeOltreIlLimite()
+{
+    QList<RigaScheda> molte = RigheCompilate();
+    molte.append(RigaScheda{"Riga 25:", "in più"});
+    Report r = StampaScheda::Prepara(kTitolo, molte);
+    QVERIFY(!r.Pagine()[0].Oggetto("txtCampo25"));
+    QCOMPARE(r.TestoPreparato("txtCampo24"), molte[23].valore);
+
+    // A card with fewer rows leaves the others empty; nothing survives from an earlier fill.
+    r = StampaScheda::Prepara(kTitolo, molte.mid(0, 2));
+    QCOMPARE(r.TestoPreparato("txtCampo02"), molte[1].valore);
+    QCOMPARE(r.TestoPreparato("titCampo03"), QString());
+    QCOMPARE(r.TestoPreparato("txtCampo24"), QString());
+}
+
+void TestStampaScheda::stampaPassaPerIlDialogo_data()
+{
+    QTest::addColumn<int>("stato");
+    QTest::addColumn<QString>("errore");
+    QTest::newRow("stampata") << int(EsitoReport::Stato::Riuscito) << QString();
+    QTest::newRow("annullata") << int(EsitoReport::Stato::Annullato) << QString();
+    QTest::newRow("stampante non valida")
+        << int(EsitoReport::Stato::Fallito) << QStringLiteral("La stampante non è valida.");
+}
+
+// The printer receives the one prepared page; only a failure is shown to the user.
+void TestStampaScheda::stampaPassaPerIlDialogo()
+{
+    QFETCH(int, stato);
+    QFETCH(QString, errore);
+    m_esitoStampa.stato = EsitoReport::Stato(stato);
+    m_esitoStampa.errore = errore;
+    const EsitoReport e = StampaScheda::Stampa(nullptr, kTitolo, RigheCompilate());
+    QCOMPARE(int(e.stato), stato);
+    QCOMPARE(m_stampe.size(), 1);
+    QCOMPARE(m_stampe[0].size(), 1);
+    QCOMPARE(m_stampe[0][0].Oggetto("TXTCAMPO24")->testo, RigheCompilate()[23].valore);
+    QCOMPARE(m_errori, errore.isEmpty() ? QStringList() : QStringList{errore});
+}
+
+void TestStampaScheda::pdf()
+{
+    const EsitoReport e =
+        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheCompilate(), QStringLiteral("Cliente.pdf"));
+    QVERIFY2(e.Riuscito(), qPrintable(e.errore));
+    QCOMPARE(e.percorso, m_dir.filePath("Cliente.pdf"));
+    QVERIFY(m_errori.isEmpty());
+    VERIFICA_PDF_INTEGRO(e.percorso);
+
+    const QByteArray grezzo = Contenuto(e.percorso);
+    QVERIFY(grezzo.contains("/WinAnsiEncoding"));
+    QVERIFY(grezzo.contains("/Helvetica"));
+    QVERIFY(grezzo.contains("/DCTDecode")); // the folder picture, as JPEG
+    QVERIFY(!grezzo.contains("/Encrypt"));
+    QVERIFY(!grezzo.contains("/Outlines"));
+    QVERIFY(!grezzo.contains("/FontFile"));
+
+    // pdftotext rebuilds blanks from positions: compare with runs of blanks folded.
+    const QString testo = TestoEstratto(e.percorso).simplified();
+    QVERIFY(testo.contains(kTitolo));
+    for (const QString &t : kTitoli)
+        QVERIFY2(testo.contains(t), qPrintable(t));
+    for (const RigaScheda &r : RigheCompilate())
+        QVERIFY2(testo.contains(r.valore.simplified()), qPrintable(r.valore));
+    QVERIFY(testo.contains("Stampa eseguita in data 05/03/2024 alle ore 09:07:05"));
+
+    const QString info = InfoPdf(e.percorso);
+    QVERIFY2(info.contains(QRegularExpression("^Title: +Scheda informativa$",
+                                              QRegularExpression::MultilineOption)),
+             qPrintable(info));
+    QVERIFY(info.contains(
+        QRegularExpression("^Subject: +Scheda informativa$", QRegularExpression::MultilineOption)));
+    QVERIFY(info.contains(
+        QRegularExpression("^Author: +Morvane Software$", QRegularExpression::MultilineOption)));
+    QVERIFY(info.contains(
+        QRegularExpression("^Creator: +Morvane Software$", QRegularExpression::MultilineOption)));
+    QVERIFY(info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)));
+    QVERIFY(info.contains("595.276 x 841.89 pts (A4)"));
+    QVERIFY(
+        info.contains(QRegularExpression("^Encrypted: +no$", QRegularExpression::MultilineOption)));
+}
+
+void TestStampaScheda::pdfSovrascrive()
+{
+    const QString percorso = m_dir.filePath("Cliente.pdf");
+    {
+        QFile f(percorso);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200000, 'x')); // longer than the new file: no tail may survive
+    }
+    const EsitoReport e =
+        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheVuote(), QStringLiteral("Cliente.pdf"));
+    QVERIFY2(e.Riuscito(), qPrintable(e.errore));
+    VERIFICA_PDF_INTEGRO(percorso);
+    QVERIFY(Contenuto(percorso).trimmed().endsWith("%%EOF"));
+    QVERIFY(TestoEstratto(percorso).simplified().contains("Carta di credito: N. - Scadenza:"));
+}
+
+void TestStampaScheda::pdfNonScrivibile_data()
+{
+    QTest::addColumn<bool>("cartella");
+    QTest::newRow("una cartella al posto del file") << true;
+    QTest::newRow("disco pieno") << false;
+}
+
+// R11: a file that cannot be written is a reported failure, never a success.
+void TestStampaScheda::pdfNonScrivibile()
+{
+    QFETCH(bool, cartella);
+    const QString percorso = m_dir.filePath("Cliente.pdf");
+    if (cartella)
+        QVERIFY(QDir().mkdir(percorso));
+    else
+        QVERIFY(QFile::link("/dev/full", percorso));
+    const EsitoReport e =
+        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheCompilate(), QStringLiteral("Cliente.pdf"));
+    QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
+    QCOMPARE(m_errori.size(), 1);
+    QCOMPARE(m_errori[0], e.errore);
+    QVERIFY(e.errore.contains(QDir::toNativeSeparators(percorso)));
+}
+
+// The preview offers print, zoom, full screen and close; its print gets the same page.
+void TestStampaScheda::anteprima()
+{
+    bool visto = false;
+    QImage schermata;
+    QTimer::singleShot(0, this, [&] {
+        auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
+        QVERIFY(a);
+        visto = true;
+        auto *zoom = a->findChild<QComboBox *>("cmbZoom");
+        QVERIFY(zoom);
+        zoom->setCurrentIndex(zoom->findText("100%"));
+        QVERIFY(qAbs(a->Scala() - a->logicalDpiY() / 25.4) < 1e-9);
+        zoom->setCurrentIndex(zoom->findText("Pagina intera"));
+        schermata = a->grab().toImage();
+        a->findChild<QPushButton *>("btnStampa")->click();
+        QVERIFY(a->findChild<QPushButton *>("btnSchermoIntero"));
+        a->findChild<QPushButton *>("btnChiudi")->click();
+    });
+    StampaScheda::Anteprima(nullptr, kTitolo, RigheCompilate());
+    QVERIFY(visto);
+    QCOMPARE(m_stampe.size(), 1);
+    QCOMPARE(m_stampe[0][0].Oggetto("txtTitolo")->testo, kTitolo);
+    QVERIFY(!schermata.isNull());
+    if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+        schermata.save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/anteprima_scheda.png");
+}
+
+QTEST_MAIN(TestStampaScheda)
+#include "tst_stampascheda.moc"
