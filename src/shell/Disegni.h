@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+// The program's own pictures, drawn at run time: tiles and caption pictures of the start
+// menu, title pictures, icons and the headers of the shell's windows.
+class Disegni
+{
+public:
+    enum class Soggetto {
+        Flotta,
+        Clienti,
+        Fornitori,
+        Scadenzario,
+        Magazzino,
+        Inventario,
+        Preventivi,
+        Lavoro
+    };
+    enum class Icona { Info, Guida, Copyright, Esci, Lucchetto, Pdf, Email, Web };
+
+    static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178
+    static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28
+    static QPixmap Titolo();                         // the product name
+    static QPixmap Sottotitolo(const QString &testo);
+    static QPixmap RigaCopyright(const QString &testo);
+    static QPixmap Simbolo(Icona i, int lato);
+    // A header: an icon on the left, a heading and lines of text.
+    static QPixmap Intestazione(QSize dimensione, Icona i, const QString &titolo,
+                                const QStringList &righe, const QColor &sfondo);
+    static QPixmap Copertina(QSize dimensione);    // the copyright window's picture
+    static QPixmap Informazioni(QSize dimensione); // the about window's picture
+};

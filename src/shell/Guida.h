@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/Dialogo.h"
+
+#include <QStringList>
+
+class Collegamento;
+class ImmagineCliccabile;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The help window: a topic line and a long user text written by the caller, and the link
+// to the PDF manual.
+class TfrmGuida : public Dialogo
+{
+    Q_OBJECT
+public:
+    explicit TfrmGuida(QWidget *proprietario = nullptr);
+
+    QLabel *lblTitolo;
+    QPlainTextEdit *txtGuida;
+    ImmagineCliccabile *imgPDF;
+    Collegamento *lnkWeb;
+    QPushButton *btnChiudi;
+
+    // The help text exactly as built (paragraphs joined by CR LF CR LF); the memo shows it
+    // with plain line breaks.
+    void impostaTesto(const QString &testo);
+    QString testo() const { return m_testo; }
+
+    void lnkWebClick();
+
+private:
+    QString m_testo;
+};
+
+extern TfrmGuida *frmGuida;
+
+// A help text of resources/guida: the topic line and the paragraphs.
+struct TestoGuida {
+    QString argomento;
+    QStringList paragrafi;
+};
+
+// Reads the help text "<chiave>.txt" compiled into the program (UTF-8; line 1 the topic,
+// then one paragraph per line, blank lines between). An unknown key gives an empty text.
+TestoGuida CaricaGuida(const QString &chiave);
+TestoGuida LeggiGuida(const QByteArray &utf8);
+
+// The paragraphs joined by two line breaks CR LF CR LF.
+QString UnisciParagrafi(const QStringList &paragrafi);
+
+// Opens the help window for one use, owned by chiamante, with the topic line and the text.
+void ApriGuida(QWidget *chiamante, const QString &argomento, const QStringList &paragrafi);
+// The same with the help text chiave of resources/guida ("avvio", "clienti", ...).
+void ApriGuida(QWidget *chiamante, const QString &chiave);

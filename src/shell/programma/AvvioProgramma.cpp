@@ -1,0 +1,126 @@
+#include "shell/programma/AvvioProgramma.h"
+
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+#include "ui/DialogoSegnaposto.h"
+#include "ui/FinestraSegnaposto.h"
+#include "ui/Finestre.h"
+#include "ui/Programma.h"
+#include "ui/TornaAlMenu.h"
+
+#include <QApplication>
+
+namespace
+{
+// Creates a window of class T, registers it under nome and, when given, sets its global.
+template <class T, class... Argomenti>
+T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
+{
+    T *w = new T(std::forward<Argomenti>(argomenti)...);
+    Finestre::registra(QString::fromLatin1(nome), w);
+    if (globale) *globale = w;
+    return w;
+}
+
+// Application windows whose real form is not in the program yet.
+void Segnaposto(const char *nome, const char *titolo)
+{
+    Crea<FinestraSegnaposto>(nome, nullptr, QString::fromUtf8(titolo));
+}
+
+// Dialog globals that are never shown.
+void DialogoLeggero(const char *nome)
+{
+    Crea<DialogoSegnaposto>(nome);
+}
+} // namespace
+
+void AvviaProgramma()
+{
+    Programma::ImpostaFormati();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The creation order of the 64 windows. To put a real form in place of a stand-in,
+    // replace its line with Crea<TfrmX>("frmX", &frmX).
+    Crea<TfrmPassword>("frmPassword", &frmPassword);
+    Crea<TfrmAvvio>("frmAvvio", &frmAvvio);
+    Crea<TfrmCambiaPassword>("frmCambiaPassword", &frmCambiaPassword);
+    DialogoLeggero("frmCarta");
+    DialogoLeggero("frmCodFisc");
+    Crea<TfrmGuida>("frmGuida", &frmGuida);
+    DialogoLeggero("frmIban");
+    Crea<TfrmInfo>("frmInfo", &frmInfo);
+    DialogoLeggero("frmPartitaIva");
+    Crea<TfrmSplash>("frmSplash", &frmSplash);
+    Segnaposto("frmFlotta", " Brennomar - Parco Automezzi");
+    DialogoLeggero("frmAllegaCartella");
+    DialogoLeggero("frmTrovaFlotta");
+    DialogoLeggero("frmDisponibili");
+    DialogoLeggero("frmExpFlotta");
+    DialogoLeggero("frmTrovaClienti");
+    Segnaposto("frmClienti", " Brennomar - Anagrafica Clienti");
+    DialogoLeggero("frmRicontatta");
+    DialogoLeggero("frmExpClienti");
+    Segnaposto("frmFornitori", " Brennomar - Anagrafica Fornitori");
+    DialogoLeggero("frmTrovaFornitori");
+    DialogoLeggero("frmExpFornitori");
+    DialogoLeggero("frmRicontattaFor");
+    Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
+    DialogoLeggero("frmGiacenza");
+    DialogoLeggero("frmSottoscorta");
+    DialogoLeggero("frmExpMagazzino");
+    DialogoLeggero("frmTrovaMagazzino");
+    DialogoLeggero("frmDatiPneumatici");
+    Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
+    DialogoLeggero("frmRiepilogo");
+    Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
+    Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
+    DialogoLeggero("frmRiepLavoro");
+    Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
+    DialogoLeggero("frmImportaMagazzinoDoc");
+    DialogoLeggero("frmNumerazioneDoc");
+    DialogoLeggero("frmDaRiconsegnare");
+    DialogoLeggero("frmTrovaLavoro");
+    DialogoLeggero("frmExpLavoro");
+    DialogoLeggero("frmStampaLav");
+    DialogoLeggero("frmAnteprimaLav");
+    DialogoLeggero("frmCrea_PDF_Lav");
+    DialogoLeggero("frmStampaDet");
+    Segnaposto("frmScadenzario", " Brennomar - Scadenzario Manutenzioni");
+    DialogoLeggero("frmExpImminenti");
+    DialogoLeggero("frmExpGiornaliere");
+    DialogoLeggero("frmExpMensili");
+    DialogoLeggero("frmExpScadenzario");
+    DialogoLeggero("frmConfermati");
+    DialogoLeggero("frmNonConfermati");
+    DialogoLeggero("frmTrovaScadenzario");
+    DialogoLeggero("frmDaConfermare");
+    Segnaposto("frmPreventiviBrevi", " Brennomar - Archivio Preventivi");
+    DialogoLeggero("frmLogo");
+    DialogoLeggero("frmImportaMagazzino_PB");
+    DialogoLeggero("frmNumerazione_PB");
+    DialogoLeggero("frmDatiVeicolo_PB");
+    DialogoLeggero("frmTrovaPreventivi_PB");
+    DialogoLeggero("frmSospesi_PB");
+    DialogoLeggero("frmExpPreventivi_PB");
+    DialogoLeggero("frmAnteprimaPrev_PB");
+    DialogoLeggero("frmStampaPrev_PB");
+    DialogoLeggero("frmCrea_PDF_Prev_PB");
+
+    MostraFinestra(QStringLiteral("frmPassword"));
+}
+
+void ChiudiProgramma()
+{
+    Finestre::distruggiTutte();
+    frmPassword = nullptr;
+    frmAvvio = nullptr;
+    frmCambiaPassword = nullptr;
+    frmGuida = nullptr;
+    frmInfo = nullptr;
+    frmSplash = nullptr;
+}

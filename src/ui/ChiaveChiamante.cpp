@@ -1,0 +1,83 @@
+#include "ui/ChiaveChiamante.h"
+
+#include "common/StringaCorta.h"
+#include "common/Testo.h"
+#include "ui/Finestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace
+{
+QWidget *controllo(QWidget *finestra, const QString &nome)
+{
+    if (!finestra || nome.isEmpty()) return nullptr;
+    if (finestra->objectName() == nome) return finestra;
+    return finestra->findChild<QWidget *>(nome);
+}
+} // namespace
+
+bool ScriviNelControllo(QWidget *finestra, const QString &nome, const QString &valore)
+{
+    QWidget *w = controllo(finestra, nome);
+    if (!w) return false;
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->setText(valore);
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        if (c->isEditable())
+            c->setEditText(valore);
+        else
+            c->setCurrentIndex(c->findText(valore, Qt::MatchExactly));
+    } else if (auto *l = qobject_cast<QLabel *>(w)) {
+        l->setText(valore);
+    } else if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->setPlainText(valore);
+    } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        t->setPlainText(valore);
+    } else if (auto *k = qobject_cast<QCheckBox *>(w)) {
+        if (valore == kFlagSi)
+            k->setChecked(true);
+        else if (valore == kFlagNo)
+            k->setChecked(false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool ScriviNellaFinestra(const QString &nomeFinestra, const QString &nome, const QString &valore)
+{
+    return ScriviNelControllo(Finestre::trova(nomeFinestra), nome, valore);
+}
+
+QString LeggiDalControllo(QWidget *finestra, const QString &nome)
+{
+    QWidget *w = controllo(finestra, nome);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w)) return m->toPlainText();
+    if (auto *t = qobject_cast<QTextEdit *>(w)) return t->toPlainText();
+    if (auto *k = qobject_cast<QCheckBox *>(w)) return k->isChecked() ? kFlagSi : kFlagNo;
+    return QString();
+}
+
+bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
+                     const Risultato &risultato)
+{
+    const QString k = Rifila(chiave);
+    bool trovata = false;
+    for (const VoceChiave &voce : tabella) {
+        if (voce.chiave != k) continue;
+        trovata = true;
+        QWidget *bersaglio = Finestre::trova(voce.finestra);
+        for (const ValoreControllo &c : voce.campi)
+            ScriviNelControllo(bersaglio, c.controllo, Rifila(risultato.value(c.valore)));
+    }
+    return trovata;
+}

@@ -1,0 +1,138 @@
+#include "ui/Comportamenti.h"
+
+#include "common/Testo.h"
+#include "ui/BarraSuggerimenti.h"
+#include "ui/ComportamentoCampo.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+
+bool CarattereBloccato(QChar c, Filtro insieme)
+{
+    if (insieme != Filtro::InsiemeA && insieme != Filtro::InsiemeB) return false;
+    const char16_t u = c.unicode();
+    switch (u) {
+    case u'&':
+    case u'/':
+    case u'<':
+    case u'>':
+    case 0x20AC: // €
+    case 0x00A3: // £
+    case 0x00C7: // Ç
+    case 0x00E7: // ç
+    case 0x00D1: // Ñ
+    case 0x00F1: // ñ
+        return true;
+    case 0x00B0: // °
+        return insieme == Filtro::InsiemeB;
+    default:
+        break;
+    }
+    // A, E, I, O, U with grave, acute or circumflex accent or diaeresis, both cases.
+    for (const char16_t base : {u'\u00C0', u'\u00E0'}) {
+        const int d = int(u) - int(base);
+        if (d < 0 || d > 0x1F) continue;
+        switch (d) {
+        case 0x00:
+        case 0x01:
+        case 0x02:
+        case 0x04: // A
+        case 0x08:
+        case 0x09:
+        case 0x0A:
+        case 0x0B: // E
+        case 0x0C:
+        case 0x0D:
+        case 0x0E:
+        case 0x0F: // I
+        case 0x12:
+        case 0x13:
+        case 0x14:
+        case 0x16: // O
+        case 0x19:
+        case 0x1A:
+        case 0x1B:
+        case 0x1C: // U
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+bool TastoInvio(const QKeyEvent &e)
+{
+    return e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+}
+
+bool TastoAmmesso(Filtro filtro, const QKeyEvent &e)
+{
+    switch (filtro) {
+    case Filtro::Nessuno:
+        return true;
+    case Filtro::Cifre:
+    case Filtro::Decimali: {
+        switch (e.key()) {
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        default:
+            break;
+        }
+        const QString t = e.text();
+        if (t.size() != 1) return false;
+        const QChar c = t.at(0);
+        if (c >= u'0' && c <= u'9') return true;
+        return filtro == Filtro::Decimali && c == u',';
+    }
+    case Filtro::InsiemeA:
+    case Filtro::InsiemeB:
+        for (const QChar c : e.text())
+            if (CarattereBloccato(c, filtro)) return false;
+        return true;
+    }
+    return true;
+}
+
+QString Trasforma(const QString &testo, Trasformazione t)
+{
+    switch (t) {
+    case Trasformazione::Nessuna:
+        return testo;
+    case Trasformazione::Rifila:
+        return Rifila(testo);
+    case Trasformazione::Maiuscolo:
+        return Maiuscolo(testo);
+    case Trasformazione::RifilaMaiuscolo:
+        return RifilaMaiuscolo(testo);
+    }
+    return testo;
+}
+
+void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi)
+{
+    for (const CampoModulo &riga : campi) {
+        auto *campo = modulo->findChild<QWidget *>(riga.controllo);
+        if (!campo) {
+            qWarning("Comportamenti: controllo %s assente", qPrintable(riga.controllo));
+            continue;
+        }
+        new ComportamentoCampo(campo, riga, modulo);
+    }
+}
+
+void ApplicaSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggerimenti,
+                         const QStringList &sfondi)
+{
+    new BarraSuggerimenti(modulo, suggerimenti, sfondi);
+}
+
+void ChiudiModulo(QAbstractButton *pulsante)
+{
+    QObject::connect(pulsante, &QAbstractButton::clicked, pulsante,
+                     [pulsante] { pulsante->window()->close(); });
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+// The field behaviours every form gives its input fields, declared as data: one row per
+// field, attached with ApplicaComportamenti(). Each row names the control and its parameters;
+// the same code serves every form.
+
+// Key filters (key down). Return and Enter always move to the next control; Tab and Backtab
+// always pass and move along the tab order.
+enum class Filtro {
+    Nessuno,  // CampoSuccessivo: Return moves on, every other key passes
+    Cifre,    // FiltraTastiCifre: digits, Backspace, Delete, Left, Right; the rest is swallowed
+    Decimali, // FiltraTastiDecimali: the same plus the comma
+    InsiemeA, // FiltraCaratteri set A: & / < > € £, accented A E I O U, Ç ç Ñ ñ are swallowed
+    InsiemeB  // FiltraCaratteri set B: set A and the degree sign °
+};
+
+// Text rewrites of MaiuscoloInDigitazione.
+enum class Trasformazione { Nessuna, Rifila, Maiuscolo, RifilaMaiuscolo };
+
+// The exit normaliser of amount and whole-number fields (run after hiding the highlight).
+struct Normalizzatore {
+    enum class Tipo { Nessuno, Importo, Intero };
+    Tipo tipo = Tipo::Nessuno;
+    int decimali = 2; // Importo: at most this many decimals (2 or 4)
+    QString seVuoto;  // Importo: what an empty field becomes ("0,00", or "" to stay empty);
+                      // Intero: what an empty or unreadable field becomes ("0")
+    QString seErrore; // Importo: what a text that is not a number becomes
+
+    static Normalizzatore Importo(int n, const QString &vuoto, const QString &errore)
+    {
+        return {Tipo::Importo, n, vuoto, errore};
+    }
+    static Normalizzatore Intero(const QString &predefinito)
+    {
+        return {Tipo::Intero, 0, predefinito, predefinito};
+    }
+};
+
+// One field of a form's table.
+struct CampoModulo {
+    QString controllo;  // objectName of the QLineEdit or editable QComboBox
+    QString successivo; // the control Return moves to; empty: Return is left alone
+    Filtro filtro = Filtro::Nessuno;
+    bool evidenzia = true; // EvidenziaCampo with the rectangle "eff" + name without prefix
+    Trasformazione inDigitazione = Trasformazione::Nessuna; // after each keystroke that edits
+    Trasformazione alRilascio = Trasformazione::Nessuna;    // on every key release
+    Trasformazione inUscita = Trasformazione::Nessuna;      // on leaving, after the highlight
+    bool azzeraScelta = false;                              // AzzeraSceltaCombo on entry
+    Normalizzatore normalizza = {};                         // on leaving
+    int capacita = 0; // longest text typing may produce; 0: no limit. Text set by code is
+                      // never cut (so no setMaxLength).
+};
+
+// Attaches the behaviours of each row to the control of that name inside modulo. A missing
+// highlight rectangle is created beside its field. Controls that do not exist are skipped
+// with a warning.
+void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi);
+
+// One control with a hint sentence (MostraSuggerimento).
+struct Suggerimento {
+    QString controllo;
+    QString frase;
+};
+
+// Hints: moving the mouse over a listed control writes its sentence into the form's hint
+// bar (the QLabel "panInfo"); moving it over the form itself or one of the background
+// objects named in sfondi empties the bar; anything else (input fields) leaves it alone.
+void ApplicaSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggerimenti,
+                         const QStringList &sfondi);
+
+// ChiudiModulo: a click on pulsante closes its window (a modal dialog ends, an application
+// window runs its close handler).
+void ChiudiModulo(QAbstractButton *pulsante);
+
+// The pieces, for forms that handle a field by hand and for tests.
+bool CarattereBloccato(QChar c, Filtro insieme);      // set A or B membership
+bool TastoAmmesso(Filtro filtro, const QKeyEvent &e); // false: the filter swallows the key
+bool TastoInvio(const QKeyEvent &e);                  // Return or Enter ("13")
+QString Trasforma(const QString &testo, Trasformazione t);

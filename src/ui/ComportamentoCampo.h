@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/Comportamenti.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QLineEdit;
+class QWidget;
+
+// The behaviours of one field row, as an event filter living on the field.
+class ComportamentoCampo : public QObject
+{
+    Q_OBJECT
+public:
+    ComportamentoCampo(QWidget *campo, const CampoModulo &riga, QWidget *modulo);
+
+    const CampoModulo &riga() const { return m_riga; }
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    bool tastoPremuto(QKeyEvent *e);
+    void entrata(bool azzera);
+    void uscita();
+    QLineEdit *editor() const;
+    void applica(Trasformazione t);
+
+    QWidget *m_campo;
+    CampoModulo m_riga;
+    QPointer<QWidget> m_modulo;
+    QPointer<QWidget> m_evidenza;
+};

@@ -1,0 +1,77 @@
+#include "ui/Dialogo.h"
+
+#include "common/Testo.h"
+#include "ui/Protezione.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+Dialogo::Dialogo(QWidget *proprietario, QSize area, Aspetto aspetto)
+    : QDialog(proprietario), m_aspetto(aspetto)
+{
+    if (aspetto == Aspetto::Fissa) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        if (area.isValid()) setFixedSize(area);
+    } else {
+        setWindowFlags(Qt::Window);
+        if (area.isValid()) resize(area);
+    }
+}
+
+QLabel *Dialogo::lblMemory()
+{
+    auto *l = findChild<QLabel *>(QStringLiteral("lblMemory"));
+    if (!l) {
+        l = new QLabel(QStringLiteral("lblMemory"), this);
+        l->setObjectName(QStringLiteral("lblMemory"));
+        l->hide();
+    }
+    return l;
+}
+
+QString Dialogo::ChiaveChiamante()
+{
+    return Rifila(lblMemory()->text());
+}
+
+int Dialogo::exec()
+{
+    if (m_aspetto == Aspetto::Massimizzata) setWindowState(windowState() | Qt::WindowMaximized);
+    return QDialog::exec();
+}
+
+void Dialogo::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) Protetto([this] { FormShow(); }, this);
+}
+
+void Dialogo::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void Dialogo::closeEvent(QCloseEvent *e)
+{
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+bool Dialogo::event(QEvent *e)
+{
+    bool r = false;
+    Protetto([&] { r = QDialog::event(e); }, this);
+    return r;
+}

@@ -1,0 +1,435 @@
+// Field behaviours declared as a table and attached to a small form.
+#include "ui/Comportamenti.h"
+#include "ui/Messaggi.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+// Types one character as the keyboard would, accented ones included.
+void digita(QWidget *w, const QString &testo)
+{
+    for (const QChar c : testo)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
+}
+
+class Modulo : public QWidget
+{
+public:
+    Modulo()
+    {
+        resize(600, 500);
+        sfondo = new QFrame(this);
+        sfondo->setObjectName("shpSfondo");
+        sfondo->setGeometry(0, 0, 600, 400);
+        int y = 10;
+        auto campo = [&](const char *nome) {
+            auto *e = new QLineEdit(sfondo);
+            e->setObjectName(nome);
+            e->setGeometry(20, y, 200, 24);
+            y += 34;
+            return e;
+        };
+        cifre = campo("txtCifre");
+        decimale = campo("txtDecimale");
+        insiemeA = campo("txtInsiemeA");
+        insiemeB = campo("txtInsiemeB");
+        digitazione = campo("txtDigitazione");
+        rilascio = campo("txtRilascio");
+        email = campo("txtEmail");
+        intero = campo("txtIntero");
+        capacita = campo("txtCapacita");
+        prov = new QComboBox(sfondo);
+        prov->setObjectName("txtProvRes");
+        prov->setEditable(true);
+        prov->setInsertPolicy(QComboBox::NoInsert);
+        prov->setCompleter(nullptr);
+        prov->addItems({"MI", "RM", "TO"});
+        prov->setCurrentIndex(-1);
+        prov->setGeometry(20, y, 80, 24);
+        libero = new QLineEdit(sfondo);
+        libero->setObjectName("txtLibero");
+        libero->setGeometry(300, 10, 200, 24);
+        cmdSalva = new QPushButton("Salva", this);
+        cmdSalva->setObjectName("cmdSalva");
+        cmdSalva->setGeometry(20, 420, 100, 30);
+        cmdSalva->setFocusPolicy(Qt::NoFocus);
+        panInfo = new QLabel("Pronto per archiviare una nuova scheda...", this);
+        panInfo->setObjectName("panInfo");
+        panInfo->setGeometry(0, 470, 600, 30);
+
+        using F = Filtro;
+        using T = Trasformazione;
+        ApplicaComportamenti(
+            this,
+            {
+                {.controllo = "txtCifre", .successivo = "txtDecimale", .filtro = F::Cifre},
+                {.controllo = "txtDecimale",
+                 .successivo = "txtInsiemeA",
+                 .filtro = F::Decimali,
+                 .normalizza = Normalizzatore::Importo(4, "0,00", "0,00")},
+                {.controllo = "txtInsiemeA", .successivo = "txtInsiemeB", .filtro = F::InsiemeA},
+                {.controllo = "txtInsiemeB", .successivo = "txtDigitazione", .filtro = F::InsiemeB},
+                {.controllo = "txtDigitazione",
+                 .successivo = "txtRilascio",
+                 .inDigitazione = T::RifilaMaiuscolo},
+                {.controllo = "txtRilascio", .successivo = "txtEmail", .alRilascio = T::Maiuscolo},
+                {.controllo = "txtEmail",
+                 .successivo = "txtIntero",
+                 .alRilascio = T::Rifila,
+                 .inUscita = T::Rifila},
+                {.controllo = "txtIntero",
+                 .successivo = "txtCapacita",
+                 .normalizza = Normalizzatore::Intero("0")},
+                {.controllo = "txtCapacita", .successivo = "txtProvRes", .capacita = 5},
+                {.controllo = "txtProvRes",
+                 .successivo = "txtCifre",
+                 .filtro = F::InsiemeB,
+                 .inDigitazione = T::RifilaMaiuscolo,
+                 .inUscita = T::RifilaMaiuscolo,
+                 .azzeraScelta = true},
+            });
+        ApplicaSuggerimenti(this, {{"cmdSalva", "Salva la scheda corrente."}}, {"shpSfondo"});
+    }
+    QFrame *sfondo;
+    QLineEdit *cifre, *decimale, *insiemeA, *insiemeB, *digitazione, *rilascio, *email, *intero,
+        *capacita, *libero;
+    QComboBox *prov;
+    QPushButton *cmdSalva;
+    QLabel *panInfo;
+};
+} // namespace
+
+class TestComportamenti : public QObject
+{
+    Q_OBJECT
+    Modulo *m = nullptr;
+
+    void entra(QWidget *w)
+    {
+        w->setFocus(Qt::MouseFocusReason);
+        QVERIFY(w->hasFocus());
+    }
+
+private slots:
+    void init()
+    {
+        m = new Modulo;
+        m->show();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+    }
+    void cleanup()
+    {
+        delete m;
+        m = nullptr;
+        Messaggi::impostaRisponditore({});
+    }
+
+    void cifreAmmetteSoloCifreETastiDiModifica()
+    {
+        entra(m->cifre);
+        digita(m->cifre, "1a2,3.");
+        QCOMPARE(m->cifre->text(), QString("123"));
+        QTest::keyClick(m->cifre, Qt::Key_Backspace);
+        QCOMPARE(m->cifre->text(), QString("12"));
+        QTest::keyClick(m->cifre, Qt::Key_Left);
+        QTest::keyClick(m->cifre, Qt::Key_Left);
+        QTest::keyClick(m->cifre, Qt::Key_Delete);
+        QCOMPARE(m->cifre->text(), QString("2"));
+        QTest::keyClick(m->cifre, Qt::Key_Right);
+        digita(m->cifre, "9");
+        QCOMPARE(m->cifre->text(), QString("29"));
+        // Home and End are swallowed: the caret stays where it was.
+        QTest::keyClick(m->cifre, Qt::Key_Home);
+        digita(m->cifre, "7");
+        QCOMPARE(m->cifre->text(), QString("297"));
+        // A shortcut such as paste is swallowed too.
+        QTest::keyClick(m->cifre, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m->cifre->text(), QString("297"));
+    }
+
+    void tabPassaSempre()
+    {
+        entra(m->cifre);
+        QTest::keyClick(m->cifre, Qt::Key_Tab);
+        QVERIFY(!m->cifre->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), m->decimale);
+        QTest::keyClick(m->decimale, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), m->cifre);
+    }
+
+    void decimaliAmmetteLaVirgola()
+    {
+        entra(m->decimale);
+        digita(m->decimale, "1,5.a-");
+        QCOMPARE(m->decimale->text(), QString("1,5"));
+    }
+
+    void insiemiBloccati_data()
+    {
+        QTest::addColumn<QString>("carattere");
+        QTest::addColumn<bool>("inA");
+        QTest::addColumn<bool>("inB");
+        QTest::newRow("e grave") << QString::fromUtf8("è") << true << true;
+        QTest::newRow("E acute") << QString::fromUtf8("É") << true << true;
+        QTest::newRow("u diaeresis") << QString::fromUtf8("ü") << true << true;
+        QTest::newRow("ampersand") << "&" << true << true;
+        QTest::newRow("slash") << "/" << true << true;
+        QTest::newRow("less") << "<" << true << true;
+        QTest::newRow("euro") << QString::fromUtf8("€") << true << true;
+        QTest::newRow("pound") << QString::fromUtf8("£") << true << true;
+        QTest::newRow("c cedilla") << QString::fromUtf8("Ç") << true << true;
+        QTest::newRow("n tilde") << QString::fromUtf8("ñ") << true << true;
+        QTest::newRow("degree") << QString::fromUtf8("°") << false << true;
+        QTest::newRow("plain e") << "e" << false << false;
+        QTest::newRow("apostrophe") << "'" << false << false;
+        QTest::newRow("double quote") << "\"" << false << false;
+        QTest::newRow("backslash") << "\\" << false << false;
+        QTest::newRow("a tilde") << QString::fromUtf8("ã") << false << false;
+        QTest::newRow("o tilde") << QString::fromUtf8("Õ") << false << false;
+        QTest::newRow("a ring") << QString::fromUtf8("å") << false << false;
+        QTest::newRow("sharp s") << QString::fromUtf8("ß") << false << false;
+        QTest::newRow("A with ring upper") << QString::fromUtf8("Å") << false << false;
+    }
+    void insiemiBloccati()
+    {
+        QFETCH(QString, carattere);
+        QFETCH(bool, inA);
+        QFETCH(bool, inB);
+        entra(m->insiemeA);
+        digita(m->insiemeA, carattere);
+        QCOMPARE(m->insiemeA->text().isEmpty(), inA);
+        entra(m->insiemeB);
+        digita(m->insiemeB, carattere);
+        QCOMPARE(m->insiemeB->text().isEmpty(), inB);
+    }
+
+    void insiemiContano50e51Caratteri()
+    {
+        int a = 0, b = 0;
+        for (int u = 0; u < 0x10000; ++u) {
+            a += CarattereBloccato(QChar(u), Filtro::InsiemeA);
+            b += CarattereBloccato(QChar(u), Filtro::InsiemeB);
+        }
+        QCOMPARE(a, 50);
+        QCOMPARE(b, 51);
+    }
+
+    void tastiSenzaCarattereNeiCampiConInsieme()
+    {
+        entra(m->insiemeB);
+        digita(m->insiemeB, "ab");
+        QTest::keyClick(m->insiemeB, Qt::Key_Home);
+        digita(m->insiemeB, "x");
+        QCOMPARE(m->insiemeB->text(), QString("xab"));
+    }
+
+    void rifilaEMaiuscoloInDigitazione()
+    {
+        entra(m->digitazione);
+        digita(m->digitazione, " ");
+        QCOMPARE(m->digitazione->text(), QString());
+        digita(m->digitazione, QString::fromUtf8("aè "));
+        // The trailing blank vanishes at once; è stays small.
+        QCOMPARE(m->digitazione->text(), QString::fromUtf8("Aè"));
+        digita(m->digitazione, "b");
+        QTest::keyClick(m->digitazione, Qt::Key_Left);
+        digita(m->digitazione, " ");
+        // A blank typed between two characters stays.
+        QCOMPARE(m->digitazione->text(), QString::fromUtf8("Aè B"));
+        QCOMPARE(m->digitazione->cursorPosition(), 3);
+        QTest::keyClick(m->digitazione, Qt::Key_End);
+        // The last change signal carries the final text.
+        QSignalSpy cambi(m->digitazione, &QLineEdit::textChanged);
+        digita(m->digitazione, "c");
+        QVERIFY(!cambi.isEmpty());
+        QCOMPARE(cambi.last().at(0).toString(), QString::fromUtf8("Aè BC"));
+    }
+
+    void maiuscoloAlRilascioSenzaRifilare()
+    {
+        entra(m->rilascio);
+        digita(m->rilascio, QString::fromUtf8(" mè "));
+        QCOMPARE(m->rilascio->text(), QString::fromUtf8(" Mè "));
+    }
+
+    void emailRifilataAlRilascioEInUscita()
+    {
+        entra(m->email);
+        digita(m->email, "Ab@c.it ");
+        QCOMPARE(m->email->text(), QString("Ab@c.it"));
+        m->email->setText("  X@y.it  ");
+        entra(m->intero);
+        QCOMPARE(m->email->text(), QString("X@y.it"));
+    }
+
+    void provinciaCombo()
+    {
+        entra(m->prov);
+        digita(m->prov, " mi");
+        QCOMPARE(m->prov->currentText(), QString("MI"));
+        digita(m->prov, QString::fromUtf8("è"));
+        QCOMPARE(m->prov->currentText(), QString("MI"));
+        // Leaving it upper-cases and trims what code or paste left there.
+        m->prov->setEditText(" rm");
+        entra(m->cifre);
+        QCOMPARE(m->prov->currentText(), QString("RM"));
+        m->prov->setEditText("xx");
+        entra(m->prov);
+        entra(m->cifre);
+        QCOMPARE(m->prov->currentText(), QString("XX"));
+    }
+
+    void azzeraSceltaLasciaIlTesto()
+    {
+        m->prov->setCurrentIndex(1);
+        QCOMPARE(m->prov->currentText(), QString("RM"));
+        QSignalSpy indice(m->prov, &QComboBox::currentIndexChanged);
+        entra(m->prov);
+        QCOMPARE(m->prov->currentIndex(), -1);
+        QCOMPARE(m->prov->currentText(), QString("RM"));
+        QVERIFY(indice.isEmpty());
+    }
+
+    void normalizzatoriInUscita_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("importo vuoto") << "txtDecimale"
+                                       << ""
+                                       << "0,00";
+        QTest::newRow("importo intero") << "txtDecimale"
+                                        << "12"
+                                        << "12,00";
+        QTest::newRow("importo virgola iniziale") << "txtDecimale"
+                                                  << ",5"
+                                                  << "0,50";
+        QTest::newRow("importo 4 decimali") << "txtDecimale"
+                                            << "1,23456"
+                                            << "1,2346";
+        QTest::newRow("importo illeggibile") << "txtDecimale"
+                                             << "1,2,3"
+                                             << "0,00";
+        QTest::newRow("intero vuoto") << "txtIntero"
+                                      << ""
+                                      << "0";
+        QTest::newRow("intero arrotondato") << "txtIntero"
+                                            << "2,5"
+                                            << "3";
+        QTest::newRow("intero illeggibile") << "txtIntero"
+                                            << "x"
+                                            << "0";
+    }
+    void normalizzatoriInUscita()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        auto *e = m->findChild<QLineEdit *>(campo);
+        entra(e);
+        e->setText(testo);
+        entra(m->libero);
+        QCOMPARE(e->text(), atteso);
+    }
+
+    void uscitaVersoUnMessaggioNonNormalizza()
+    {
+        entra(m->decimale);
+        m->decimale->setText("5");
+        QFocusEvent fuori(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(m->decimale, &fuori);
+        QCOMPARE(m->decimale->text(), QString("5"));
+        QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(m->decimale, &popup);
+        QCOMPARE(m->decimale->text(), QString("5"));
+        auto *eff = m->findChild<QWidget *>("effDecimale");
+        QVERIFY(eff && eff->isVisible());
+    }
+
+    void evidenziaSoloIlCampoConIlFuoco()
+    {
+        auto *effCifre = m->findChild<QWidget *>("effCifre");
+        auto *effProv = m->findChild<QWidget *>("effProvRes");
+        QVERIFY(effCifre);
+        QVERIFY(effProv);
+        QCOMPARE(effCifre->parentWidget(), m->cifre->parentWidget());
+        QCOMPARE(effCifre->geometry(), m->cifre->geometry().adjusted(-4, -4, 4, 4));
+        entra(m->cifre);
+        QVERIFY(effCifre->isVisible());
+        QVERIFY(!effProv->isVisible());
+        entra(m->prov);
+        QVERIFY(!effCifre->isVisible());
+        QVERIFY(effProv->isVisible());
+        // The rectangle follows its field.
+        m->cifre->move(40, 60);
+        QCOMPARE(effCifre->geometry(), m->cifre->geometry().adjusted(-4, -4, 4, 4));
+    }
+
+    void invioPercorreLAnello()
+    {
+        const QList<QWidget *> anello = {m->cifre,       m->decimale, m->insiemeA, m->insiemeB,
+                                         m->digitazione, m->rilascio, m->email,    m->intero,
+                                         m->capacita,    m->prov};
+        entra(m->cifre);
+        m->cifre->setText("12");
+        for (int i = 0; i < anello.size(); ++i) {
+            QWidget *qui = anello[i];
+            QCOMPARE(QApplication::focusWidget(), qui);
+            QTest::keyClick(qui, i % 2 ? Qt::Key_Enter : Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), m->cifre);
+        QCOMPARE(m->cifre->text(), QString("12"));
+    }
+
+    void capacitaLimitaSoloLaDigitazione()
+    {
+        entra(m->capacita);
+        digita(m->capacita, "abcdefg");
+        QCOMPARE(m->capacita->text(), QString("abcde"));
+        m->capacita->setText("1234567890");
+        QCOMPARE(m->capacita->text(), QString("1234567890"));
+        // A selection replaced by typing fits.
+        m->capacita->setText("abcde");
+        m->capacita->selectAll();
+        digita(m->capacita, "z");
+        QCOMPARE(m->capacita->text(), QString("z"));
+    }
+
+    void barraSuggerimenti()
+    {
+        QTest::mouseMove(m->cmdSalva, QPoint(10, 10));
+        QTRY_COMPARE(m->panInfo->text(), QString("Salva la scheda corrente."));
+        // An input field leaves the bar alone.
+        QTest::mouseMove(m->libero, QPoint(10, 10));
+        QTest::qWait(20);
+        QCOMPARE(m->panInfo->text(), QString("Salva la scheda corrente."));
+        // The background empties it.
+        QTest::mouseMove(m->sfondo, QPoint(550, 300));
+        QTRY_COMPARE(m->panInfo->text(), QString());
+        QTest::mouseMove(m->cmdSalva, QPoint(5, 5));
+        QTRY_COMPARE(m->panInfo->text(), QString("Salva la scheda corrente."));
+        // The form itself is background too.
+        QTest::mouseMove(m, QPoint(550, 440));
+        QTRY_COMPARE(m->panInfo->text(), QString());
+    }
+
+    void chiudiModuloChiudeLaFinestra()
+    {
+        auto *b = new QPushButton("Chiudi", m);
+        ChiudiModulo(b);
+        QVERIFY(m->isVisible());
+        b->click();
+        QVERIFY(!m->isVisible());
+    }
+};
+
+QTEST_MAIN(TestComportamenti)
+#include "tst_comportamenti.moc"
