@@ -9,17 +9,6 @@
 namespace
 {
 
-constexpr double kMargineTesto = 0.5; // mm between a memo's border and its text
-
-QString Visibile(const QString &riga)
-{
-    QString t = riga;
-    for (QChar &c : t)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            c = QLatin1Char(' ');
-    return t;
-}
-
 void Memo(QPainter &p, const OggettoReport &o, double u)
 {
     const QRectF g(o.geometria.left() * u, o.geometria.top() * u, o.geometria.width() * u,
@@ -30,7 +19,7 @@ void Memo(QPainter &p, const OggettoReport &o, double u)
     const QFont font = FontSchermo(o.famiglia, o.punti, o.grassetto);
     const QFontMetricsF fm(font, p.device());
     const double interlinea = o.Interlinea() * u;
-    const double margine = kMargineTesto * u;
+    const double margine = OggettoReport::kMargineTesto * u;
     const double blocco = righe.size() * interlinea;
     double cima = g.top() + margine;
     if (o.allineamento & Qt::AlignBottom)
@@ -43,7 +32,7 @@ void Memo(QPainter &p, const OggettoReport &o, double u)
     p.setFont(font);
     p.setPen(o.coloreTesto);
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        const QString t = Visibile(righe[i]);
+        const QString t = OggettoReport::Stampabile(righe[i]);
         if (t.isEmpty()) continue;
         const double larghezza = fm.horizontalAdvance(t);
         double x = g.left() + margine;

@@ -20,11 +20,10 @@ void FogliAnteprima::ImpostaScala(double pixelPerMm)
 
 QSizeF FogliAnteprima::PaginaPiuGrande() const
 {
-    QSizeF s(210, 297);
-    if (!m_pagine.isEmpty()) s = QSizeF(0, 0);
+    QSizeF s(0, 0);
     for (const auto &p : m_pagine)
         s = s.expandedTo(p.dimensioni);
-    return s;
+    return s.isEmpty() ? QSizeF(210, 297) : s;
 }
 
 QSize FogliAnteprima::sizeHint() const

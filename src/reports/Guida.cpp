@@ -18,9 +18,9 @@ constexpr double kAltezza = 297;
 constexpr double kSinistra = 20;
 constexpr double kUtile = kLarghezza - 2 * kSinistra;
 constexpr double kCima = 20;
-constexpr double kFondo = 277;        // the text ends here
-constexpr double kPiede = 282;        // page number
-constexpr double kMargineTesto = 0.5; // as in every memo of the PDF back end
+constexpr double kFondo = 277; // the text ends here
+constexpr double kPiede = 282; // page number
+constexpr double kMargineTesto = OggettoReport::kMargineTesto;
 
 constexpr double kPuntiTitolo = 16;
 constexpr double kPuntiTesto = 11;

@@ -10,3 +10,12 @@ QStringList OggettoReport::Righe() const
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t.split(QLatin1Char('\n'));
 }
+
+QString OggettoReport::Stampabile(const QString &riga)
+{
+    QString t = riga;
+    for (QChar &c : t)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            c = QLatin1Char(' ');
+    return t;
+}

@@ -12,6 +12,8 @@
 struct OggettoReport {
     enum class Tipo { Memo, Immagine, Linea, Rettangolo };
 
+    static constexpr double kMargineTesto = 0.5; // mm between a memo's border and its text
+
     QString nome;
     Tipo tipo = Tipo::Memo;
     QRectF geometria; // mm; a horizontal line has height 0
@@ -35,4 +37,7 @@ struct OggettoReport {
     double Interlinea() const { return interlinea > 0 ? interlinea : punti * 1.2 * 25.4 / 72.0; }
     // The memo's text split at line breaks (CR LF, LF or CR); an empty text has no line.
     QStringList Righe() const;
+
+    // A line as both back ends draw it: control characters become blanks.
+    static QString Stampabile(const QString &riga);
 };

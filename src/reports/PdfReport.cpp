@@ -17,7 +17,7 @@ namespace
 {
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
-constexpr double kMargineTesto = 0.5; // mm between a memo's border and its text
+constexpr double kMargineTesto = OggettoReport::kMargineTesto;
 constexpr const char *kCodifica = "WinAnsiEncoding";
 
 // libharu reports errors through a callback. The default one does nothing useful and the
@@ -274,15 +274,15 @@ private:
 
 QByteArray TestoPdf(const QString &testo)
 {
-    QString t = testo;
-    for (QChar &c : t)
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            c = QLatin1Char(' ');
-    return CodificaWin1252(t);
+    return CodificaWin1252(OggettoReport::Stampabile(testo));
 }
 
 QByteArray GeneraPdf(const QList<PaginaReport> &pagine, const InfoDocumento &info, QString *errore)
 {
+    if (pagine.isEmpty()) {
+        if (errore) *errore = QStringLiteral("Il documento da esportare non contiene pagine.");
+        return {};
+    }
     Scrittore s;
     if (s.Valido()) {
         s.Intestazione(info);

@@ -21,6 +21,8 @@ private slots:
     void righeDelMemo();
     void caratteriFuoriCodifica();
     void immagineSenzaTrasparenza();
+    void documentoSenzaPagine();
+    void erroreDellaLibreria();
 };
 
 void TestReport::oggettoPerNome_data()
@@ -155,6 +157,25 @@ void TestReport::immagineSenzaTrasparenza()
     const QByteArray pdf = GeneraPdf(r.Pagine(), r.Modello().info);
     QVERIFY(pdf.contains("/DCTDecode"));
     QVERIFY(!pdf.contains("/SMask"));
+}
+
+void TestReport::documentoSenzaPagine()
+{
+    QTemporaryDir dir;
+    const EsitoReport e = ScriviPdf(QList<PaginaReport>{}, InfoDocumento{}, dir.filePath("x.pdf"));
+    QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
+    QVERIFY(!e.errore.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("x.pdf")));
+}
+
+// libharu refuses a page wider than 14400 points: the refusal comes back as text.
+void TestReport::erroreDellaLibreria()
+{
+    PaginaReport enorme;
+    enorme.dimensioni = QSizeF(6000, 297);
+    QString errore;
+    QVERIFY(GeneraPdf({enorme}, {}, &errore).isEmpty());
+    QVERIFY2(errore.contains("errore interno"), qPrintable(errore));
 }
 
 QTEST_MAIN(TestReport)

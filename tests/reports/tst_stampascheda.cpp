@@ -7,6 +7,7 @@
 #include "reports/StampaScheda.h"
 
 #include <QComboBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void pdfNonScrivibile_data();
     void pdfNonScrivibile();
     void anteprima();
+    void senzaStampante();
 
 private:
     std::unique_ptr<QTemporaryDir> m_cartella;
@@ -307,8 +309,25 @@ void TestStampaScheda::anteprima()
     QCOMPARE(m_stampe.size(), 1);
     QCOMPARE(m_stampe[0][0].Oggetto("txtTitolo")->testo, kTitolo);
     QVERIFY(!schermata.isNull());
+    // The sheet is really drawn: the orange title and footer strips show.
+    qsizetype arancio = 0;
+    for (int y = 0; y < schermata.height(); ++y)
+        for (int x = 0; x < schermata.width(); ++x)
+            arancio += schermata.pixelColor(x, y) == QColor(0xFF, 0x8C, 0x00);
+    QVERIFY(arancio > 1000);
     if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
         schermata.save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/anteprima_scheda.png");
+}
+
+// Without the seam, a machine with no printer gets the layer's own message, no dialog.
+void TestStampaScheda::senzaStampante()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
+    ImpostaGestoreStampa({});
+    const EsitoReport e = StampaScheda::Stampa(nullptr, kTitolo, RigheCompilate());
+    QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
+    QCOMPARE(m_errori.size(), 1);
+    QVERIFY(m_errori[0].startsWith("Nessuna stampante installata."));
 }
 
 QTEST_MAIN(TestStampaScheda)
