@@ -209,6 +209,9 @@ void TestStampaScheda::pdf()
         StampaScheda::EsportaPdf(nullptr, kTitolo, RigheCompilate(), QStringLiteral("Cliente.pdf"));
     QVERIFY2(e.Riuscito(), qPrintable(e.errore));
     QCOMPARE(e.percorso, m_dir.filePath("Cliente.pdf"));
+    QCOMPARE(StampaScheda::DomandaApertura(),
+             QString::fromUtf8("L'esportazione della scheda in PDF è terminata con successo."
+                               "\r\n\r\nSi vuole aprire il file?"));
     QVERIFY(m_errori.isEmpty());
     VERIFICA_PDF_INTEGRO(e.percorso);
 
