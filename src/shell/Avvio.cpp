@@ -130,6 +130,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     basso->addWidget(imgEsci, 0, Qt::AlignBottom);
 
     auto *interno = new QVBoxLayout(pannello);
+    // The panel keeps its natural size; a smaller window clips it rather than squeezing the
+    // tiles into each other.
+    interno->setSizeConstraint(QLayout::SetFixedSize);
     interno->setContentsMargins(22, 18, 22, 18);
     interno->addLayout(alto);
     interno->addSpacing(14);

@@ -40,6 +40,7 @@ TfrmGuida::TfrmGuida(QWidget *proprietario) : Dialogo(proprietario, QSize(670, 5
     txtGuida->setObjectName(QStringLiteral("txtGuida"));
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtGuida->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     txtGuida->setGeometry(20, 130, 630, 350);
 

@@ -26,9 +26,9 @@ TfrmInfo::TfrmInfo(QWidget *proprietario) : Dialogo(proprietario, QSize(473, 579
 
     imgEmail = new ImmagineCliccabile(QStringLiteral("imgEmail"),
                                       Disegni::Simbolo(Disegni::Icona::Email, 32), this);
-    imgEmail->move(70, 452);
+    imgEmail->move(124, 452);
     lnkWeb = new Collegamento(QStringLiteral("lnkWeb"), Produttore::kEmail, this);
-    lnkWeb->setGeometry(112, 456, 300, 24);
+    lnkWeb->setGeometry(166, 456, 260, 24);
     lnkWeb->affianca(imgEmail);
 
     btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

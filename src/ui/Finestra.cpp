@@ -30,7 +30,8 @@ void Finestra::mostra()
         }
         showNormal();
     }
-    raise();
+    // The offscreen platform of the tests cannot raise windows and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
 }
 

@@ -13,7 +13,6 @@ bool MostraFinestra(const QString &nome)
         f->mostra();
     } else {
         w->show();
-        w->raise();
         w->activateWindow();
     }
     return true;
