@@ -5,6 +5,7 @@
 #include "ui/ComportamentoCampo.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -121,6 +122,7 @@ void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi)
             qWarning("Comportamenti: controllo %s assente", qPrintable(riga.controllo));
             continue;
         }
+        if (auto *c = qobject_cast<QComboBox *>(campo)) ComboModificabile(c);
         new ComportamentoCampo(campo, riga, modulo);
     }
 }
@@ -135,4 +137,11 @@ void ChiudiModulo(QAbstractButton *pulsante)
 {
     QObject::connect(pulsante, &QAbstractButton::clicked, pulsante,
                      [pulsante] { pulsante->window()->close(); });
+}
+
+void ComboModificabile(QComboBox *combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QComboBox;
 class QKeyEvent;
 class QWidget;
 
@@ -79,6 +80,10 @@ void ApplicaSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggeriment
 // ChiudiModulo: a click on pulsante closes its window (a modal dialog ends, an application
 // window runs its close handler).
 void ChiudiModulo(QAbstractButton *pulsante);
+
+// An editable combo as the forms need it: free text, nothing inserted into the list on
+// Return, no completer. ApplicaComportamenti() does this to every combo in its table.
+void ComboModificabile(QComboBox *combo);
 
 // The pieces, for forms that handle a field by hand and for tests.
 bool CarattereBloccato(QChar c, Filtro insieme);      // set A or B membership

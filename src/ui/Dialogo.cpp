@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 Dialogo::Dialogo(QWidget *proprietario, QSize area, Aspetto aspetto)
     : QDialog(proprietario), m_aspetto(aspetto)
@@ -43,6 +44,11 @@ int Dialogo::exec()
 
 void Dialogo::showEvent(QShowEvent *e)
 {
+    // Return never presses a button, not even the focused one.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     QDialog::showEvent(e);
     if (!e->spontaneous()) Protetto([this] { FormShow(); }, this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <utility>
 
@@ -22,4 +24,13 @@ template <class F> bool Protetto(F &&f, QWidget *padre = nullptr) noexcept
         MostraErroreImprevisto(QString(), padre);
     }
     return false;
+}
+
+// connect() whose handler runs inside Protetto(); the handler takes no arguments.
+template <class Emittente, class Segnale, class F>
+QMetaObject::Connection Collega(Emittente *emittente, Segnale segnale, QObject *contesto, F f)
+{
+    return QObject::connect(emittente, segnale, contesto, [f = std::move(f), contesto]() mutable {
+        Protetto(f, qobject_cast<QWidget *>(contesto));
+    });
 }

@@ -173,6 +173,11 @@ private slots:
         suDialogo([&](QDialog *d) {
             QTest::keyClick(d, Qt::Key_Escape);
             QTest::keyClick(d->findChild<QLineEdit *>("txtNome"), Qt::Key_Return);
+            // Not even a focused button is pressed by Return.
+            auto *chiudi = d->findChild<QPushButton *>("btnChiudi");
+            chiudi->setFocus();
+            QTest::keyClick(chiudi, Qt::Key_Return);
+            QTest::keyClick(chiudi, Qt::Key_Enter);
             ancoraAperto = d->isVisible();
             // No title-bar buttons: no close box to press.
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
@@ -352,6 +357,20 @@ private slots:
                                    "archivio danneggiato"));
         QVERIFY(Protetto([] {}));
         QCOMPARE(messaggi.size(), 1);
+    }
+
+    void collegaProtegge()
+    {
+        QPushButton b;
+        int chiamate = 0;
+        Collega(&b, &QPushButton::clicked, &b, [&] {
+            ++chiamate;
+            throw std::runtime_error("guasto");
+        });
+        b.click();
+        b.click();
+        QCOMPARE(chiamate, 2);
+        QCOMPARE(messaggi.size(), 2);
     }
 
     void eccezioneInUnaFinestraNonTermina()
