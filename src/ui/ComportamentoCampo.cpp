@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -95,6 +96,27 @@ bool ComportamentoCampo::tastoPremuto(QKeyEvent *e)
     return false;
 }
 
+bool ComportamentoCampo::testoComposto(QInputMethodEvent *e)
+{
+    const QString testo = e->commitString();
+    if (testo.isEmpty()) return false;
+    for (const QChar c : testo) {
+        const QKeyEvent finto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        if (!TastoAmmesso(m_riga.filtro, finto)) return true;
+    }
+    QLineEdit *ed = editor();
+    if (ed && m_riga.capacita > 0 &&
+        ed->text().size() - ed->selectedText().size() + testo.size() > m_riga.capacita)
+        return true;
+    if (m_riga.inDigitazione != Trasformazione::Nessuna && ed) {
+        const QString prima = ed->text();
+        static_cast<QObject *>(m_campo)->event(e);
+        if (ed->text() != prima) applica(m_riga.inDigitazione);
+        return true;
+    }
+    return false;
+}
+
 void ComportamentoCampo::entrata(bool azzera)
 {
     if (azzera && m_riga.azzeraScelta) {
@@ -136,6 +158,10 @@ bool ComportamentoCampo::eventFilter(QObject *obj, QEvent *e)
     case QEvent::KeyPress:
         Protetto([&] { mangiato = tastoPremuto(static_cast<QKeyEvent *>(e)); }, m_campo);
         if (mangiato) e->accept();
+        return mangiato;
+    case QEvent::InputMethod:
+        // Text composed by an input method (dead keys, compose) passes the same filters.
+        Protetto([&] { mangiato = testoComposto(static_cast<QInputMethodEvent *>(e)); }, m_campo);
         return mangiato;
     case QEvent::KeyRelease:
         if (m_riga.alRilascio != Trasformazione::Nessuna)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QInputMethodEvent;
 class QLineEdit;
 class QWidget;
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     bool tastoPremuto(QKeyEvent *e);
+    bool testoComposto(QInputMethodEvent *e);
     void entrata(bool azzera);
     void uscita();
     QLineEdit *editor() const;

@@ -222,6 +222,26 @@ private slots:
         QCOMPARE(b, 51);
     }
 
+    void testoCompostoPassaGliStessiFiltri()
+    {
+        auto componi = [](QWidget *w, const QString &t) {
+            QInputMethodEvent e;
+            e.setCommitString(t);
+            QApplication::sendEvent(w, &e);
+        };
+        entra(m->insiemeB);
+        componi(m->insiemeB, QString::fromUtf8("è"));
+        componi(m->insiemeB, "e");
+        QCOMPARE(m->insiemeB->text(), QString("e"));
+        entra(m->cifre);
+        componi(m->cifre, "7");
+        componi(m->cifre, QString::fromUtf8("é"));
+        QCOMPARE(m->cifre->text(), QString("7"));
+        entra(m->digitazione);
+        componi(m->digitazione, QString::fromUtf8("aà "));
+        QCOMPARE(m->digitazione->text(), QString::fromUtf8("Aà"));
+    }
+
     void tastiSenzaCarattereNeiCampiConInsieme()
     {
         entra(m->insiemeB);
