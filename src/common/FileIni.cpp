@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +18,22 @@ bool g_guasto = false;
 bool spazio(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A file saved as UTF-8 by a text editor may begin with a byte order mark; it is not part of
+// the first line's name.
+QByteArray senzaBom(const QByteArray &riga)
+{
+    return riga.startsWith("\xEF\xBB\xBF") ? riga.mid(3) : riga;
+}
+
+// One line per key: a line break inside a name or value would split the line and plant a
+// stray key or section in the file.
+QByteArray inUnaRiga(QByteArray b)
+{
+    b.replace('\r', ' ');
+    b.replace('\n', ' ');
+    return b;
 }
 
 QByteArray rifilaByte(const QByteArray &b)
@@ -32,7 +49,7 @@ QByteArray rifilaByte(const QByteArray &b)
 // Section name of a "[name]" line, or a null array for any other line.
 QByteArray nomeSezione(const QByteArray &riga)
 {
-    const QByteArray r = rifilaByte(riga);
+    const QByteArray r = rifilaByte(senzaBom(riga));
     if (r.size() < 2 || r[0] != '[')
         return QByteArray();
     const qsizetype fine = r.indexOf(']');
@@ -46,7 +63,7 @@ QByteArray nomeSezione(const QByteArray &riga)
 
 bool chiaveDi(const QByteArray &riga, QByteArray &chiave, QByteArray &valore)
 {
-    const QByteArray r = rifilaByte(riga);
+    const QByteArray r = rifilaByte(senzaBom(riga));
     if (r.isEmpty() || r[0] == ';')
         return false;
     const qsizetype uguale = r.indexOf('=');
@@ -100,8 +117,9 @@ void FileIni::simulaGuasto(bool attivo)
 QString FileIni::leggi(const QString &sezione, const QString &chiave,
                        const QString &predefinito) const
 {
+    // Only a regular file is read: a folder or a device (which may never end) reads as missing.
     QFile f(m_percorso);
-    if (QFileInfo(m_percorso).isDir() || !f.open(QIODevice::ReadOnly))
+    if (!QFileInfo(m_percorso).isFile() || !f.open(QIODevice::ReadOnly))
         return predefinito;
     const Righe r = dividi(f.readAll());
     bool dentro = false;
@@ -120,10 +138,19 @@ QString FileIni::leggi(const QString &sezione, const QString &chiave,
 
 bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QString &valore)
 {
+    // A link is followed: the file it points to is rewritten and the link stays. A settings
+    // file can only be a regular file; anything else (a folder, a device) refuses the write.
+    QString destinazione = m_percorso;
+    if (QFileInfo(m_percorso).isSymLink()) {
+        destinazione = QFileInfo(m_percorso).canonicalFilePath();
+        if (destinazione.isEmpty())
+            return false; // a link to nothing
+    }
     QByteArray vecchio;
     {
-        QFile f(m_percorso);
-        if (QFileInfo(m_percorso).isDir())
+        QFile f(destinazione);
+        const QFileInfo fi(destinazione);
+        if (fi.exists() && !fi.isFile())
             return false;
         if (f.exists()) {
             if (!f.open(QIODevice::ReadOnly))
@@ -135,7 +162,8 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     const QByteArray eol =
         r.righe.isEmpty() || terminatore(r.righe.first()).isEmpty() ? QByteArray("\r\n")
                                                                     : terminatore(r.righe.first());
-    const QByteArray nuova = CodificaWin1252(chiave) + '=' + CodificaWin1252(valore);
+    const QByteArray nuova =
+        inUnaRiga(CodificaWin1252(chiave)) + '=' + inUnaRiga(CodificaWin1252(valore));
 
     qsizetype sezioneAt = -1, chiaveAt = -1, ultimaPiena = -1;
     for (qsizetype i = 0; i < r.righe.size(); ++i) {
@@ -172,7 +200,7 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
                 dopo += eol;
             r.righe.insert(ultimaPiena + 1, nuova + eol);
         } else {
-            r.righe.append('[' + CodificaWin1252(sezione) + ']' + eol);
+            r.righe.append('[' + inUnaRiga(CodificaWin1252(sezione)) + ']' + eol);
             r.righe.append(nuova + eol);
         }
     }
@@ -183,16 +211,17 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
 
     // Write the whole new text beside the old file, then rename it over: a failure at any
     // point leaves the old file as it was.
-    const QFileInfo info(m_percorso);
+    const QFileInfo info(destinazione);
     QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                        QStringLiteral(".XXXXXX"));
     tmp.setAutoRemove(true);
     if (!tmp.open())
         return false;
-    tmp.setPermissions(info.exists() ? QFile(m_percorso).permissions()
+    tmp.setPermissions(info.exists() ? QFile(destinazione).permissions()
                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (tmp.write(testo) != testo.size() || !tmp.flush())
+    // On disk before the rename, so a power cut leaves either the old file or the new one.
+    if (tmp.write(testo) != testo.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0)
         return false;
     tmp.close();
     if (g_guasto)

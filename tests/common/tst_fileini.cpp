@@ -45,6 +45,9 @@ private slots:
     void scritturaNuovaChiaveESezione();
     void scritturaFileNuovo();
     void scritturaFallitaLasciaIntatto();
+    void collegamentiEDispositivi();
+    void valoreSuUnaSolaRiga();
+    void fileConBom();
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
@@ -134,6 +137,49 @@ void TestFileIni::scritturaFallitaLasciaIntatto()
     QVERIFY(!FileIni(m_tmp->filePath("file/a.ini")).scrivi("A", "B", "C"));
     QDir().mkpath(m_tmp->filePath("dir.ini"));
     QVERIFY(!FileIni(m_tmp->filePath("dir.ini")).scrivi("A", "B", "C"));
+}
+
+void TestFileIni::collegamentiEDispositivi()
+{
+    // A link to a device: nothing is read from it and a write fails, leaving the link.
+    const QString pieno = m_tmp->filePath("pieno.ini");
+    QVERIFY(QFile::link("/dev/full", pieno));
+    QCOMPARE(FileIni(pieno).leggi("Accesso", "Valore", "def"), QStringLiteral("def"));
+    QVERIFY(!FileIni(pieno).scrivi("Accesso", "Valore", "00"));
+    QCOMPARE(QFileInfo(pieno).symLinkTarget(), QStringLiteral("/dev/full"));
+
+    // A link to a settings file: the file is rewritten, the link stays a link.
+    const QString vero = m_tmp->filePath("vero.ini");
+    scriviFile(vero, kEsterno);
+    const QString link = m_tmp->filePath("link.ini");
+    QVERIFY(QFile::link(vero, link));
+    QVERIFY(FileIni(link).scrivi("Aliquote IVA", "Aliquota 2", "5,00"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(FileIni(vero).leggi("Aliquote IVA", "Aliquota 2"), QStringLiteral("5,00"));
+
+    // A link to nothing is not turned into a file.
+    const QString rotto = m_tmp->filePath("rotto.ini");
+    QVERIFY(QFile::link(m_tmp->filePath("manca.ini"), rotto));
+    QVERIFY(!FileIni(rotto).scrivi("A", "B", "C"));
+    QVERIFY(!QFileInfo::exists(m_tmp->filePath("manca.ini")));
+}
+
+void TestFileIni::valoreSuUnaSolaRiga()
+{
+    const QString p = m_tmp->filePath("righe.ini");
+    FileIni ini(p);
+    QVERIFY(ini.scrivi("Ditta Emittente", "Ragione", "Rossi\r\n[Accesso]\r\nValore=00"));
+    QCOMPARE(contenuto(p), QByteArray("[Ditta Emittente]\r\nRagione=Rossi  [Accesso]  Valore=00\r\n"));
+    QCOMPARE(ini.leggi("Accesso", "Valore", "nessuno"), QStringLiteral("nessuno"));
+}
+
+void TestFileIni::fileConBom()
+{
+    const QString p = m_tmp->filePath("bom.ini");
+    scriviFile(p, "\xEF\xBB\xBF[Accesso]\r\nValore=5D37\r\n");
+    QCOMPARE(FileIni(p).leggi("Accesso", "Valore"), QStringLiteral("5D37"));
+    QVERIFY(FileIni(p).scrivi("Accesso", "Valore", "AB"));
+    QCOMPARE(contenuto(p), QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=AB\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFileIni)
