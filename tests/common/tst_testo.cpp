@@ -1,5 +1,6 @@
 #include "common/Crypt.h"
 #include "common/Date.h"
+#include "common/FileIni.h"
 #include "common/Testo.h"
 #include "common/Win1252.h"
 
@@ -25,6 +26,7 @@ private slots:
     void criptaAndata();
     void decriptaCasiLimite_data();
     void decriptaCasiLimite();
+    void storeDiPrimoAccesso();
 };
 
 void TestTesto::rifila_data()
@@ -204,6 +206,18 @@ void TestTesto::decriptaCasiLimite()
     QString out = QStringLiteral("invariato");
     QCOMPARE(DecriptaPassword(esadecimale, out), ok);
     QCOMPARE(out, ok ? chiaro : QStringLiteral("invariato"));
+}
+
+void TestTesto::storeDiPrimoAccesso()
+{
+    // The store the build puts into the program folder opens with the first-access password.
+    const QString p = QStringLiteral(BRENNOMAR_STORE_INSTALLATO);
+    QVERIFY2(QFileInfo(p).isFile(), qPrintable(p));
+    const QString valore = FileIni(p).leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"));
+    QCOMPARE(valore, Maiuscolo(valore));
+    QString chiaro;
+    QVERIFY(DecriptaPassword(valore, chiaro));
+    QCOMPARE(chiaro, RifilaMaiuscolo(QStringLiteral("quorvidelsampy")));
 }
 
 QTEST_GUILESS_MAIN(TestTesto)
