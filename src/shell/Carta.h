@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/DialogoControllo.h"
+
+// The payment-card check: the Luhn check digit and the card family.
+class TfrmCarta : public DialogoControllo
+{
+    Q_OBJECT
+public:
+    explicit TfrmCarta(QWidget *proprietario = nullptr);
+
+    QLineEdit *txtNumero;
+
+    void btnControllaClick() override;
+};
+
+extern TfrmCarta *frmCarta;

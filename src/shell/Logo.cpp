@@ -1,0 +1,193 @@
+#include "shell/Logo.h"
+
+#include "common/Ambiente.h"
+#include "shell/DisegniDialoghi.h"
+#include "ui/Aspetto.h"
+#include "ui/Comportamenti.h"
+#include "ui/ImmagineCliccabile.h"
+#include "ui/Protezione.h"
+#include "ui/SceltaFile.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+
+TfrmLogo *frmLogo = nullptr;
+
+namespace
+{
+const QString kTitoloScelta =
+    QStringLiteral("Selezionare il logo della Ditta in formato Jpeg o Bitmap.");
+// Qt separates the patterns inside the parentheses by blanks.
+const QString kFiltroScelta =
+    QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+} // namespace
+
+QString PercorsoLogo()
+{
+    return PercorsoProgramma(QStringLiteral("Logo.bmp"));
+}
+
+QImage LeggiImmagineLogo(const QString &percorso)
+{
+    // Judged by content, so a renamed file is read for what it is; only JPEG and BMP count.
+    QImageReader lettore(percorso);
+    lettore.setDecideFormatFromContent(true);
+    const QByteArray formato = lettore.format();
+    if (formato != "jpeg" && formato != "jpg" && formato != "bmp") return QImage();
+    QImage img = lettore.read();
+    if (img.isNull() || img.width() <= 0 || img.height() <= 0) return QImage();
+    return img;
+}
+
+QImage CaricaLogo()
+{
+    const QImage img = LeggiImmagineLogo(PercorsoLogo());
+    return img.isNull() ? DisegniDialoghi::LogoPredefinito() : img;
+}
+
+void CaricaLogo(QWidget *finestra)
+{
+    if (!finestra) return;
+    QWidget *w = finestra->findChild<QWidget *>(QStringLiteral("imgLogo"));
+    if (auto *area = qobject_cast<AreaLogo *>(w))
+        area->impostaImmagine(CaricaLogo());
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setPixmap(QPixmap::fromImage(CaricaLogo()));
+}
+
+bool SalvaLogo(const QImage &logo)
+{
+    if (logo.isNull()) return false;
+    // BMP keeps no transparency: flatten it on white, as the logo area shows it.
+    QImage piatta(logo.size(), QImage::Format_RGB32);
+    piatta.fill(Qt::white);
+    {
+        QPainter p(&piatta);
+        p.drawImage(0, 0, logo);
+    }
+    QByteArray dati;
+    QBuffer buffer(&dati);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter scrittore(&buffer, "bmp");
+    if (!scrittore.write(piatta)) return false;
+
+    QSaveFile file(PercorsoLogo());
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(dati) != dati.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+AreaLogo::AreaLogo(const QString &nome, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(nome);
+}
+
+void AreaLogo::impostaImmagine(const QImage &immagine)
+{
+    m_immagine = immagine;
+    update();
+}
+
+void AreaLogo::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (m_immagine.isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSize s = m_immagine.size();
+    s.scale(size(), Qt::KeepAspectRatio);
+    const QRect r(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    p.drawImage(r, m_immagine);
+}
+
+TfrmLogo::TfrmLogo(QWidget *proprietario) : Dialogo(proprietario, QSize(362, 371))
+{
+    setWindowTitle(QStringLiteral(" Impostazione logo Ditta"));
+    ::Aspetto::Sfumatura(this, QColor(0x46, 0x82, 0xB4), Qt::white);
+
+    imgTitolo = new QLabel(this);
+    imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
+    imgTitolo->setGeometry(0, 0, 362, 88);
+    imgTitolo->setPixmap(DisegniDialoghi::Intestazione(
+        QSize(362, 88), DisegniDialoghi::Simbolo::Logo, QStringLiteral("Impostazione logo Ditta"),
+        {QStringLiteral("Caricare il logo della Ditta come immagine JPEG o Bitmap di 297 x 184 "
+                        "pixel.")}));
+
+    imgLogo = new AreaLogo(QStringLiteral("imgLogo"), this);
+    imgLogo->setGeometry(32, 92, 297, 184);
+
+    imgEuro = new ImmagineCliccabile(QStringLiteral("imgEuro"), DisegniDialoghi::Euro(24), this);
+    imgEuro->move(36, 92 + 184 - 28);
+    imgEuro->setToolTip(QStringLiteral("Logo predefinito"));
+    btnCancLogo =
+        new ImmagineCliccabile(QStringLiteral("btnCancLogo"), DisegniDialoghi::Gomma(24), this);
+    btnCancLogo->move(32 + 297 - 28, 92 + 184 - 28);
+    btnCancLogo->setToolTip(QStringLiteral("Nessun logo"));
+
+    imgTemp = new AreaLogo(QStringLiteral("imgTemp"), this);
+    imgTemp->impostaImmagine(DisegniDialoghi::LogoPredefinito());
+    imgTemp->hide();
+    imgBianco = new AreaLogo(QStringLiteral("imgBianco"), this);
+    imgBianco->impostaImmagine(DisegniDialoghi::LogoBianco());
+    imgBianco->hide();
+
+    btnSfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);
+    btnSfoglia->setObjectName(QStringLiteral("btnSfoglia"));
+    btnSfoglia->setGeometry(32, 284, 297, 32);
+    btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
+    btnApplica->setObjectName(QStringLiteral("btnApplica"));
+    btnApplica->setGeometry(32, 324, 180, 34);
+    btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
+    btnAnnulla->setGeometry(220, 324, 109, 34);
+    for (QPushButton *b : {btnSfoglia, btnApplica, btnAnnulla})
+        b->setAutoDefault(false);
+    ChiudiModulo(btnAnnulla);
+
+    connect(btnSfoglia, &QPushButton::clicked, this,
+            [this] { Protetto([this] { btnSfogliaClick(); }, this); });
+    connect(btnApplica, &QPushButton::clicked, this,
+            [this] { Protetto([this] { btnApplicaClick(); }, this); });
+    connect(btnCancLogo, &QAbstractButton::clicked, this,
+            [this] { Protetto([this] { btnCancLogoClick(); }, this); });
+    connect(imgEuro, &QAbstractButton::clicked, this,
+            [this] { Protetto([this] { imgEuroClick(); }, this); });
+}
+
+void TfrmLogo::FormShow()
+{
+    const QImage img = LeggiImmagineLogo(PercorsoLogo());
+    imgLogo->impostaImmagine(img.isNull() ? imgTemp->immagine() : img);
+}
+
+void TfrmLogo::btnSfogliaClick()
+{
+    const QString scelto = SceltaFile::apri(this, kTitoloScelta, kFiltroScelta);
+    if (scelto.isEmpty()) return;
+    const QImage img = LeggiImmagineLogo(scelto);
+    imgLogo->impostaImmagine(img.isNull() ? imgTemp->immagine() : img);
+}
+
+void TfrmLogo::btnCancLogoClick()
+{
+    imgLogo->impostaImmagine(imgBianco->immagine());
+}
+
+void TfrmLogo::imgEuroClick()
+{
+    imgLogo->impostaImmagine(imgTemp->immagine());
+}
+
+void TfrmLogo::btnApplicaClick()
+{
+    if (!SalvaLogo(imgLogo->immagine())) imgLogo->impostaImmagine(imgTemp->immagine());
+    done(QDialog::Accepted);
+}
