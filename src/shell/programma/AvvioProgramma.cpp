@@ -1,5 +1,9 @@
 #include "shell/programma/AvvioProgramma.h"
 
+#include "registries/Clienti.h"
+#include "registries/Fornitori.h"
+#include "registries/ExpClienti.h"
+#include "registries/ExpFornitori.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
@@ -62,12 +66,12 @@ void AvviaProgramma()
     DialogoLeggero("frmDisponibili");
     DialogoLeggero("frmExpFlotta");
     DialogoLeggero("frmTrovaClienti");
-    Segnaposto("frmClienti", " Brennomar - Anagrafica Clienti");
+    Crea<TfrmClienti>("frmClienti", &frmClienti);
     DialogoLeggero("frmRicontatta");
-    DialogoLeggero("frmExpClienti");
-    Segnaposto("frmFornitori", " Brennomar - Anagrafica Fornitori");
+    Crea<TfrmExpClienti>("frmExpClienti", &frmExpClienti);
+    Crea<TfrmFornitori>("frmFornitori", &frmFornitori);
     DialogoLeggero("frmTrovaFornitori");
-    DialogoLeggero("frmExpFornitori");
+    Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
     DialogoLeggero("frmRicontattaFor");
     Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
     DialogoLeggero("frmGiacenza");
@@ -123,4 +127,8 @@ void ChiudiProgramma()
     frmGuida = nullptr;
     frmInfo = nullptr;
     frmSplash = nullptr;
+    frmExpClienti = nullptr;
+    frmExpFornitori = nullptr;
+    frmClienti = nullptr;
+    frmFornitori = nullptr;
 }
