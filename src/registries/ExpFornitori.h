@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/FinestraEsporta.h"
+
+// The supplier archive in a grid, exported to Fornitori.xls.
+class TfrmExpFornitori : public FinestraEsporta
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpFornitori(QWidget *proprietario = nullptr);
+
+    void cmdGuidaClick() override;
+
+    static Definizione DefinizioneFornitori();
+};
+
+extern TfrmExpFornitori *frmExpFornitori;

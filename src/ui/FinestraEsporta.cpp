@@ -1,0 +1,392 @@
+#include "ui/FinestraEsporta.h"
+
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
+#include "common/StringaCorta.h"
+#include "common/Tracciato.h"
+#include "ui/Aspetto.h"
+#include "ui/Comportamenti.h"
+#include "ui/ImmagineCliccabile.h"
+#include "ui/Messaggi.h"
+#include "ui/Protezione.h"
+#include "ui/Shell.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTableWidget>
+
+namespace
+{
+
+constexpr int kLato = 48; // toolbar pictures
+
+QPixmap Tela()
+{
+    QPixmap p(kLato * 2, kLato * 2);
+    p.setDevicePixelRatio(2);
+    p.fill(Qt::transparent);
+    return p;
+}
+
+// A green workbook with a white cross: the export command.
+QPixmap IconaExcel()
+{
+    QPixmap p = Tela();
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x10, 0x5E, 0x35), 1.5));
+    g.setBrush(Qt::white);
+    g.drawRoundedRect(QRectF(16, 6, 28, 36), 2, 2);
+    g.setPen(QPen(QColor(0x21, 0x73, 0x46), 1));
+    for (int y = 14; y <= 36; y += 7)
+        g.drawLine(QPointF(30, y), QPointF(42, y));
+    g.drawLine(QPointF(36, 8), QPointF(36, 40));
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0x21, 0x73, 0x46));
+    g.drawRoundedRect(QRectF(4, 12, 26, 26), 3, 3);
+    QPen croce(Qt::white, 4, Qt::SolidLine, Qt::RoundCap);
+    g.setPen(croce);
+    g.drawLine(QPointF(11, 19), QPointF(23, 31));
+    g.drawLine(QPointF(23, 19), QPointF(11, 31));
+    return p;
+}
+
+// A blue disc with a question mark: the help command.
+QPixmap IconaGuida()
+{
+    QPixmap p = Tela();
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient luce(QPointF(18, 16), 30);
+    luce.setColorAt(0, QColor(0x6C, 0xB4, 0xF0));
+    luce.setColorAt(1, QColor(0x14, 0x50, 0xA0));
+    g.setPen(QPen(QColor(0x0E, 0x3C, 0x78), 1.5));
+    g.setBrush(luce);
+    g.drawEllipse(QRectF(5, 5, 38, 38));
+    QFont f = ::Aspetto::Carattere(QStringLiteral("DejaVu Sans"), 28, true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRectF(5, 4, 38, 38), Qt::AlignCenter, QStringLiteral("?"));
+    return p;
+}
+
+// A door with an arrow leaving it: the close command.
+QPixmap IconaEsci()
+{
+    QPixmap p = Tela();
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x5A, 0x3A, 0x1A), 1.5));
+    g.setBrush(QColor(0xA8, 0x6B, 0x32));
+    g.drawRect(QRectF(8, 5, 22, 38));
+    g.setBrush(QColor(0xF2, 0xD0, 0x60));
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(QRectF(24, 23, 4, 4));
+    QPainterPath freccia;
+    freccia.moveTo(22, 21);
+    freccia.lineTo(34, 21);
+    freccia.lineTo(34, 14);
+    freccia.lineTo(45, 24);
+    freccia.lineTo(34, 34);
+    freccia.lineTo(34, 27);
+    freccia.lineTo(22, 27);
+    freccia.closeSubpath();
+    g.setPen(QPen(QColor(0x8B, 0x10, 0x10), 1.2));
+    g.setBrush(QColor(0xD8, 0x2A, 0x2A));
+    g.drawPath(freccia);
+    return p;
+}
+
+QString Unisci(const QStringList &parti)
+{
+    return parti.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
+    : Dialogo(proprietario, QSize(862, 560)), m_def(std::move(definizione))
+{
+    setObjectName(m_def.nome);
+    setWindowTitle(m_def.titolo);
+    ::Aspetto::Sfumatura(this, QColor(0xDC, 0xE8, 0xF5), Qt::white);
+
+    auto *shpSfondo = new QFrame(this);
+    shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
+    shpSfondo->setGeometry(8, 8, 846, 60);
+    shpSfondo->setStyleSheet(QStringLiteral(
+        "#shpSfondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, "
+        "stop:1 #C8DAEE); border: 1px solid #8AA6C8; border-radius: 6px; }"));
+
+    cmdEsporta = new ImmagineCliccabile(QStringLiteral("cmdEsporta"), IconaExcel(), shpSfondo);
+    cmdGuida = new ImmagineCliccabile(QStringLiteral("cmdGuida"), IconaGuida(), shpSfondo);
+    cmdEsci = new ImmagineCliccabile(QStringLiteral("cmdEsci"), IconaEsci(), shpSfondo);
+    cmdEsporta->move(10, 6);
+    cmdGuida->move(68, 6);
+    cmdEsci->move(shpSfondo->width() - 10 - kLato, 6);
+
+    auto *panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(8, 76, 846, 432);
+
+    grdRecords = new QTableWidget(panContainer);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setGeometry(0, 0, 846, 432);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(21);
+    grdRecords->horizontalHeader()->setHighlightSections(false);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    QStringList intestazioni{QStringLiteral("N.")};
+    for (const Colonna &c : std::as_const(m_def.colonne))
+        intestazioni.append(c.intestazione);
+    grdRecords->setColumnCount(int(intestazioni.size()));
+    grdRecords->setHorizontalHeaderLabels(intestazioni);
+    grdRecords->setColumnWidth(0, 60);
+    for (int i = 0; i < m_def.colonne.size(); ++i)
+        grdRecords->setColumnWidth(i + 1, m_def.colonne[i].larghezza);
+    grdRecords->setRowCount(kRigheProgetto);
+    // The grid is a background for the hints too; its moves reach the viewport.
+    grdRecords->viewport()->setMouseTracking(true);
+    grdRecords->viewport()->installEventFilter(this);
+
+    auto *shpInfo = new QFrame(this);
+    shpInfo->setObjectName(QStringLiteral("shpInfo"));
+    shpInfo->setGeometry(8, 516, 846, 36);
+    shpInfo->setStyleSheet(QStringLiteral(
+        "#shpInfo { background: #F4F8FC; border: 1px solid #8AA6C8; border-radius: 4px; }"));
+    panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
+    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo->setGeometry(10, 4, 826, 28);
+    panInfo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 13, true));
+    panInfo->setStyleSheet(QStringLiteral("color: #1E3C64;"));
+
+    Collega(cmdEsporta, &ImmagineCliccabile::clicked, this, [this] { cmdEsportaClick(); });
+    Collega(cmdGuida, &ImmagineCliccabile::clicked, this, [this] { cmdGuidaClick(); });
+    ChiudiModulo(cmdEsci);
+
+    ApplicaSuggerimenti(
+        this,
+        {{QStringLiteral("cmdEsporta"),
+          QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+         {QStringLiteral("cmdGuida"),
+          QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+         {QStringLiteral("cmdEsci"), QStringLiteral("Esci da questo ambiente di lavoro.")}},
+        {QStringLiteral("panContainer"), QStringLiteral("grdRecords"), QStringLiteral("shpInfo"),
+         QStringLiteral("shpSfondo")});
+}
+
+QString FinestraEsporta::DomandaEsportazione()
+{
+    return QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a "
+                          "seconda del numero di schede presenti in archivio.\r\n\r\n"
+                          "Si vuole esportare i dati adesso?");
+}
+
+QString FinestraEsporta::DomandaApertura()
+{
+    return QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\n"
+                          "Si vuole aprire il file di Excel?");
+}
+
+QString FinestraEsporta::ErroreEsportazione()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
+                          "Accertarsi che il file di Excel non sia già aperto.");
+}
+
+QString FinestraEsporta::AvvisoSchedeIlleggibili()
+{
+    return QStringLiteral("Attenzione: alcune schede dell'archivio non sono leggibili e non "
+                          "compaiono nella griglia.\r\n\r\nLe altre schede sono state caricate "
+                          "e possono essere esportate.");
+}
+
+QString FinestraEsporta::PercorsoFile() const
+{
+    return PercorsoProgramma(m_def.file);
+}
+
+QString FinestraEsporta::PercorsoArchivio() const
+{
+    return PercorsoProgramma(m_def.archivio);
+}
+
+void FinestraEsporta::FormShow()
+{
+    RiempiGriglia();
+}
+
+bool FinestraEsporta::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto == grdRecords->viewport() && evento->type() == QEvent::MouseMove) panInfo->clear();
+    return Dialogo::eventFilter(oggetto, evento);
+}
+
+FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
+{
+    if (!m_def.tracciato) return {};
+    // Field offsets and capacities resolved once, not per record.
+    struct Pezzo {
+        int offset;
+        int capacita;
+    };
+    QVector<QVector<Pezzo>> perColonna;
+    for (const Colonna &c : m_def.colonne) {
+        QVector<Pezzo> pezzi;
+        for (const QString &nome : c.campi) {
+            const int i = m_def.tracciato->indice(nome);
+            Q_ASSERT_X(i >= 0, "FinestraEsporta", qPrintable(nome));
+            if (i >= 0)
+                pezzi.append({m_def.tracciato->offset(i), m_def.tracciato->campo(i).capacita});
+        }
+        perColonna.append(pezzi);
+    }
+    return [perColonna](const char *record, QStringList &valori) {
+        valori.clear();
+        valori.reserve(perColonna.size());
+        for (const QVector<Pezzo> &pezzi : perColonna) {
+            QStringList parti;
+            for (const Pezzo &p : pezzi)
+                parti.append(LeggiStringaCorta(record + p.offset, p.capacita));
+            valori.append(Unisci(parti));
+        }
+        return Lettura::Riga;
+    };
+}
+
+void FinestraEsporta::RiempiGriglia()
+{
+    const LettoreRecord leggi = m_def.lettore ? m_def.lettore : LettoreDaTracciato();
+    if (!leggi || !m_def.tracciato) return;
+    const QString percorso = PercorsoArchivio();
+    const bool esisteva = QFileInfo::exists(percorso);
+    ArchivioSchede archivio(percorso, m_def.tracciato->dimensione());
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        // A missing archive that cannot be created has nothing to show; an existing one
+        // that cannot be opened hides all its records.
+        if (esisteva) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
+        return;
+    }
+
+    QVector<QStringList> righe;
+    QStringList numeri;
+    const qint64 totale = archivio.conta();
+    righe.reserve(totale);
+    numeri.reserve(totale);
+    bool illeggibili = false;
+    qint64 lette = 0;
+    QStringList valori;
+    auto accogli = [&](qint64 posizione, const char *record) {
+        lette = posizione;
+        Lettura esito = Lettura::Illeggibile;
+        try {
+            esito = leggi(record, valori);
+        } catch (...) {
+            // Counted with the unreadable records, told once at the end.
+        }
+        if (esito == Lettura::Riga) {
+            righe.append(valori);
+            numeri.append(QString::number(posizione));
+        } else if (esito == Lettura::Illeggibile) {
+            illeggibili = true;
+        }
+        return true;
+    };
+    if (!archivio.scorri(accogli)) {
+        // The block read failed: go on record by record, skipping those that cannot be read.
+        QByteArray record;
+        for (qint64 k = lette + 1; k <= totale; ++k) {
+            if (archivio.leggi(k, record))
+                accogli(k, record.constData());
+            else
+                illeggibili = true;
+        }
+    }
+    archivio.chiudi();
+    MostraRighe(righe, numeri);
+    if (illeggibili) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
+}
+
+void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri)
+{
+    grdRecords->setUpdatesEnabled(false);
+    grdRecords->clearContents();
+    if (righe.isEmpty()) {
+        grdRecords->setRowCount(kRigheProgetto);
+        grdRecords->setUpdatesEnabled(true);
+        return;
+    }
+    const int colonne = int(m_def.colonne.size());
+    grdRecords->setRowCount(int(righe.size()));
+    auto *modello = grdRecords->model();
+    const QSignalBlocker blocco(modello); // one reset instead of a signal per cell
+    for (int r = 0; r < righe.size(); ++r) {
+        auto *numero = new QTableWidgetItem(numeri.value(r));
+        numero->setFlags(numero->flags() & ~Qt::ItemIsEditable);
+        grdRecords->setItem(r, 0, numero);
+        const QStringList &riga = righe[r];
+        for (int c = 0; c < colonne; ++c) {
+            auto *cella = new QTableWidgetItem(riga.value(c));
+            if (m_def.colonne[c].solaLettura) cella->setFlags(cella->flags() & ~Qt::ItemIsEditable);
+            grdRecords->setItem(r, c + 1, cella);
+        }
+    }
+    grdRecords->setUpdatesEnabled(true);
+    grdRecords->viewport()->update();
+}
+
+QVector<ColonnaExcel> FinestraEsporta::ColonneFile() const
+{
+    QVector<ColonnaExcel> colonne;
+    colonne.reserve(m_def.colonne.size());
+    for (const Colonna &c : m_def.colonne)
+        colonne.append({c.testata.isEmpty() ? c.intestazione : c.testata, c.larghezza});
+    return colonne;
+}
+
+QVector<QStringList> FinestraEsporta::RigheGriglia() const
+{
+    const int colonne = int(m_def.colonne.size());
+    QVector<QStringList> righe;
+    righe.reserve(grdRecords->rowCount());
+    for (int r = 0; r < grdRecords->rowCount(); ++r) {
+        QStringList riga;
+        riga.reserve(colonne);
+        for (int c = 1; c <= colonne; ++c) {
+            const QTableWidgetItem *cella = grdRecords->item(r, c);
+            riga.append(cella ? cella->text() : QString());
+        }
+        righe.append(riga);
+    }
+    return righe;
+}
+
+QByteArray FinestraEsporta::ContenutoGriglia() const
+{
+    return ContenutoExcel(m_def.foglio, ColonneFile(), RigheGriglia());
+}
+
+void FinestraEsporta::cmdEsportaClick()
+{
+    // A cell still being edited counts with the text it shows: moving the current cell
+    // away commits the editor.
+    grdRecords->setCurrentItem(nullptr);
+    if (!Messaggi::Domanda(DomandaEsportazione(), this)) return;
+    const QString percorso = PercorsoFile();
+    if (!ScriviExcel(percorso, m_def.foglio, ColonneFile(), RigheGriglia())) {
+        Messaggi::Messaggio(ErroreEsportazione(), this);
+        return;
+    }
+    if (Messaggi::Domanda(DomandaApertura(), this))
+        TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
+}

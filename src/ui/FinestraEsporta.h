@@ -1,0 +1,96 @@
+#pragma once
+
+#include "common/EsportaExcel.h"
+#include "ui/Dialogo.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class ImmagineCliccabile;
+class QLabel;
+class QTableWidget;
+class Tracciato;
+
+// The export window every archive has: the whole archive in a grid, filled when the window
+// is shown, and the export command that writes the grid (not the archive) as a spreadsheet
+// file under a fixed name in the program folder. A member gives its table of columns, its
+// archive and file, and the help it opens.
+class FinestraEsporta : public Dialogo
+{
+    Q_OBJECT
+public:
+    struct Colonna {
+        QString intestazione; // grid header
+        QString testata;      // head written to the file; empty: the grid header
+        int larghezza;        // written into the file's head cell
+        QStringList campi;    // record fields shown, trimmed, joined by one blank
+        bool solaLettura = true;
+    };
+
+    // What reading one record gave: a grid row, a record the member leaves out, or a record
+    // whose values cannot be read (skipped and reported once).
+    enum class Lettura { Riga, Esclusa, Illeggibile };
+    using LettoreRecord = std::function<Lettura(const char *record, QStringList &valori)>;
+
+    struct Definizione {
+        QString nome;     // window name, "frmExpClienti"
+        QString titolo;   // caption
+        QString archivio; // archive file in the program folder, "Clienti.pro"
+        const Tracciato *tracciato = nullptr;
+        QString file;   // "Clienti.xls"
+        QString foglio; // sheet name
+        QList<Colonna> colonne;
+        // Optional: values of one record; by default each column's fields from tracciato.
+        LettoreRecord lettore;
+    };
+
+    static constexpr int kRigheProgetto = 10; // empty rows of a grid with nothing to show
+
+    FinestraEsporta(QWidget *proprietario, Definizione definizione);
+
+    QTableWidget *grdRecords;
+    ImmagineCliccabile *cmdEsporta;
+    ImmagineCliccabile *cmdGuida;
+    ImmagineCliccabile *cmdEsci;
+    QLabel *panInfo;
+
+    const Definizione &definizione() const { return m_def; }
+    QString PercorsoFile() const; // program folder + the member's file
+
+    void cmdEsportaClick();
+    virtual void cmdGuidaClick() {}
+
+    // The file's content as the export writes it from the grid as it stands.
+    QByteArray ContenutoGriglia() const;
+    // The cells of columns 1 to n of every grid row, as they stand.
+    QVector<QStringList> RigheGriglia() const;
+
+    static QString DomandaEsportazione();
+    static QString DomandaApertura();
+    static QString ErroreEsportazione();
+    static QString AvvisoSchedeIlleggibili();
+
+protected:
+    void FormShow() override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+    // The archive the grid shows; by default the member's file in the program folder.
+    virtual QString PercorsoArchivio() const;
+    // Fills the grid from the archive. Unreadable records are skipped, the scan goes on, and
+    // the user is told once.
+    virtual void RiempiGriglia();
+
+    // Puts the rows into the grid in one batch; numeri are the texts of column "N.". With no
+    // row the grid keeps its empty design rows.
+    void MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri);
+
+private:
+    QVector<ColonnaExcel> ColonneFile() const;
+    LettoreRecord LettoreDaTracciato() const;
+
+    Definizione m_def;
+};
