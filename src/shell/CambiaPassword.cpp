@@ -51,7 +51,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
         e->setEchoMode(QLineEdit::Password);
         e->setFont(campo);
         e->setGeometry(34, y + 22, 343, 32);
-        connect(e, &QLineEdit::textChanged, this, [this] { aggiornaOK(); });
+        Collega(e, &QLineEdit::textChanged, this, [this] { aggiornaOK(); });
         return e;
     };
     txtPasswordOld =
@@ -86,7 +86,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this,
             [this] { Protetto([this] { cmdOKClick(); }, this); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] { close(); });
+    Collega(cmdEsci, &QPushButton::clicked, this, [this] { close(); });
 }
 
 void TfrmCambiaPassword::aggiornaOK()

@@ -67,15 +67,16 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
     ApplicaComportamenti(this, {{.controllo = QStringLiteral("txtPassword")}});
 
-    connect(txtPassword, &QLineEdit::textChanged, this,
+    // Every handler runs guarded: no failure may leave it.
+    Collega(txtPassword, &QLineEdit::textChanged, this,
             [this] { cmdOK->setEnabled(!Rifila(txtPassword->text()).isEmpty()); });
     connect(txtPassword, &QLineEdit::returnPressed, this, [this] {
         if (!Rifila(txtPassword->text()).isEmpty()) Protetto([this] { cmdOKClick(); }, this);
     });
     connect(cmdOK, &QPushButton::clicked, this,
             [this] { Protetto([this] { cmdOKClick(); }, this); });
-    connect(cmdEsci, &QPushButton::clicked, this, [this] { close(); });
-    connect(btnCambiaPassword, &QPushButton::clicked, this, [this] {
+    Collega(cmdEsci, &QPushButton::clicked, this, [this] { close(); });
+    Collega(btnCambiaPassword, &QPushButton::clicked, this, [this] {
         MostraFinestra(QStringLiteral("frmCambiaPassword"));
         hide();
     });

@@ -1,5 +1,7 @@
 #include "ui/BarraSuggerimenti.h"
 
+#include "ui/Protezione.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -42,17 +44,22 @@ void BarraSuggerimenti::scrivi(const QString &testo)
 bool BarraSuggerimenti::eventFilter(QObject *obj, QEvent *e)
 {
     if (e->type() != QEvent::MouseMove) return false;
+    Protetto([&] { mostra(obj, static_cast<QMouseEvent *>(e)); }, m_modulo.data());
+    return false;
+}
+
+void BarraSuggerimenti::mostra(QObject *obj, QMouseEvent *e)
+{
     if (m_frasi.contains(obj)) {
         scrivi(m_frasi.value(obj));
-        return false;
+        return;
     }
     if (m_sfondi.contains(obj)) {
         // A move that reached a background by propagation from a child counts only when
         // the pointer is on the background itself (not over an input field or a label).
         auto *w = static_cast<QWidget *>(obj);
-        const QPoint pos = static_cast<QMouseEvent *>(e)->position().toPoint();
+        const QPoint pos = e->position().toPoint();
         QWidget *sotto = w->childAt(pos);
         if (!sotto || m_sfondi.contains(sotto)) scrivi(QString());
     }
-    return false;
 }

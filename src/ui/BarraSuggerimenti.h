@@ -8,6 +8,7 @@
 #include <QSet>
 
 class QLabel;
+class QMouseEvent;
 class QWidget;
 
 // The hint bar of one form (MostraSuggerimento and the background that empties it).
@@ -23,6 +24,7 @@ protected:
 
 private:
     void scrivi(const QString &testo);
+    void mostra(QObject *obj, QMouseEvent *e);
     QPointer<QWidget> m_modulo;
     QHash<QObject *, QString> m_frasi;
     QSet<QObject *> m_sfondi;

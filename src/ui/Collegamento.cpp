@@ -1,5 +1,7 @@
 #include "ui/Collegamento.h"
 
+#include "ui/Protezione.h"
+
 #include <QPainter>
 
 const QColor Collegamento::kBlu = QColor(0x00, 0x00, 0x8B);
@@ -16,10 +18,10 @@ Collegamento::Collegamento(const QString &nome, const QString &testo, QWidget *p
     f.setPixelSize(14);
     f.setUnderline(true);
     setFont(f);
-    connect(this, &QAbstractButton::pressed, this, [this] { impostaColore(kArancione); });
-    connect(this, &QAbstractButton::released, this, [this] { impostaColore(kBlu); });
+    Collega(this, &QAbstractButton::pressed, this, [this] { impostaColore(kArancione); });
+    Collega(this, &QAbstractButton::released, this, [this] { impostaColore(kBlu); });
     // A click sets dark blue before its handlers act (connected first, runs first).
-    connect(this, &QAbstractButton::clicked, this, [this] { impostaColore(kBlu); });
+    Collega(this, &QAbstractButton::clicked, this, [this] { impostaColore(kBlu); });
 }
 
 void Collegamento::impostaColore(const QColor &c)
@@ -30,9 +32,9 @@ void Collegamento::impostaColore(const QColor &c)
 
 void Collegamento::affianca(QAbstractButton *immagine)
 {
-    connect(immagine, &QAbstractButton::pressed, this, [this] { impostaColore(kArancione); });
-    connect(immagine, &QAbstractButton::released, this, [this] { impostaColore(kBlu); });
-    connect(immagine, &QAbstractButton::clicked, this, [this] { click(); });
+    Collega(immagine, &QAbstractButton::pressed, this, [this] { impostaColore(kArancione); });
+    Collega(immagine, &QAbstractButton::released, this, [this] { impostaColore(kBlu); });
+    Collega(immagine, &QAbstractButton::clicked, this, [this] { click(); });
 }
 
 QSize Collegamento::sizeHint() const

@@ -3,6 +3,7 @@
 #include "common/Testo.h"
 #include "ui/BarraSuggerimenti.h"
 #include "ui/ComportamentoCampo.h"
+#include "ui/Protezione.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -135,8 +136,8 @@ void ApplicaSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggeriment
 
 void ChiudiModulo(QAbstractButton *pulsante)
 {
-    QObject::connect(pulsante, &QAbstractButton::clicked, pulsante,
-                     [pulsante] { pulsante->window()->close(); });
+    Collega(pulsante, &QAbstractButton::clicked, pulsante,
+            [pulsante] { pulsante->window()->close(); });
 }
 
 void ComboModificabile(QComboBox *combo)

@@ -1,5 +1,7 @@
 #include "ui/RettangoloEvidenza.h"
 
+#include "ui/Protezione.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -33,7 +35,8 @@ void RettangoloEvidenza::segui()
 
 bool RettangoloEvidenza::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == m_campo && (e->type() == QEvent::Move || e->type() == QEvent::Resize)) segui();
+    if (obj == m_campo && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        Protetto([this] { segui(); }, m_campo);
     return false;
 }
 
