@@ -53,6 +53,10 @@ public:
         prov->addItems({"MI", "RM", "TO"});
         prov->setCurrentIndex(-1);
         prov->setGeometry(20, y, 80, 24);
+        iva = new QComboBox(sfondo);
+        iva->setObjectName("txtPercIva");
+        iva->addItems({"22,00", "10,00", "4,00"});
+        iva->setGeometry(120, y, 80, 24);
         libero = new QLineEdit(sfondo);
         libero->setObjectName("txtLibero");
         libero->setGeometry(300, 10, 200, 24);
@@ -94,13 +98,18 @@ public:
                  .inDigitazione = T::RifilaMaiuscolo,
                  .inUscita = T::RifilaMaiuscolo,
                  .azzeraScelta = true},
+                {.controllo = "txtPercIva",
+                 .successivo = "txtCifre",
+                 .filtro = F::Decimali,
+                 .azzeraScelta = true,
+                 .normalizza = Normalizzatore::Importo(2, "", "")},
             });
         ApplicaSuggerimenti(this, {{"cmdSalva", "Salva la scheda corrente."}}, {"shpSfondo"});
     }
     QFrame *sfondo;
     QLineEdit *cifre, *decimale, *insiemeA, *insiemeB, *digitazione, *rilascio, *email, *intero,
         *capacita, *libero;
-    QComboBox *prov;
+    QComboBox *prov, *iva;
     QPushButton *cmdSalva;
     QLabel *panInfo;
 };
@@ -348,6 +357,32 @@ private slots:
                                             << "x"
                                             << "0";
     }
+    void aliquotaInCombo_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("vuota resta vuota") << "" << "";
+        QTest::newRow("intera") << "22" << "22,00";
+        QTest::newRow("arrotondata a 2") << "22,456" << "22,46";
+        QTest::newRow("illeggibile svuotata") << "4,,5" << "";
+    }
+    void aliquotaInCombo()
+    {
+        // The VAT combo: typed through the decimal filter, normalised to two decimals on
+        // leaving; empty stays empty and an unreadable text empties it.
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QVERIFY(m->iva->isEditable());
+        entra(m->iva);
+        m->iva->setEditText(QString());
+        digita(m->iva, testo + "a.-");
+        QCOMPARE(m->iva->currentText(), testo);
+        QTest::keyClick(m->iva, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m->cifre);
+        QCOMPARE(m->iva->currentText(), atteso);
+        QCOMPARE(m->iva->count(), 3);
+    }
+
     void normalizzatoriInUscita()
     {
         QFETCH(QString, campo);
