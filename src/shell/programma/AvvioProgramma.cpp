@@ -4,10 +4,16 @@
 #include "registries/Fornitori.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
 #include "shell/Guida.h"
+#include "shell/Iban.h"
 #include "shell/Info.h"
+#include "shell/Logo.h"
+#include "shell/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "ui/DialogoSegnaposto.h"
@@ -53,15 +59,15 @@ void AvviaProgramma()
     Crea<TfrmPassword>("frmPassword", &frmPassword);
     Crea<TfrmAvvio>("frmAvvio", &frmAvvio);
     Crea<TfrmCambiaPassword>("frmCambiaPassword", &frmCambiaPassword);
-    DialogoLeggero("frmCarta");
-    DialogoLeggero("frmCodFisc");
+    Crea<TfrmCarta>("frmCarta", &frmCarta);
+    Crea<TfrmCodFisc>("frmCodFisc", &frmCodFisc);
     Crea<TfrmGuida>("frmGuida", &frmGuida);
-    DialogoLeggero("frmIban");
+    Crea<TfrmIban>("frmIban", &frmIban);
     Crea<TfrmInfo>("frmInfo", &frmInfo);
-    DialogoLeggero("frmPartitaIva");
+    Crea<TfrmPartitaIva>("frmPartitaIva", &frmPartitaIva);
     Crea<TfrmSplash>("frmSplash", &frmSplash);
     Segnaposto("frmFlotta", " Brennomar - Parco Automezzi");
-    DialogoLeggero("frmAllegaCartella");
+    Crea<TfrmAllegaCartella>("frmAllegaCartella", &frmAllegaCartella);
     DialogoLeggero("frmTrovaFlotta");
     DialogoLeggero("frmDisponibili");
     DialogoLeggero("frmExpFlotta");
@@ -104,7 +110,7 @@ void AvviaProgramma()
     DialogoLeggero("frmTrovaScadenzario");
     DialogoLeggero("frmDaConfermare");
     Segnaposto("frmPreventiviBrevi", " Brennomar - Archivio Preventivi");
-    DialogoLeggero("frmLogo");
+    Crea<TfrmLogo>("frmLogo", &frmLogo);
     DialogoLeggero("frmImportaMagazzino_PB");
     DialogoLeggero("frmNumerazione_PB");
     DialogoLeggero("frmDatiVeicolo_PB");
@@ -127,6 +133,12 @@ void ChiudiProgramma()
     frmGuida = nullptr;
     frmInfo = nullptr;
     frmSplash = nullptr;
+    frmCarta = nullptr;
+    frmCodFisc = nullptr;
+    frmIban = nullptr;
+    frmPartitaIva = nullptr;
+    frmAllegaCartella = nullptr;
+    frmLogo = nullptr;
     frmExpClienti = nullptr;
     frmExpFornitori = nullptr;
     frmClienti = nullptr;
