@@ -4,9 +4,13 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/Ricontatta.h"
+#include "registries/TrovaClienti.h"
+#include "registries/ExpClienti.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
 #include "shell/Validatori.h"
+#include "ui/ApriModale.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Shell.h"
 
@@ -216,17 +220,17 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::cmdTrovaClick()
 {
-    // Opens the customer search (TfrmTrovaClienti) with the key "clienti".
+    ApriModale<TfrmTrovaClienti>(this, QStringLiteral("clienti"));
 }
 
 void TfrmClienti::cmdRicontattaClick()
 {
-    // Opens the list of customers to call back (TfrmRicontatta).
+    ApriModale<TfrmRicontatta>(this);
 }
 
 void TfrmClienti::cmdEsportaClick()
 {
-    // Opens the export window of the archive (TfrmExpClienti).
+    ApriModale<TfrmExpClienti>(this);
 }
 
 void TfrmClienti::impAutomezzoClick()

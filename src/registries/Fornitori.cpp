@@ -4,9 +4,13 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/RicontattaFor.h"
+#include "registries/TrovaFornitori.h"
+#include "registries/ExpFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
 #include "shell/Validatori.h"
+#include "ui/ApriModale.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Shell.h"
 
@@ -191,15 +195,15 @@ void TfrmFornitori::btnIbanClick()
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    // Opens the supplier search (TfrmTrovaFornitori) with the key "fornitori".
+    ApriModale<TfrmTrovaFornitori>(this, QStringLiteral("fornitori"));
 }
 
 void TfrmFornitori::cmdRicontattaClick()
 {
-    // Opens the list of suppliers to recontact (TfrmRicontattaFor).
+    ApriModale<TfrmRicontattaFor>(this);
 }
 
 void TfrmFornitori::cmdEsportaClick()
 {
-    // Opens the export window of the archive (TfrmExpFornitori).
+    ApriModale<TfrmExpFornitori>(this);
 }

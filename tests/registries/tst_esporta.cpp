@@ -3,8 +3,10 @@
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
 #include "common/Tracciati.h"
+#include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
+#include "registries/Fornitori.h"
 #include "shell/Guida.h"
 #include "ui/ApriModale.h"
 #include "ui/ImmagineCliccabile.h"
@@ -568,6 +570,31 @@ private slots:
         QVERIFY(vista.isNull());
         QVERIFY(Leggi(percorso("Clienti.xls")).contains("Niccol\xF2"));
         QCOMPARE(aperti.size(), 1);
+    }
+
+    // The export command of each registry editor opens its export window over the editor.
+    void dalleSchede()
+    {
+        TfrmClienti clienti;
+        TfrmFornitori fornitori;
+        const QList<QPair<QWidget *, QString>> casi = {{&clienti, "frmExpClienti"},
+                                                       {&fornitori, "frmExpFornitori"}};
+        for (const auto &c : casi) {
+            QString aperta;
+            QWidget *proprietario = nullptr;
+            QTimer::singleShot(0, this, [&] {
+                auto *e = qobject_cast<FinestraEsporta *>(QApplication::activeModalWidget());
+                QVERIFY(e);
+                aperta = e->objectName();
+                proprietario = e->parentWidget();
+                e->cmdEsci->click();
+            });
+            auto *comando = c.first->findChild<QAbstractButton *>("cmdEsporta");
+            QVERIFY(comando);
+            comando->click();
+            QCOMPARE(aperta, c.second);
+            QCOMPARE(proprietario, c.first);
+        }
     }
 };
 
