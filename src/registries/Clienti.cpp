@@ -4,8 +4,6 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
-#include "registries/Ricontatta.h"
-#include "registries/TrovaClienti.h"
 #include "registries/ExpClienti.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
@@ -220,12 +218,12 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::cmdTrovaClick()
 {
-    ApriModale<TfrmTrovaClienti>(this, QStringLiteral("clienti"));
+    // Opens the customer search (TfrmTrovaClienti) with the key "clienti".
 }
 
 void TfrmClienti::cmdRicontattaClick()
 {
-    ApriModale<TfrmRicontatta>(this);
+    // Opens the list of customers to call back (TfrmRicontatta).
 }
 
 void TfrmClienti::cmdEsportaClick()

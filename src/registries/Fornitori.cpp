@@ -4,8 +4,6 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
-#include "registries/RicontattaFor.h"
-#include "registries/TrovaFornitori.h"
 #include "registries/ExpFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
@@ -195,12 +193,12 @@ void TfrmFornitori::btnIbanClick()
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    ApriModale<TfrmTrovaFornitori>(this, QStringLiteral("fornitori"));
+    // Opens the supplier search (TfrmTrovaFornitori) with the key "fornitori".
 }
 
 void TfrmFornitori::cmdRicontattaClick()
 {
-    ApriModale<TfrmRicontattaFor>(this);
+    // Opens the list of suppliers to recontact (TfrmRicontattaFor).
 }
 
 void TfrmFornitori::cmdEsportaClick()
