@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 QString creaArchivio(QTemporaryDir &dir, int n)
@@ -34,15 +36,19 @@ QTemporaryDir &cartella()
     return d;
 }
 
+void leggiTutto(const QString &p)
+{
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    QByteArray b = f.readAll();
+    benchmark::DoNotOptimize(b.data());
+}
+
 void LetturaSemplice(benchmark::State &state)
 {
     const QString p = creaArchivio(cartella(), int(state.range(0)));
-    for (auto _ : state) {
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        QByteArray b = f.readAll();
-        benchmark::DoNotOptimize(b.data());
-    }
+    for (auto _ : state)
+        leggiTutto(p);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -50,6 +56,8 @@ void LetturaEDecodifica(benchmark::State &state)
 {
     const QString p = creaArchivio(cartella(), int(state.range(0)));
     const Tracciato &t = TCliente();
+    using Orologio = std::chrono::steady_clock;
+    const auto inizio = Orologio::now();
     for (auto _ : state) {
         ArchivioSchede a(p, t.dimensione());
         a.apri(ArchivioSchede::Modo::Lettura);
@@ -61,6 +69,16 @@ void LetturaEDecodifica(benchmark::State &state)
         });
         benchmark::DoNotOptimize(totale);
     }
+    const double decodifica =
+        std::chrono::duration<double>(Orologio::now() - inizio).count() / double(state.iterations());
+    // The plain read of the same bytes, timed here too, so the ratio sits next to the figure.
+    const int giri = 10;
+    const auto prima = Orologio::now();
+    for (int i = 0; i < giri; ++i)
+        leggiTutto(p);
+    const double semplice = std::chrono::duration<double>(Orologio::now() - prima).count() / giri;
+    state.counters["lettura_semplice_ms"] = semplice * 1e3;
+    state.counters["rapporto"] = semplice > 0 ? decodifica / semplice : 0;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
