@@ -78,17 +78,50 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri)
     return true;
 }
 
+namespace {
+// Stored fields come back trimmed.
+QString Pezzo(const Scheda &s, const QString &nome)
+{
+    const int i = s.tracciato().indice(nome);
+    return i < 0 ? QString() : s.testo(i);
+}
+
+// A padded column of an already trimmed text. A combined piece is padded as a whole without
+// trimming it again, so an empty surname leaves the blank in front of the first name.
+void Accoda(QString &riga, const QString &testo, int larghezza)
+{
+    const qsizetype n = qMin<qsizetype>(testo.size(), larghezza);
+    riga.append(QStringView(testo).left(n));
+    riga.append(QString(larghezza - n, u' '));
+}
+} // namespace
+
 QString RigaElencoClienti(const Scheda &c, bool ricontatto)
 {
-    return Colonna(Unisci(c.testo("Cognome"), c.testo("Nome")), 30) + QStringLiteral("  Tel. ") +
-           Colonna(c.testo("Recapito"), 16) + QStringLiteral("  ") + Colonna(c.testo("Marca"), 20) +
-           QStringLiteral("  Targa: ") + Colonna(c.testo("Targa"), 10) + QStringLiteral("  ") +
-           c.testo(ricontatto ? "Questioni" : "Note");
+    QString r;
+    r.reserve(96 + 250);
+    Accoda(r, Unisci(Pezzo(c, QStringLiteral("Cognome")), Pezzo(c, QStringLiteral("Nome"))), 30);
+    r.append(QLatin1String("  Tel. "));
+    Accoda(r, Pezzo(c, QStringLiteral("Recapito")), 16);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(c, QStringLiteral("Marca")), 20);
+    r.append(QLatin1String("  Targa: "));
+    Accoda(r, Pezzo(c, QStringLiteral("Targa")), 10);
+    r.append(QLatin1String("  "));
+    r.append(Pezzo(c, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
+    return r;
 }
 
 QString RigaElencoFornitori(const Scheda &f, bool ricontatto)
 {
-    return Colonna(f.testo("Ditta"), 30) + QStringLiteral("  ") + Colonna(f.testo("Titolare"), 30) +
-           QStringLiteral("  Tel. ") + Colonna(f.testo("Recapito"), 20) + QStringLiteral("  ") +
-           f.testo(ricontatto ? "Questioni" : "Note");
+    QString r;
+    r.reserve(91 + 250);
+    Accoda(r, Pezzo(f, QStringLiteral("Ditta")), 30);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(f, QStringLiteral("Titolare")), 30);
+    r.append(QLatin1String("  Tel. "));
+    Accoda(r, Pezzo(f, QStringLiteral("Recapito")), 20);
+    r.append(QLatin1String("  "));
+    r.append(Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
+    return r;
 }

@@ -1,0 +1,143 @@
+#include "ui/ListaRighe.h"
+
+#include "common/Testo.h"
+#include "reports/RiepilogoDati.h"
+#include "ui/Messaggi.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace
+{
+// Lines longer than the box scroll sideways instead of being cut.
+constexpr int kLarghezzaVoci = 1600;
+} // namespace
+
+ListaRighe::ListaRighe(QWidget *parent) : QListWidget(parent)
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(12);
+    f.setStyleHint(QFont::TypeWriter);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, Qt::black);
+    setPalette(p);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
+{
+    if (ordina) OrdinaRighe(righe);
+    Svuota();
+    m_righe = std::move(righe);
+    QStringList testi;
+    testi.reserve(m_righe.size());
+    for (const RigaElenco &r : m_righe)
+        testi.append(r.testo);
+    addItems(testi);
+    if (count() > 0) {
+        // With uniform sizes the first item gives every item its size: the item width.
+        item(0)->setSizeHint(QSize(kLarghezzaVoci, QFontMetrics(font()).height() + 2));
+    }
+}
+
+void ListaRighe::Svuota()
+{
+    clear();
+    m_righe.clear();
+}
+
+QStringList ListaRighe::Testi() const
+{
+    QStringList t;
+    t.reserve(m_righe.size());
+    for (const RigaElenco &r : m_righe)
+        t.append(r.testo);
+    return t;
+}
+
+int ListaRighe::Selezionata() const
+{
+    const int r = currentRow();
+    if (r < 0 || r >= count() || !item(r)->isSelected()) return -1;
+    return r;
+}
+
+void ListaRighe::Seleziona(int riga)
+{
+    if (riga < 0 || riga >= count()) return;
+    setCurrentRow(riga, QItemSelectionModel::ClearAndSelect);
+    scrollToItem(item(riga));
+}
+
+qint64 ListaRighe::PosizioneDi(const QString &testo) const
+{
+    qint64 posizione = 0;
+    for (const RigaElenco &r : m_righe)
+        if (r.posizione > posizione && r.testo == testo) posizione = r.posizione;
+    return posizione;
+}
+
+void ListaRighe::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QListWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit doppioClic();
+}
+
+void TrovaInElenco(ListaRighe *lista, const QString &testo, QString &ricordata, QWidget *padre)
+{
+    if (!lista) return;
+    const int n = lista->count();
+    if (n == 0) {
+        Messaggi::Messaggio(
+            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."), padre);
+        return;
+    }
+    if (lista->Selezionata() < 0) lista->Seleziona(0);
+    const QString chiave = Minuscolo(testo);
+    const auto contiene = [&](int i) {
+        return CriterioCorrisponde(lista->Righe().at(i).testo, chiave);
+    };
+    int trovata = -1;
+    int inizio;
+    if (chiave != ricordata) {
+        inizio = 0;
+        if (contiene(0)) trovata = 0;
+    } else {
+        inizio = qMax(0, lista->Selezionata());
+    }
+    for (int k = 1; trovata < 0 && k <= n; ++k) {
+        const int i = (inizio + k) % n;
+        if (contiene(i)) trovata = i;
+    }
+    if (trovata >= 0) lista->Seleziona(trovata);
+    ricordata = chiave;
+}
+
+QString &ChiaveRicordata(const QObject *modulo)
+{
+    static QHash<QByteArray, QString> chiavi;
+    return chiavi[QByteArray(modulo ? modulo->metaObject()->className() : "")];
+}
+
+void StampaElenco(QWidget *finestra, const QString &titolo, const ListaRighe *lista)
+{
+    RiepilogoDati::Stampa(finestra, titolo, lista ? lista->Testi() : QStringList());
+}
+
+void MostraAttesa(QLabel *attendere)
+{
+    if (!attendere) return;
+    attendere->show();
+    attendere->repaint();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/Elenchi.h"
+
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QLabel;
+
+// The result list of the list and search forms: fixed-width lines in Courier New 12, each
+// remembering the position of its record. The lines are sorted once by the program's own
+// order and handed to the widget in one batch; the widget never sorts by itself.
+class ListaRighe : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ListaRighe(QWidget *parent = nullptr);
+
+    // Replaces the lines; with ordina they are sorted first (stable, ConfrontaRighe).
+    void Riempi(QVector<RigaElenco> righe, bool ordina);
+    void Svuota();
+
+    // The lines in list order, row by row.
+    const QVector<RigaElenco> &Righe() const { return m_righe; }
+    QStringList Testi() const;
+
+    // The selected row, or -1.
+    int Selezionata() const;
+    void Seleziona(int riga);
+
+    // The record to load for a line: among the listed lines equal to testo, the one whose
+    // record stands last in the archive. 0 when no listed line equals it.
+    qint64 PosizioneDi(const QString &testo) const;
+
+signals:
+    // A double-click anywhere on the list, on a line or not.
+    void doppioClic();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    QVector<RigaElenco> m_righe;
+};
+
+// The find-next of every list ("Trova"): from the selected line onwards, wrapping, the next
+// line that holds testo (only A-Z folded, not trimmed). A new key starts again from the top;
+// the same key as last time moves on. ricordata is the key remembered by the form class.
+// An empty list gets its message; an empty key finds nothing.
+void TrovaInElenco(ListaRighe *lista, const QString &testo, QString &ricordata,
+                   QWidget *padre = nullptr);
+
+// The find key remembered by a form class (one per class, not per window).
+QString &ChiaveRicordata(const QObject *modulo);
+
+// The print of a list through the report layer: the title and every line in list order.
+void StampaElenco(QWidget *finestra, const QString &titolo, const ListaRighe *lista);
+
+// The wait notice: shown at once, before the search that follows runs.
+void MostraAttesa(QLabel *attendere);

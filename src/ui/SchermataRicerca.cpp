@@ -1,0 +1,279 @@
+#include "ui/SchermataRicerca.h"
+
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
+#include "common/Elenchi.h"
+#include "common/Testo.h"
+#include "common/Tracciato.h"
+#include "ui/Comportamenti.h"
+#include "ui/Finestre.h"
+#include "ui/ListaRighe.h"
+#include "ui/Messaggi.h"
+#include "ui/Programma.h"
+#include "ui/Protezione.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <cstring>
+
+namespace
+{
+
+const QString kAccessoNegato =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                   "installazione del programma.");
+
+QLabel *Etichetta(QWidget *padre, const QString &nome, const QString &testo, const QRect &g)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    l->setGeometry(g);
+    return l;
+}
+
+QPushButton *Pulsante(QWidget *padre, const char *nome, const QString &testo, const QRect &g)
+{
+    auto *b = new QPushButton(testo, padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    b->setGeometry(g);
+    return b;
+}
+
+} // namespace
+
+VoceChiave VoceScheda(const QString &chiave, const QString &finestra, const Tracciato &t)
+{
+    VoceChiave v{chiave, finestra, {}};
+    for (const Campo &c : t.campi())
+        if (!c.controllo.isEmpty()) v.campi.append({c.controllo, c.nome});
+    v.campi.append({QStringLiteral("lblPosizione"), kValorePosizione});
+    return v;
+}
+
+QString ValoreScheda(const Scheda &s, qint64 posizione, const QString &nome)
+{
+    if (nome == kValorePosizione) return QString::number(posizione);
+    const auto campo = [&s](const QString &n) {
+        const int i = s.tracciato().indice(n);
+        return i < 0 ? QString() : s.testo(i);
+    };
+    const qsizetype piu = nome.indexOf(u'+');
+    if (piu >= 0) return Unisci(campo(nome.left(piu)), campo(nome.mid(piu + 1)));
+    return campo(nome);
+}
+
+bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
+                           const Scheda &s, qint64 posizione)
+{
+    const QString k = Rifila(chiave);
+    bool trovata = false;
+    for (const VoceChiave &voce : tabella) {
+        if (voce.chiave != k) continue;
+        trovata = true;
+        QWidget *bersaglio = Finestre::trova(voce.finestra);
+        bool intera = false;
+        for (const ValoreControllo &c : voce.campi) {
+            ScriviNelControllo(bersaglio, c.controllo, ValoreScheda(s, posizione, c.valore));
+            intera = intera || c.valore == kValorePosizione;
+        }
+        // An editor that has more to do after a load hears of it, as after CaricaScheda().
+        if (intera && bersaglio &&
+            bersaglio->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
+            QMetaObject::invokeMethod(bersaglio, "SchedaCaricata", Qt::DirectConnection);
+    }
+    return trovata;
+}
+
+TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca parametri)
+    : Dialogo(proprietario, QSize(862, 560)), m_parametri(std::move(parametri))
+{
+    Programma::ImpostaFormati();
+    setWindowTitle(m_parametri.titolo);
+    SfondoElenco(this);
+    imgIntestazione = CreaIntestazione(this, m_parametri.intestazione);
+    lblMemory();
+
+    // Criteria panel: two columns of five, in the order of the Return ring.
+    panAvvio = new QWidget(this);
+    panAvvio->setObjectName(QStringLiteral("panAvvio"));
+    panAvvio->setGeometry(0, 80, 862, 480);
+    Etichetta(panAvvio, QStringLiteral("lblGuida01"),
+              QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                             "nelle schede da trovare e premere il pulsante Cerca."),
+              QRect(30, 8, 801, 18));
+    Etichetta(panAvvio, QStringLiteral("lblGuida02"),
+              QStringLiteral("Lasciare in bianco tutti gli altri campi."), QRect(30, 26, 801, 18));
+    Etichetta(panAvvio, QStringLiteral("lblGuida03"),
+              QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
+                             "contemporaneamente."),
+              QRect(30, 44, 801, 18));
+    QFont carattere(QStringLiteral("Verdana"));
+    carattere.setPointSize(10);
+    carattere.setBold(true);
+    QList<CampoModulo> anello;
+    const int n = int(m_parametri.criteri.size());
+    const int perColonna = (n + 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        const CriterioRicerca &c = m_parametri.criteri[i];
+        const int x = i < perColonna ? 40 : 452;
+        const int y = 78 + (i % qMax(1, perColonna)) * 62;
+        Etichetta(panAvvio, QStringLiteral("lbl") + c.controllo.mid(3), c.etichetta,
+                  QRect(x, y, 370, 18));
+        auto *e = new QLineEdit(panAvvio);
+        e->setObjectName(c.controllo);
+        e->setFont(carattere);
+        e->setGeometry(x, y + 20, 370, 28);
+        txtCriteri.append(e);
+        anello.append({c.controllo, m_parametri.criteri[(i + 1) % n].controllo});
+    }
+    lblConta = Etichetta(panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"),
+                         QRect(200, 440, 40, 18));
+    lblConta->hide();
+    lblAttendere = Etichetta(panAvvio, QStringLiteral("lblAttendere"),
+                             QStringLiteral("Ricerca schede in corso. Attendere..."),
+                             QRect(200, 436, 460, 24));
+    QFont grassetto = lblAttendere->font();
+    grassetto.setBold(true);
+    grassetto.setPointSize(11);
+    lblAttendere->setFont(grassetto);
+    lblAttendere->setAlignment(Qt::AlignCenter);
+    QPalette rosso = lblAttendere->palette();
+    rosso.setColor(QPalette::WindowText, QColor(0xB2, 0x22, 0x22));
+    lblAttendere->setPalette(rosso);
+    lblAttendere->hide();
+    btnAnnulla = Pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
+    btnCerca = Pulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(711, 431, 120, 34));
+    ApplicaComportamenti(panAvvio, anello);
+
+    // Result panel, hidden until the first search.
+    panContainer = new QWidget(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(0, 80, 862, 480);
+    const BloccoElenco b = CreaBloccoElenco(panContainer);
+    txtTrova = b.txtTrova;
+    btnTrova = b.btnTrova;
+    lstRecords = b.lstRecords;
+    btnChiudi = b.btnChiudi;
+    btnStampa = b.btnStampa;
+    lblTrovate = Etichetta(panContainer, QStringLiteral("lblTrovate"),
+                           QStringLiteral("Il presente elenco contiene 0 schede."),
+                           QRect(200, 438, 460, 20));
+    lblTrovate->setAlignment(Qt::AlignCenter);
+    QFont f = lblTrovate->font();
+    f.setBold(true);
+    lblTrovate->setFont(f);
+    panContainer->hide();
+
+    ChiudiModulo(btnAnnulla);
+    ChiudiModulo(btnChiudi);
+    Collega(btnCerca, &QPushButton::pressed, this, [this] { MostraAttesa(lblAttendere); });
+    Collega(btnCerca, &QPushButton::clicked, this, [this] { CercaInArchivio(); });
+    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
+    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
+    Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
+}
+
+QLineEdit *TSchermataRicerca::Criterio(const QString &controllo) const
+{
+    for (QLineEdit *e : txtCriteri)
+        if (e->objectName() == controllo) return e;
+    return nullptr;
+}
+
+void TSchermataRicerca::FormShow()
+{
+    ChiaveRicordata(this).clear();
+    lstRecords->Seleziona(0);
+    txtTrova->clear();
+    if (!txtCriteri.isEmpty() && !panAvvio->isHidden()) txtCriteri.first()->setFocus();
+}
+
+void TSchermataRicerca::done(int r)
+{
+    lstRecords->Svuota();
+    lblAttendere->hide();
+    Dialogo::done(r);
+}
+
+bool TSchermataRicerca::CercaInArchivio()
+{
+    const ArchivioElenco &ae = m_parametri.archivio;
+    // The filled criteria: their text as typed, the field each one searches.
+    QStringList criteri;
+    QList<int> campi;
+    for (int i = 0; i < txtCriteri.size(); ++i) {
+        const QString testo = txtCriteri[i]->text();
+        if (Rifila(testo).isEmpty()) continue;
+        criteri.append(testo);
+        campi.append(ae.tracciato ? ae.tracciato->indice(m_parametri.criteri[i].campo) : -1);
+    }
+    lblConta->setText(QString::number(criteri.size()));
+
+    bool ok = ae.tracciato != nullptr;
+    QVector<RigaElenco> righe;
+    if (ok) {
+        const Tracciato &t = *ae.tracciato;
+        ArchivioSchede a(PercorsoProgramma(ae.file), t.dimensione());
+        lstRecords->Svuota();
+        ok = a.apri(ArchivioSchede::Modo::Lettura);
+        if (ok) {
+            Scheda s(t);
+            QStringList valori;
+            ok = a.scorri([&](qint64 k, const char *record) {
+                std::memcpy(s.dati().data(), record, size_t(t.dimensione()));
+                valori.clear();
+                for (int i : campi)
+                    valori.append(i < 0 ? QString() : s.testo(i));
+                if (RecordCorrisponde(valori, criteri)) righe.append({ae.riga(s), k});
+                return true;
+            });
+            a.chiudi();
+        }
+    }
+    if (!ok) {
+        lblAttendere->hide();
+        Messaggi::Messaggio(kAccessoNegato, this);
+        return false;
+    }
+
+    lstRecords->Riempi(std::move(righe), true);
+    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") +
+                        QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    panContainer->show();
+    panAvvio->hide();
+    txtTrova->clear();
+    txtTrova->setFocus();
+    return true;
+}
+
+void TSchermataRicerca::btnTrovaClick()
+{
+    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this);
+}
+
+void TSchermataRicerca::btnStampaClick()
+{
+    StampaElenco(this, m_parametri.titoloStampa, lstRecords);
+}
+
+bool TSchermataRicerca::CaricaSelezionata()
+{
+    const QString chiave = ChiaveChiamante();
+    return RichiamaScheda(m_parametri.archivio, *lstRecords, [&](const Scheda &s, qint64 k) {
+        ScriviSchedaPerChiave(chiave, m_parametri.chiavi, s, k);
+    });
+}
+
+void TSchermataRicerca::lstRecordsDblClick()
+{
+    // The form closes whatever happens, even when nothing could be written.
+    struct Chiudi {
+        TSchermataRicerca *f;
+        ~Chiudi() { f->close(); }
+    } chiudi{this};
+    CaricaSelezionata();
+}
