@@ -4,6 +4,8 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/Ricontatta.h"
+#include "registries/TrovaClienti.h"
 #include "registries/ExpClienti.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
@@ -218,12 +220,12 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::cmdTrovaClick()
 {
-    // Opens the customer search (TfrmTrovaClienti) with the key "clienti".
+    ApriModale<TfrmTrovaClienti>(this, QStringLiteral("clienti"));
 }
 
 void TfrmClienti::cmdRicontattaClick()
 {
-    // Opens the list of customers to call back (TfrmRicontatta).
+    ApriModale<TfrmRicontatta>(this);
 }
 
 void TfrmClienti::cmdEsportaClick()

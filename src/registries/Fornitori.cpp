@@ -4,6 +4,8 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/RicontattaFor.h"
+#include "registries/TrovaFornitori.h"
 #include "registries/ExpFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
@@ -193,12 +195,12 @@ void TfrmFornitori::btnIbanClick()
 
 void TfrmFornitori::cmdTrovaClick()
 {
-    // Opens the supplier search (TfrmTrovaFornitori) with the key "fornitori".
+    ApriModale<TfrmTrovaFornitori>(this, QStringLiteral("fornitori"));
 }
 
 void TfrmFornitori::cmdRicontattaClick()
 {
-    // Opens the list of suppliers to recontact (TfrmRicontattaFor).
+    ApriModale<TfrmRicontattaFor>(this);
 }
 
 void TfrmFornitori::cmdEsportaClick()

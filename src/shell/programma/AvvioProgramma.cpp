@@ -4,6 +4,10 @@
 #include "registries/Fornitori.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
+#include "registries/Ricontatta.h"
+#include "registries/RicontattaFor.h"
+#include "registries/TrovaClienti.h"
+#include "registries/TrovaFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -71,14 +75,14 @@ void AvviaProgramma()
     DialogoLeggero("frmTrovaFlotta");
     DialogoLeggero("frmDisponibili");
     DialogoLeggero("frmExpFlotta");
-    DialogoLeggero("frmTrovaClienti");
+    Crea<TfrmTrovaClienti>("frmTrovaClienti", &frmTrovaClienti);
     Crea<TfrmClienti>("frmClienti", &frmClienti);
-    DialogoLeggero("frmRicontatta");
+    Crea<TfrmRicontatta>("frmRicontatta", &frmRicontatta);
     Crea<TfrmExpClienti>("frmExpClienti", &frmExpClienti);
     Crea<TfrmFornitori>("frmFornitori", &frmFornitori);
-    DialogoLeggero("frmTrovaFornitori");
+    Crea<TfrmTrovaFornitori>("frmTrovaFornitori", &frmTrovaFornitori);
     Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
-    DialogoLeggero("frmRicontattaFor");
+    Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
     Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
     DialogoLeggero("frmGiacenza");
     DialogoLeggero("frmSottoscorta");
@@ -143,4 +147,8 @@ void ChiudiProgramma()
     frmExpFornitori = nullptr;
     frmClienti = nullptr;
     frmFornitori = nullptr;
+    frmTrovaClienti = nullptr;
+    frmRicontatta = nullptr;
+    frmTrovaFornitori = nullptr;
+    frmRicontattaFor = nullptr;
 }
