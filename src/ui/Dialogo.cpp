@@ -68,7 +68,9 @@ void Dialogo::keyPressEvent(QKeyEvent *e)
 
 void Dialogo::closeEvent(QCloseEvent *e)
 {
-    if (e->spontaneous()) {
+    // A fixed dialog has no close box: the window manager's request is not the user's. The
+    // maximised list windows have normal borders, so their close box works.
+    if (e->spontaneous() && m_aspetto == Aspetto::Fissa) {
         e->ignore();
         return;
     }

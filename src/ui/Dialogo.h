@@ -7,7 +7,7 @@ class QLabel;
 // Base of the windows created for one use and shown modally (ApriModale): searches, pickers,
 // lists, exports, report windows, settings dialogs, help and about windows. It closes only
 // through its own buttons: Esc does nothing, Return never presses a button, the window
-// manager's close request is ignored.
+// manager's close request is ignored (the maximised kind has normal borders and closes).
 class Dialogo : public QDialog
 {
     Q_OBJECT

@@ -19,10 +19,21 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <stdexcept>
 
 namespace
 {
+// The close request a window manager sends when its close box is pressed.
+void chiusuraDalSistema(QWidget *w)
+{
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    // Delivered straight to the window: sendEvent() would clear the spontaneous mark.
+    static_cast<QObject *>(w)->event(&e);
+    if (e.isAccepted()) w->hide();
+}
+
 // A keyed dialog of the kind the pickers are: its key table is data.
 class DialogoProva : public Dialogo
 {
@@ -186,6 +197,27 @@ private slots:
         });
         ApriModale<DialogoProva>(&chiamante);
         QVERIFY(ancoraAperto);
+    }
+
+    void chiusuraDalSistemaSoloPerLeListeMassimizzate()
+    {
+        // The window manager's close request: ignored by a fixed dialog, honoured by a
+        // maximised list window, whose borders carry a close box.
+        Dialogo fissa(nullptr, QSize(200, 100));
+        fissa.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fissa));
+        chiusuraDalSistema(&fissa);
+        QVERIFY(fissa.isVisible());
+        fissa.close();
+        QVERIFY(!fissa.isVisible());
+
+        Dialogo lista(nullptr, QSize(200, 100), Dialogo::Aspetto::Massimizzata);
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        QVERIFY(lista.windowFlags() & Qt::WindowCloseButtonHint ||
+                !(lista.windowFlags() & Qt::CustomizeWindowHint));
+        chiusuraDalSistema(&lista);
+        QVERIFY(!lista.isVisible());
     }
 
     void tornaAlMenuNeiDueSensi()
