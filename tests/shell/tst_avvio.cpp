@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +160,43 @@ private slots:
             esci->click();
             QCOMPARE(finestreVisibili(), QStringList{"frmAvvio"});
         }
+    }
+
+    void ordineDiCreazione()
+    {
+        // Every window exists once, created in this order and found by its name.
+        const QStringList ordine = {
+            "frmPassword", "frmAvvio", "frmCambiaPassword", "frmCarta", "frmCodFisc",
+            "frmGuida", "frmIban", "frmInfo", "frmPartitaIva", "frmSplash", "frmFlotta",
+            "frmAllegaCartella", "frmTrovaFlotta", "frmDisponibili", "frmExpFlotta",
+            "frmTrovaClienti", "frmClienti", "frmRicontatta", "frmExpClienti", "frmFornitori",
+            "frmTrovaFornitori", "frmExpFornitori", "frmRicontattaFor", "frmMagazzino",
+            "frmGiacenza", "frmSottoscorta", "frmExpMagazzino", "frmTrovaMagazzino",
+            "frmDatiPneumatici", "frmMenuRiepilogo", "frmRiepilogo", "frmMenuLavoro",
+            "frmMenuRiepLavoro", "frmRiepLavoro", "frmLavoro", "frmImportaMagazzinoDoc",
+            "frmNumerazioneDoc", "frmDaRiconsegnare", "frmTrovaLavoro", "frmExpLavoro",
+            "frmStampaLav", "frmAnteprimaLav", "frmCrea_PDF_Lav", "frmStampaDet",
+            "frmScadenzario", "frmExpImminenti", "frmExpGiornaliere", "frmExpMensili",
+            "frmExpScadenzario", "frmConfermati", "frmNonConfermati", "frmTrovaScadenzario",
+            "frmDaConfermare", "frmPreventiviBrevi", "frmLogo", "frmImportaMagazzino_PB",
+            "frmNumerazione_PB", "frmDatiVeicolo_PB", "frmTrovaPreventivi_PB", "frmSospesi_PB",
+            "frmExpPreventivi_PB", "frmAnteprimaPrev_PB", "frmStampaPrev_PB",
+            "frmCrea_PDF_Prev_PB"};
+        QCOMPARE(Finestre::nomi(), ordine);
+        QSet<QWidget *> istanze;
+        for (const QString &n : ordine) {
+            QWidget *w = Finestre::trova(n);
+            QVERIFY2(w, qPrintable(n));
+            QCOMPARE(w->objectName(), n);
+            istanze.insert(w);
+        }
+        QCOMPARE(istanze.size(), 64);
+        // The two application windows that no tile opens carry their captions too.
+        QCOMPARE(Finestre::trova("frmLavoro")->windowTitle(),
+                 QString(" Brennomar - Archivio Schede di Lavoro"));
+        QVERIFY(Finestre::trova("frmMenuRiepLavoro")
+                    ->windowTitle()
+                    .startsWith(" Brennomar - Riepilogo Schede di Lavoro"));
     }
 
     void altreFinestreApplicazioneTornanoAlMenu()
