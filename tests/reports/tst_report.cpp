@@ -1,11 +1,79 @@
 #include "StrumentiPdf.h"
 
+#include "reports/AnteprimaReport.h"
+#include "reports/FontReport.h"
 #include "reports/PdfReport.h"
 #include "reports/Report.h"
 #include "reports/RiepilogoDati.h"
+#include "reports/StampaReport.h"
 #include "reports/StampaScheda.h"
 
+#include <QComboBox>
+#include <QFontInfo>
+#include <QPushButton>
 #include <QtTest>
+
+namespace
+{
+
+// A small template with every kind of object and look the layer knows.
+ModelloReport ModelloDiProva()
+{
+    ModelloReport m;
+    m.nome = QStringLiteral("Prova");
+    m.info = {QStringLiteral("Titolo di prova"), QStringLiteral("Soggetto di prova"),
+              QStringLiteral("Autore di prova"), QStringLiteral("Creatore di prova")};
+    auto memo = [](const QString &nome, const QRectF &g, const QString &famiglia, Qt::Alignment a) {
+        OggettoReport o;
+        o.nome = nome;
+        o.geometria = g;
+        o.famiglia = famiglia;
+        o.allineamento = a;
+        return o;
+    };
+    OggettoReport titolo = memo("txtTitolo", QRectF(0, 0, 190, 12), "Verdana", Qt::AlignCenter);
+    titolo.grassetto = true;
+    titolo.punti = 14;
+    titolo.sfondo = QColor(0x70, 0x80, 0x90);
+    titolo.coloreTesto = Qt::white;
+    m.oggetti.append(titolo);
+    m.oggetti.append(
+        memo("txtDestra", QRectF(0, 20, 190, 8), "Tahoma", Qt::AlignRight | Qt::AlignBottom));
+    m.oggetti.append(
+        memo("txtFisso", QRectF(0, 30, 190, 20), "Courier New", Qt::AlignLeft | Qt::AlignTop));
+    OggettoReport riquadro;
+    riquadro.nome = "shpRiquadro";
+    riquadro.tipo = OggettoReport::Tipo::Rettangolo;
+    riquadro.geometria = QRectF(0, 60, 190, 30);
+    riquadro.sfondo = QColor(0xFF, 0xF0, 0xC0);
+    m.oggetti.append(riquadro);
+    OggettoReport linea;
+    linea.nome = "linSepara";
+    linea.tipo = OggettoReport::Tipo::Linea;
+    linea.geometria = QRectF(0, 95, 190, 0);
+    m.oggetti.append(linea);
+    OggettoReport figura;
+    figura.nome = "imgFigura";
+    figura.tipo = OggettoReport::Tipo::Immagine;
+    figura.geometria = QRectF(0, 100, 40, 30);
+    m.oggetti.append(figura);
+    return m;
+}
+
+QImage Figura()
+{
+    QImage img(80, 60, QImage::Format_RGB32);
+    img.fill(QColor(0x20, 0x90, 0x40));
+    return img;
+}
+
+QString RigaInfo(const QString &info, const QString &chiave)
+{
+    const QRegularExpression re("^" + chiave + ": +(.*)$", QRegularExpression::MultilineOption);
+    return re.match(info).captured(1);
+}
+
+} // namespace
 
 class TestReport : public QObject
 {
@@ -23,6 +91,12 @@ private slots:
     void immagineSenzaTrasparenza();
     void documentoSenzaPagine();
     void erroreDellaLibreria();
+    void famiglie_data();
+    void famiglie();
+    void pdfDiUnModello();
+    void scritturaImpossibile_data();
+    void scritturaImpossibile();
+    void anteprimaDiPiuPagine();
 };
 
 void TestReport::oggettoPerNome_data()
@@ -176,6 +250,157 @@ void TestReport::erroreDellaLibreria()
     QString errore;
     QVERIFY(GeneraPdf({enorme}, {}, &errore).isEmpty());
     QVERIFY2(errore.contains("errore interno"), qPrintable(errore));
+}
+
+void TestReport::famiglie_data()
+{
+    QTest::addColumn<QString>("famiglia");
+    QTest::addColumn<bool>("grassetto");
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::newRow("Arial") << "Arial" << false << "Liberation Sans" << QByteArray("Helvetica");
+    QTest::newRow("Arial grassetto")
+        << "Arial" << true << "Liberation Sans" << QByteArray("Helvetica-Bold");
+    QTest::newRow("Verdana") << "Verdana" << true << "DejaVu Sans" << QByteArray("Helvetica-Bold");
+    QTest::newRow("Tahoma") << "Tahoma" << false << "DejaVu Sans" << QByteArray("Helvetica");
+    QTest::newRow("Courier New") << "Courier New" << false << "Liberation Mono"
+                                 << QByteArray("Courier");
+    QTest::newRow("Courier New grassetto")
+        << "courier new" << true << "Liberation Mono" << QByteArray("Courier-Bold");
+}
+
+// The design families map to the metric-compatible fonts on screen (which must really be
+// installed) and to the standard fonts in PDF files.
+void TestReport::famiglie()
+{
+    QFETCH(QString, famiglia);
+    QFETCH(bool, grassetto);
+    QFETCH(QString, schermo);
+    QFETCH(QByteArray, pdf);
+    QCOMPARE(FamigliaSchermo(famiglia), schermo);
+    QCOMPARE(FontPdf(famiglia, grassetto), pdf);
+    const QFontInfo usato(FontSchermo(famiglia, 10, grassetto));
+    QCOMPARE(usato.family(), schermo);
+    QCOMPARE(usato.bold(), grassetto);
+}
+
+// Any template becomes a sound PDF: plain page streams, its own document information, the
+// standard fonts unembedded in WinAnsiEncoding, the picture as JPEG, no outline and no
+// encryption; texts with accents and the euro sign come back from the file.
+void TestReport::pdfDiUnModello()
+{
+    Report r(ModelloDiProva());
+    QVERIFY(r.ImpostaTesto("TXTTITOLO", QStringLiteral("Riepilogo è già pronto")));
+    QVERIFY(r.ImpostaTesto("txtDestra", QStringLiteral("Totale: € 1.234,50")));
+    QVERIFY(r.ImpostaTesto("txtfisso", QStringLiteral("Perù  123\nForlì  456")));
+    QVERIFY(r.ImpostaImmagine("imgFigura", Figura()));
+    r.Prepara();
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath("prova.pdf");
+    const EsitoReport e = ScriviPdf(r, percorso);
+    QVERIFY2(e.Riuscito(), qPrintable(e.errore));
+    QCOMPARE(e.percorso, percorso);
+    if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+        QFile::copy(percorso, qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/prova.pdf");
+    VERIFICA_PDF_INTEGRO(percorso);
+
+    const QByteArray grezzo = Contenuto(percorso);
+    for (const char *c : {"/WinAnsiEncoding", "/Helvetica-Bold", "/Courier", "/DCTDecode"})
+        QVERIFY2(grezzo.contains(c), c);
+    for (const char *c : {"/Encrypt", "/Outlines", "/FontFile", "/SMask"})
+        QVERIFY2(!grezzo.contains(c), c);
+
+    // pdftotext rebuilds blanks from positions: compare with runs of blanks folded.
+    const QString testo = TestoEstratto(percorso).simplified();
+    for (const char *t :
+         {"Riepilogo è già pronto", "Totale: € 1.234,50", "Perù  123", "Forlì  456"})
+        QVERIFY2(testo.contains(QString::fromUtf8(t).simplified()), t);
+
+    const QString info = InfoPdf(percorso);
+    QCOMPARE(RigaInfo(info, "Title"), QStringLiteral("Titolo di prova"));
+    QCOMPARE(RigaInfo(info, "Subject"), QStringLiteral("Soggetto di prova"));
+    QCOMPARE(RigaInfo(info, "Author"), QStringLiteral("Autore di prova"));
+    QCOMPARE(RigaInfo(info, "Creator"), QStringLiteral("Creatore di prova"));
+    QCOMPARE(RigaInfo(info, "Encrypted"), QStringLiteral("no"));
+    QCOMPARE(RigaInfo(info, "Pages"), QStringLiteral("1"));
+}
+
+void TestReport::scritturaImpossibile_data()
+{
+    QTest::addColumn<QString>("ostacolo");
+    QTest::newRow("una cartella al posto del file") << "cartella";
+    QTest::newRow("disco pieno") << "pieno";
+    QTest::newRow("un file al posto della cartella") << "file";
+}
+
+// A file that cannot be written is a failure with a text naming it, never a success.
+void TestReport::scritturaImpossibile()
+{
+    QFETCH(QString, ostacolo);
+    QTemporaryDir dir;
+    QString percorso = dir.filePath("prova.pdf");
+    if (ostacolo == "cartella") {
+        QVERIFY(QDir().mkdir(percorso));
+    } else if (ostacolo == "pieno") {
+        QVERIFY(QFile::link("/dev/full", percorso));
+    } else {
+        QFile f(dir.filePath("Programma"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        percorso = dir.filePath("Programma/prova.pdf");
+    }
+    Report r(ModelloDiProva());
+    r.Prepara();
+    const EsitoReport e = ScriviPdf(r, percorso);
+    QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
+    QVERIFY(e.percorso.isEmpty());
+    QVERIFY2(e.errore.contains(QDir::toNativeSeparators(percorso)), qPrintable(e.errore));
+}
+
+// The preview shows every page; its zoom choices, full screen and print work on them.
+void TestReport::anteprimaDiPiuPagine()
+{
+    QStringList righe;
+    for (int i = 1; i <= 120; ++i)
+        righe << QStringLiteral("Riga %1 dell'elenco, con à è ì ò ù e €").arg(i);
+    const Report r = RiepilogoDati::Prepara("Riepilogo clienti", righe);
+    QVERIFY(r.Pagine().size() >= 2);
+    QList<PaginaReport> stampate;
+    ImpostaGestoreStampa([&](const QList<PaginaReport> &p, const QString &) {
+        stampate = p;
+        return EsitoReport{};
+    });
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
+        QVERIFY(a);
+        visto = true;
+        auto *zoom = a->findChild<QComboBox *>("cmbZoom");
+        QVERIFY(zoom);
+        zoom->setCurrentIndex(zoom->findText("200%"));
+        const double grande = a->Scala();
+        zoom->setCurrentIndex(zoom->findText("50%"));
+        QVERIFY(qAbs(a->Scala() * 4 - grande) < 1e-9);
+        zoom->setCurrentIndex(zoom->findText("Larghezza pagina"));
+        const double larghezza = a->Scala();
+        zoom->setCurrentIndex(zoom->findText("Pagina intera"));
+        QVERIFY(a->Scala() <= larghezza);
+        auto *schermo = a->findChild<QPushButton *>("btnSchermoIntero");
+        schermo->click();
+        QVERIFY(a->windowState() & Qt::WindowFullScreen);
+        schermo->click();
+        QVERIFY(!(a->windowState() & Qt::WindowFullScreen));
+        QApplication::processEvents();
+        const QImage vista = a->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+            vista.save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/anteprima_elenco.png");
+        a->findChild<QPushButton *>("btnStampa")->click();
+        a->findChild<QPushButton *>("btnChiudi")->click();
+    });
+    AnteprimaReport::Mostra(r, nullptr);
+    ImpostaGestoreStampa({});
+    QVERIFY(visto);
+    QCOMPARE(stampate.size(), r.Pagine().size());
+    QCOMPARE(stampate.last().Oggetto("txtPagina")->testo, r.TestoPreparato("txtPagina"));
 }
 
 QTEST_MAIN(TestReport)
