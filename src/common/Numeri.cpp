@@ -145,6 +145,10 @@ QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
     if (!LeggiNumero(testo, v))
         return seErrore;
     QString r = NumeroInTesto(Arrotonda(v, n));
+    // A value of 10^15 or more is written in exponent form ("1,5E15"); decimals appended
+    // to it would make a text that no longer reads back as a number.
+    if (r.contains(u'E'))
+        return r;
     if (!r.contains(u','))
         r += QStringLiteral(",00");
     else if (r.size() >= 2 && r.at(r.size() - 2) == u',')

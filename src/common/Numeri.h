@@ -18,6 +18,7 @@ double Arrotonda(double x, int n);
 
 // The amount normaliser run when an amount field is left (result has 2..n decimals).
 // An empty (trimmed) text becomes seVuoto; a text that is not a number becomes seErrore.
+// A result of 10^15 or more keeps its exponent form, so it still reads back.
 QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
                           const QString &seErrore);
 

@@ -146,6 +146,9 @@ void TestNumeri::importo_data()
     QTest::newRow("iva 22") << "22" << 2 << "" << "" << "22,00";
     QTest::newRow("iva 22,456") << "22,456" << 2 << "" << "" << "22,46";
     QTest::newRow("iva 4,,5") << "4,,5" << 2 << "" << "" << "";
+    // Beyond a 15-character field: the exponent form stays readable.
+    QTest::newRow("10^15") << "1E15" << 2 << z << z << "1E15";
+    QTest::newRow("1,5E20") << "150000000000000000000" << 4 << z << z << "1,5E20";
 }
 
 void TestNumeri::importo()
@@ -155,7 +158,10 @@ void TestNumeri::importo()
     QFETCH(QString, seVuoto);
     QFETCH(QString, seErrore);
     QFETCH(QString, atteso);
-    QCOMPARE(NormalizzaImporto(testo, n, seVuoto, seErrore), atteso);
+    const QString r = NormalizzaImporto(testo, n, seVuoto, seErrore);
+    QCOMPARE(r, atteso);
+    // Normalising again changes nothing: the result reads back as the same value.
+    QCOMPARE(NormalizzaImporto(r, n, seVuoto, seErrore), r);
 }
 
 void TestNumeri::intero_data()
