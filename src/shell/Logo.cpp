@@ -9,6 +9,7 @@
 #include "ui/SceltaFile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
@@ -25,6 +26,8 @@ const QString kTitoloScelta =
 // Qt separates the patterns inside the parentheses by blanks.
 const QString kFiltroScelta =
     QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)");
+// A logo file larger than this is not a logo.
+constexpr qint64 kDimensioneMassima = 256 * 1024 * 1024;
 } // namespace
 
 QString PercorsoLogo()
@@ -32,13 +35,72 @@ QString PercorsoLogo()
     return PercorsoProgramma(QStringLiteral("Logo.bmp"));
 }
 
+namespace
+{
+quint32 le32(const QByteArray &b, int i)
+{
+    return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 |
+           quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
+}
+
+quint16 le16(const QByteArray &b, int i)
+{
+    return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8);
+}
+
+// Qt's readers return what they could decode of a cut-off file; a damaged logo must give
+// the default logo instead, so the data is checked for completeness first.
+bool BmpCompleto(const QByteArray &dati)
+{
+    if (dati.size() < 26) return false;
+    const quint32 inizio = le32(dati, 10);
+    const quint32 intestazione = le32(dati, 14);
+    qint64 larghezza, altezza;
+    quint32 bit, compressione = 0;
+    if (intestazione == 12) {
+        larghezza = le16(dati, 18);
+        altezza = le16(dati, 20);
+        bit = le16(dati, 24);
+    } else {
+        if (dati.size() < 34) return false;
+        larghezza = qint32(le32(dati, 18));
+        altezza = qint32(le32(dati, 22));
+        bit = le16(dati, 28);
+        compressione = le32(dati, 30);
+    }
+    if (qAbs(larghezza) > 1000000 || qAbs(altezza) > 1000000 || bit == 0 || bit > 64) return false;
+    // Run-length data has no fixed size; the reader copes with it.
+    if (compressione == 1 || compressione == 2) return true;
+    const qint64 riga = (qAbs(larghezza) * bit + 31) / 32 * 4;
+    return qint64(inizio) + riga * qAbs(altezza) <= dati.size();
+}
+
+bool JpegCompleto(const QByteArray &dati)
+{
+    // A complete JPEG ends with the end-of-image marker (some writers add bytes after it).
+    return dati.lastIndexOf("\xFF\xD9") > 2;
+}
+} // namespace
+
 QImage LeggiImmagineLogo(const QString &percorso)
 {
     // Judged by content, so a renamed file is read for what it is; only JPEG and BMP count.
-    QImageReader lettore(percorso);
-    lettore.setDecideFormatFromContent(true);
-    const QByteArray formato = lettore.format();
-    if (formato != "jpeg" && formato != "jpg" && formato != "bmp") return QImage();
+    QByteArray formato;
+    {
+        QImageReader prova(percorso);
+        prova.setDecideFormatFromContent(true);
+        formato = prova.format();
+    }
+    const bool jpeg = formato == "jpeg" || formato == "jpg";
+    if (!jpeg && formato != "bmp") return QImage();
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kDimensioneMassima) return QImage();
+    const QByteArray dati = file.readAll();
+    if (jpeg ? !JpegCompleto(dati) : !BmpCompleto(dati)) return QImage();
+    QBuffer buffer;
+    buffer.setData(dati);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lettore(&buffer, jpeg ? "jpeg" : "bmp");
     QImage img = lettore.read();
     if (img.isNull() || img.width() <= 0 || img.height() <= 0) return QImage();
     return img;
