@@ -44,6 +44,19 @@ void TestElenchi::rigaCliente_data()
         << QStringList{"Verdi", "", "", "", "", "", ""} << false
         << "Verdi                           Tel.                                         Targa: "
            "            ";
+    // The joined name is padded as a whole: an empty surname keeps the joining blank.
+    QTest::newRow("cognome vuoto")
+        << QStringList{"", "Mario", "", "", "", "", ""} << false
+        << " Mario                          Tel.                                         Targa: "
+           "            ";
+    QTest::newRow("cognome di cinque lettere, nome vuoto, ricontatto")
+        << QStringList{" Rossi ", "  ", "", "", "", "n", "q"} << true
+        << "Rossi                           Tel.                                         Targa: "
+           "            q";
+    QTest::newRow("nome e cognome oltre trenta")
+        << QStringList{"Abcdefghijklmnopqrstuvwxyz", "Abcdefghij", "", "", "", "", ""} << false
+        << "Abcdefghijklmnopqrstuvwxyz Abc  Tel.                                         Targa: "
+           "            ";
     QTest::newRow("valori troppo lunghi tagliati")
         << QStringList{"Abcdefghijklmnopqrstuvwxyz", "Abcdefghij", "12345678901234567890",
                        "Marca molto lunga oltre venti", "AB123CD4567", "", ""}
@@ -107,6 +120,9 @@ void TestElenchi::ordine_data()
     QTest::newRow("Z prima di È") << "Zeta" << "Èlite";
     QTest::newRow("Z prima di _") << "Zeta" << "_x";
     QTest::newRow("prefisso prima") << "Rossi" << "Rossi Anna";
+    QTest::newRow("vuoto prima di tutto") << "" << " ";
+    QTest::newRow("minuscola accentata dopo _") << "_" << "à";
+    QTest::newRow("z minuscola prima di [") << "z" << "[";
     QTest::newRow("è prima di ò per codice") << "è" << "ò";
 }
 
