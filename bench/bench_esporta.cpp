@@ -1,0 +1,152 @@
+// The customer export to Clienti.xls and the record card PDF, next to a plain write of the
+// same number of bytes. Run from a Release build (scripts/bench.sh).
+#include "common/Ambiente.h"
+#include "common/Tracciati.h"
+#include "registries/ExpClienti.h"
+#include "reports/PdfReport.h"
+#include "reports/StampaScheda.h"
+#include "ui/Messaggi.h"
+#include "ui/Shell.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace
+{
+
+using Orologio = std::chrono::steady_clock;
+
+QTemporaryDir &cartella()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// n customers with every field filled, accented letters included.
+void CreaClienti(int n)
+{
+    const QString p = PercorsoProgramma(kFileClienti);
+    if (QFileInfo(p).size() == qint64(n) * TCliente().dimensione()) return;
+    const Tracciato &t = TCliente();
+    Scheda s(t);
+    QFile f(p);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (int i = 0; i < n; ++i) {
+        s.svuota();
+        for (int c = 0; c < t.numeroCampi(); ++c)
+            s.imposta(c, QStringLiteral("Valore %1 di città %2").arg(i).arg(c));
+        f.write(s.dati());
+    }
+}
+
+double ScritturaSemplice(const QString &percorso, const QByteArray &dati)
+{
+    const auto inizio = Orologio::now();
+    QFile f(percorso);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(dati);
+    f.close();
+    return std::chrono::duration<double>(Orologio::now() - inizio).count();
+}
+
+void RispondiSiPoiNo()
+{
+    auto domande = std::make_shared<int>(0);
+    Messaggi::impostaRisponditore([domande](const Messaggi::Richiesta &r) {
+        if (r.tipo != Messaggi::Tipo::Domanda) return QMessageBox::Ok;
+        return (*domande)++ % 2 == 0 ? QMessageBox::Yes : QMessageBox::No;
+    });
+}
+
+// The export command: the grid (already filled) written as Clienti.xls.
+void EsportaClienti(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    CreaClienti(n);
+    RispondiSiPoiNo();
+    TfrmExpClienti finestra;
+    finestra.show();
+    double totale = 0;
+    for (auto _ : state) {
+        const auto inizio = Orologio::now();
+        finestra.cmdEsportaClick();
+        totale += std::chrono::duration<double>(Orologio::now() - inizio).count();
+    }
+    const double esportazione = totale / double(state.iterations());
+    const QString xls = finestra.PercorsoFile();
+    const qint64 byte = QFileInfo(xls).size();
+    const QByteArray stessiByte(byte, 'x');
+    double semplice = 1e9;
+    for (int i = 0; i < 10; ++i)
+        semplice = qMin(semplice, ScritturaSemplice(xls + QStringLiteral(".piano"), stessiByte));
+    state.counters["MB"] = double(byte) / 1e6;
+    state.counters["scrittura_semplice_ms"] = semplice * 1e3;
+    state.counters["rapporto"] = esportazione / semplice;
+    Messaggi::impostaRisponditore({});
+}
+
+// Showing the window: the whole archive read into the grid.
+void RiempiGriglia(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    CreaClienti(n);
+    for (auto _ : state) {
+        TfrmExpClienti finestra;
+        finestra.show();
+        benchmark::DoNotOptimize(finestra.grdRecords->rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+QList<RigaScheda> RigheCarta()
+{
+    QList<RigaScheda> r;
+    for (int k = 1; k <= StampaScheda::kRighe; ++k)
+        r.append({QStringLiteral("Campo numero %1:").arg(k),
+                  QStringLiteral("Valore è più lungo € %1 con qualche parola").arg(k)});
+    return r;
+}
+
+// One record card: filled, prepared and written as Cliente.pdf.
+void SchedaPdf(benchmark::State &state)
+{
+    const QList<RigaScheda> righe = RigheCarta();
+    const QString pdf = PercorsoProgramma(QStringLiteral("Cliente.pdf"));
+    for (auto _ : state) {
+        const Report r = StampaScheda::Prepara(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), righe);
+        const EsitoReport e = ScriviPdf(r, pdf);
+        benchmark::DoNotOptimize(e.stato);
+    }
+    const qint64 byte = QFileInfo(pdf).size();
+    double semplice = 1e9;
+    for (int i = 0; i < 10; ++i)
+        semplice = qMin(semplice,
+                        ScritturaSemplice(pdf + QStringLiteral(".piano"), QByteArray(byte, 'x')));
+    state.counters["KB"] = double(byte) / 1e3;
+    state.counters["scrittura_semplice_ms"] = semplice * 1e3;
+}
+
+} // namespace
+
+BENCHMARK(EsportaClienti)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RiempiGriglia)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SchedaPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ImpostaCartellaProgramma(cartella().path());
+    Shell::impostaRegistratore([](const QString &) {});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
