@@ -1,15 +1,22 @@
 // The tax-code, VAT-number, card and IBAN check dialogs and the opener the editors use.
+#include "common/Ambiente.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"
+#include "shell/Logo.h"
 #include "shell/PartitaIva.h"
 #include "shell/Validatori.h"
+#include "shell/programma/AvvioProgramma.h"
+#include "ui/Finestre.h"
 #include "ui/Messaggi.h"
+#include "ui/Programma.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -430,6 +437,30 @@ private slots:
         ApriValidatore(&editor, Validatore::CodFisc, QString());
         QCOMPARE(messaggi.size(), 1);
         QCOMPARE(messaggi.first().testo, kCfValido);
+    }
+
+    // The start-up instances of the shared dialogs are the real forms, never shown.
+    void istanzeDiAvvio()
+    {
+        QTemporaryDir cartella;
+        ImpostaCartellaProgramma(cartella.path());
+        Programma::impostaTerminazione([] {});
+        AvviaProgramma();
+        QVERIFY(qobject_cast<TfrmCarta *>(Finestre::trova("frmCarta")));
+        QVERIFY(qobject_cast<TfrmCodFisc *>(Finestre::trova("frmCodFisc")));
+        QVERIFY(qobject_cast<TfrmIban *>(Finestre::trova("frmIban")));
+        QVERIFY(qobject_cast<TfrmPartitaIva *>(Finestre::trova("frmPartitaIva")));
+        QVERIFY(qobject_cast<TfrmAllegaCartella *>(Finestre::trova("frmAllegaCartella")));
+        QVERIFY(qobject_cast<TfrmLogo *>(Finestre::trova("frmLogo")));
+        QCOMPARE(Finestre::trova("frmCodFisc"), static_cast<QWidget *>(frmCodFisc));
+        QCOMPARE(Finestre::trova("frmLogo"), static_cast<QWidget *>(frmLogo));
+        for (const char *n : {"frmCarta", "frmCodFisc", "frmIban", "frmPartitaIva",
+                              "frmAllegaCartella", "frmLogo"})
+            QVERIFY(!Finestre::trova(n)->isVisible());
+        ChiudiProgramma();
+        QVERIFY(!frmLogo && !frmAllegaCartella && !frmCodFisc);
+        Programma::impostaTerminazione({});
+        ImpostaCartellaProgramma(QString());
     }
 };
 
