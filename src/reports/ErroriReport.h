@@ -13,4 +13,8 @@ class QWidget;
 using SegnalatoreErrori = std::function<void(QWidget *finestra, const QString &testo)>;
 
 void ImpostaSegnalatoreErrori(SegnalatoreErrori segnalatore); // empty restores the default
+
+// The program's own display, used while no segnalatore above is installed: start-up routes
+// the layer's errors to the windows' message dialogs. Empty restores the plain message box.
+void ImpostaSegnalatorePredefinito(SegnalatoreErrori segnalatore);
 void SegnalaErroreReport(QWidget *finestra, const QString &testo);

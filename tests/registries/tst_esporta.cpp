@@ -7,7 +7,9 @@
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
 #include "registries/Fornitori.h"
+#include "reports/ErroriReport.h"
 #include "shell/Guida.h"
+#include "shell/programma/AvvioProgramma.h"
 #include "ui/ApriModale.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
@@ -595,6 +597,21 @@ private slots:
             QCOMPARE(aperta, c.second);
             QCOMPARE(proprietario, c.first);
         }
+    }
+
+    // In the running program the report layer's failures reach the error dialogs, so the
+    // message seam sees them.
+    void erroriDelReportNeiMessaggi()
+    {
+        AvviaProgramma();
+        QVERIFY(frmExpClienti && frmExpFornitori);
+        SegnalaErroreReport(nullptr, QStringLiteral("Impossibile creare il file Cliente.pdf."));
+        ChiudiProgramma();
+        ImpostaSegnalatorePredefinito({});
+        QVERIFY(!frmExpClienti);
+        QCOMPARE(messaggi.size(), 1);
+        QCOMPARE(messaggi[0].tipo, Messaggi::Tipo::Errore);
+        QCOMPARE(messaggi[0].testo, QString("Impossibile creare il file Cliente.pdf."));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "StrumentiPdf.h"
 
 #include "reports/AnteprimaReport.h"
+#include "reports/ErroriReport.h"
 #include "reports/FontReport.h"
 #include "reports/PdfReport.h"
 #include "reports/Report.h"
@@ -97,6 +98,7 @@ private slots:
     void scritturaImpossibile_data();
     void scritturaImpossibile();
     void anteprimaDiPiuPagine();
+    void segnalatoreDegliErrori();
 };
 
 void TestReport::oggettoPerNome_data()
@@ -401,6 +403,22 @@ void TestReport::anteprimaDiPiuPagine()
     QVERIFY(visto);
     QCOMPARE(stampate.size(), r.Pagine().size());
     QCOMPARE(stampate.last().Oggetto("txtPagina")->testo, r.TestoPreparato("txtPagina"));
+}
+
+// The program's display takes the layer's errors; a test's recorder takes precedence, in
+// whatever order they were installed.
+void TestReport::segnalatoreDegliErrori()
+{
+    QStringList programma, prova;
+    ImpostaSegnalatorePredefinito([&](QWidget *, const QString &t) { programma << t; });
+    SegnalaErroreReport(nullptr, "uno");
+    ImpostaSegnalatoreErrori([&](QWidget *, const QString &t) { prova << t; });
+    SegnalaErroreReport(nullptr, "due");
+    ImpostaSegnalatoreErrori({});
+    SegnalaErroreReport(nullptr, "tre");
+    ImpostaSegnalatorePredefinito({});
+    QCOMPARE(programma, QStringList({"uno", "tre"}));
+    QCOMPARE(prova, QStringList{"due"});
 }
 
 QTEST_MAIN(TestReport)

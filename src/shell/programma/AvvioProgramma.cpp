@@ -8,6 +8,7 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "reports/ErroriReport.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -23,6 +24,7 @@
 #include "ui/DialogoSegnaposto.h"
 #include "ui/FinestraSegnaposto.h"
 #include "ui/Finestre.h"
+#include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
 
@@ -56,6 +58,8 @@ void DialogoLeggero(const char *nome)
 void AvviaProgramma()
 {
     Programma::ImpostaFormati();
+    // Print and export failures of the report layer show as the program's error dialogs.
+    ImpostaSegnalatorePredefinito([](QWidget *w, const QString &t) { Messaggi::Errore(t, w); });
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The creation order of the 64 windows. To put a real form in place of a stand-in,
