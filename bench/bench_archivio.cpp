@@ -11,13 +11,13 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 
 QString creaArchivio(QTemporaryDir &dir, int n)
 {
     const QString p = dir.filePath(QStringLiteral("Clienti_%1.pro").arg(n));
-    if (QFile::exists(p))
-        return p;
+    if (QFile::exists(p)) return p;
     const Tracciato &t = TCliente();
     Scheda s(t);
     QFile f(p);
@@ -69,8 +69,8 @@ void LetturaEDecodifica(benchmark::State &state)
         });
         benchmark::DoNotOptimize(totale);
     }
-    const double decodifica =
-        std::chrono::duration<double>(Orologio::now() - inizio).count() / double(state.iterations());
+    const double decodifica = std::chrono::duration<double>(Orologio::now() - inizio).count() /
+                              double(state.iterations());
     // The plain read of the same bytes, timed here too, so the ratio sits next to the figure.
     const int giri = 10;
     const auto prima = Orologio::now();

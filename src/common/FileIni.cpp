@@ -11,7 +11,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 bool g_guasto = false;
 
@@ -50,25 +51,20 @@ QByteArray rifilaByte(const QByteArray &b)
 QByteArray nomeSezione(const QByteArray &riga)
 {
     const QByteArray r = rifilaByte(senzaBom(riga));
-    if (r.size() < 2 || r[0] != '[')
-        return QByteArray();
+    if (r.size() < 2 || r[0] != '[') return QByteArray();
     const qsizetype fine = r.indexOf(']');
-    if (fine < 0)
-        return QByteArray();
+    if (fine < 0) return QByteArray();
     QByteArray n = rifilaByte(r.mid(1, fine - 1));
-    if (n.isNull())
-        n = QByteArray("");
+    if (n.isNull()) n = QByteArray("");
     return n;
 }
 
 bool chiaveDi(const QByteArray &riga, QByteArray &chiave, QByteArray &valore)
 {
     const QByteArray r = rifilaByte(senzaBom(riga));
-    if (r.isEmpty() || r[0] == ';')
-        return false;
+    if (r.isEmpty() || r[0] == ';') return false;
     const qsizetype uguale = r.indexOf('=');
-    if (uguale <= 0)
-        return false;
+    if (uguale <= 0) return false;
     chiave = rifilaByte(r.left(uguale));
     valore = rifilaByte(r.mid(uguale + 1));
     return true;
@@ -98,10 +94,8 @@ Righe dividi(const QByteArray &testo)
 
 QByteArray terminatore(const QByteArray &riga)
 {
-    if (riga.endsWith("\r\n"))
-        return "\r\n";
-    if (riga.endsWith('\n'))
-        return "\n";
+    if (riga.endsWith("\r\n")) return "\r\n";
+    if (riga.endsWith('\n')) return "\n";
     return QByteArray();
 }
 
@@ -119,8 +113,7 @@ QString FileIni::leggi(const QString &sezione, const QString &chiave,
 {
     // Only a regular file is read: a folder or a device (which may never end) reads as missing.
     QFile f(m_percorso);
-    if (!QFileInfo(m_percorso).isFile() || !f.open(QIODevice::ReadOnly))
-        return predefinito;
+    if (!QFileInfo(m_percorso).isFile() || !f.open(QIODevice::ReadOnly)) return predefinito;
     const Righe r = dividi(f.readAll());
     bool dentro = false;
     for (const QByteArray &riga : r.righe) {
@@ -130,8 +123,7 @@ QString FileIni::leggi(const QString &sezione, const QString &chiave,
             continue;
         }
         QByteArray k, v;
-        if (dentro && chiaveDi(riga, k, v) && stessoNome(k, chiave))
-            return DecodificaWin1252(v);
+        if (dentro && chiaveDi(riga, k, v) && stessoNome(k, chiave)) return DecodificaWin1252(v);
     }
     return predefinito;
 }
@@ -143,25 +135,22 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     QString destinazione = m_percorso;
     if (QFileInfo(m_percorso).isSymLink()) {
         destinazione = QFileInfo(m_percorso).canonicalFilePath();
-        if (destinazione.isEmpty())
-            return false; // a link to nothing
+        if (destinazione.isEmpty()) return false; // a link to nothing
     }
     QByteArray vecchio;
     {
         QFile f(destinazione);
         const QFileInfo fi(destinazione);
-        if (fi.exists() && !fi.isFile())
-            return false;
+        if (fi.exists() && !fi.isFile()) return false;
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
+            if (!f.open(QIODevice::ReadOnly)) return false;
             vecchio = f.readAll();
         }
     }
     Righe r = dividi(vecchio);
-    const QByteArray eol =
-        r.righe.isEmpty() || terminatore(r.righe.first()).isEmpty() ? QByteArray("\r\n")
-                                                                    : terminatore(r.righe.first());
+    const QByteArray eol = r.righe.isEmpty() || terminatore(r.righe.first()).isEmpty()
+                               ? QByteArray("\r\n")
+                               : terminatore(r.righe.first());
     const QByteArray nuova =
         inUnaRiga(CodificaWin1252(chiave)) + '=' + inUnaRiga(CodificaWin1252(valore));
 
@@ -169,18 +158,15 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     for (qsizetype i = 0; i < r.righe.size(); ++i) {
         const QByteArray s = nomeSezione(r.righe[i]);
         if (!s.isNull()) {
-            if (sezioneAt >= 0)
-                break; // the section ended
+            if (sezioneAt >= 0) break; // the section ended
             if (stessoNome(s, sezione)) {
                 sezioneAt = i;
                 ultimaPiena = i;
             }
             continue;
         }
-        if (sezioneAt < 0)
-            continue;
-        if (!rifilaByte(r.righe[i]).isEmpty())
-            ultimaPiena = i;
+        if (sezioneAt < 0) continue;
+        if (!rifilaByte(r.righe[i]).isEmpty()) ultimaPiena = i;
         QByteArray k, v;
         if (chiaveDi(r.righe[i], k, v) && stessoNome(k, chiave)) {
             chiaveAt = i;
@@ -192,12 +178,10 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
         QByteArray t = terminatore(r.righe[chiaveAt]);
         r.righe[chiaveAt] = nuova + t;
     } else {
-        if (!r.righe.isEmpty() && terminatore(r.righe.last()).isEmpty())
-            r.righe.last() += eol;
+        if (!r.righe.isEmpty() && terminatore(r.righe.last()).isEmpty()) r.righe.last() += eol;
         if (sezioneAt >= 0) {
             QByteArray &dopo = r.righe[ultimaPiena];
-            if (terminatore(dopo).isEmpty())
-                dopo += eol;
+            if (terminatore(dopo).isEmpty()) dopo += eol;
             r.righe.insert(ultimaPiena + 1, nuova + eol);
         } else {
             r.righe.append('[' + inUnaRiga(CodificaWin1252(sezione)) + ']' + eol);
@@ -215,8 +199,7 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     QTemporaryFile tmp(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                        QStringLiteral(".XXXXXX"));
     tmp.setAutoRemove(true);
-    if (!tmp.open())
-        return false;
+    if (!tmp.open()) return false;
     tmp.setPermissions(info.exists() ? QFile(destinazione).permissions()
                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -224,8 +207,7 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
     if (tmp.write(testo) != testo.size() || !tmp.flush() || ::fsync(tmp.handle()) != 0)
         return false;
     tmp.close();
-    if (g_guasto)
-        return false;
+    if (g_guasto) return false;
     if (std::rename(QFile::encodeName(tmp.fileName()).constData(),
                     QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
         return false;

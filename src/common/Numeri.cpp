@@ -11,15 +11,13 @@ bool LeggiNumero(const QString &testo, double &valore)
         ++a;
     while (b > a && testo.at(b - 1) == u' ')
         --b;
-    if (a == b)
-        return false;
+    if (a == b) return false;
 
     // Rebuild a C-locale text and let strtold read it in extended precision.
     std::string c;
     c.reserve(b - a + 1);
     qsizetype i = a;
-    if (testo.at(i) == u'+' || testo.at(i) == u'-')
-        c.push_back(char(testo.at(i++).unicode()));
+    if (testo.at(i) == u'+' || testo.at(i) == u'-') c.push_back(char(testo.at(i++).unicode()));
     bool cifre = false, virgola = false;
     while (i < b) {
         const char16_t ch = testo.at(i).unicode();
@@ -34,10 +32,8 @@ bool LeggiNumero(const QString &testo, double &valore)
         }
         ++i;
     }
-    if (!cifre && !virgola)
-        return false; // nothing after the sign
-    if (!cifre)
-        c.insert(c.size() - 1, 1, '0'); // a lone comma reads as 0
+    if (!cifre && !virgola) return false;       // nothing after the sign
+    if (!cifre) c.insert(c.size() - 1, 1, '0'); // a lone comma reads as 0
     if (i < b && (testo.at(i) == u'e' || testo.at(i) == u'E')) {
         c.push_back('e');
         ++i;
@@ -48,32 +44,24 @@ bool LeggiNumero(const QString &testo, double &valore)
             c.push_back(char(testo.at(i++).unicode()));
             esp = true;
         }
-        if (!esp)
-            return false;
+        if (!esp) return false;
     }
-    if (i != b)
-        return false;
-    if (c.back() == '.')
-        c.push_back('0');
+    if (i != b) return false;
+    if (c.back() == '.') c.push_back('0');
     char *fine = nullptr;
     const long double v = std::strtold(c.c_str(), &fine);
-    if (fine != c.c_str() + c.size())
-        return false;
+    if (fine != c.c_str() + c.size()) return false;
     const double d = double(v);
-    if (!std::isfinite(d))
-        return false;
+    if (!std::isfinite(d)) return false;
     valore = d;
     return true;
 }
 
 QString NumeroInTesto(double valore)
 {
-    if (std::isnan(valore))
-        return QStringLiteral("NAN");
-    if (std::isinf(valore))
-        return valore < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (valore == 0)
-        return QStringLiteral("0");
+    if (std::isnan(valore)) return QStringLiteral("NAN");
+    if (std::isinf(valore)) return valore < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (valore == 0) return QStringLiteral("0");
 
     // 15 significant digits: d.dddddddddddddde±xx
     char buf[64];
@@ -81,15 +69,13 @@ QString NumeroInTesto(double valore)
     std::string mant;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p != '.')
-            mant.push_back(*p);
+        if (*p != '.') mant.push_back(*p);
     const int esp = std::atoi(p + 1);
     while (mant.size() > 1 && mant.back() == '0')
         mant.pop_back();
 
     std::string out;
-    if (valore < 0)
-        out.push_back('-');
+    if (valore < 0) out.push_back('-');
     if (esp >= -5 && esp < 15) {
         if (esp < 0) {
             out += "0,";
@@ -117,10 +103,8 @@ QString NumeroInTesto(double valore)
 
 double Arrotonda(double x, int n)
 {
-    if (std::isnan(x) || std::isinf(x))
-        return x;
-    if (x < 0)
-        return -Arrotonda(-x, n);
+    if (std::isnan(x) || std::isinf(x)) return x;
+    if (x < 0) return -Arrotonda(-x, n);
     long double f = 1.0L;
     for (int i = 0; i < n; ++i)
         f *= 10.0L;
@@ -139,16 +123,13 @@ QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
             vuoto = false;
             break;
         }
-    if (vuoto)
-        return seVuoto;
+    if (vuoto) return seVuoto;
     double v = 0;
-    if (!LeggiNumero(testo, v))
-        return seErrore;
+    if (!LeggiNumero(testo, v)) return seErrore;
     QString r = NumeroInTesto(Arrotonda(v, n));
     // A value of 10^15 or more is written in exponent form ("1,5E15"); decimals appended
     // to it would make a text that no longer reads back as a number.
-    if (r.contains(u'E'))
-        return r;
+    if (r.contains(u'E')) return r;
     if (!r.contains(u','))
         r += QStringLiteral(",00");
     else if (r.size() >= 2 && r.at(r.size() - 2) == u',')
@@ -164,10 +145,8 @@ QString NormalizzaIntero(const QString &testo, const QString &predefinito)
             vuoto = false;
             break;
         }
-    if (vuoto)
-        return predefinito;
+    if (vuoto) return predefinito;
     double v = 0;
-    if (!LeggiNumero(testo, v))
-        return predefinito;
+    if (!LeggiNumero(testo, v)) return predefinito;
     return NumeroInTesto(Arrotonda(v, 0));
 }

@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 QByteArray contenuto(const QString &p)
 {
     QFile f(p);
@@ -58,12 +59,24 @@ void TestFileIni::lettura_data()
     QTest::addColumn<QString>("sezione");
     QTest::addColumn<QString>("chiave");
     QTest::addColumn<QString>("valore");
-    QTest::newRow("chiave con spazi") << "Aliquote IVA" << "Aliquota 1" << "22,00";
-    QTest::newRow("senza spazi") << "Aliquote IVA" << "Aliquota 2" << "10,00";
-    QTest::newRow("maiuscole diverse") << "ALIQUOTE iva" << "ALIQUOTA 3" << "4,00";
-    QTest::newRow("windows-1252") << "Ditta Emittente" << "Ragione" << "Officina Rossi è figli";
-    QTest::newRow("chiave accentata") << "Ditta Emittente" << "Città" << "Forlì";
-    QTest::newRow("chiave di altra sezione") << "Ditta Emittente" << "Aliquota 1" << "nessuno";
+    QTest::newRow("chiave con spazi") << "Aliquote IVA"
+                                      << "Aliquota 1"
+                                      << "22,00";
+    QTest::newRow("senza spazi") << "Aliquote IVA"
+                                 << "Aliquota 2"
+                                 << "10,00";
+    QTest::newRow("maiuscole diverse") << "ALIQUOTE iva"
+                                       << "ALIQUOTA 3"
+                                       << "4,00";
+    QTest::newRow("windows-1252") << "Ditta Emittente"
+                                  << "Ragione"
+                                  << "Officina Rossi è figli";
+    QTest::newRow("chiave accentata") << "Ditta Emittente"
+                                      << "Città"
+                                      << "Forlì";
+    QTest::newRow("chiave di altra sezione") << "Ditta Emittente"
+                                             << "Aliquota 1"
+                                             << "nessuno";
 }
 
 void TestFileIni::lettura()
@@ -78,9 +91,11 @@ void TestFileIni::lettura()
 
 void TestFileIni::mancanteDaPredefinito()
 {
-    QCOMPARE(FileIni(m_tmp->filePath("non_esiste.ini")).leggi("A", "B", "def"), QStringLiteral("def"));
+    QCOMPARE(FileIni(m_tmp->filePath("non_esiste.ini")).leggi("A", "B", "def"),
+             QStringLiteral("def"));
     QDir().mkpath(m_tmp->filePath("cartella.ini"));
-    QCOMPARE(FileIni(m_tmp->filePath("cartella.ini")).leggi("A", "B", "def"), QStringLiteral("def"));
+    QCOMPARE(FileIni(m_tmp->filePath("cartella.ini")).leggi("A", "B", "def"),
+             QStringLiteral("def"));
 }
 
 void TestFileIni::scritturaConservaIlResto()
@@ -169,7 +184,8 @@ void TestFileIni::valoreSuUnaSolaRiga()
     const QString p = m_tmp->filePath("righe.ini");
     FileIni ini(p);
     QVERIFY(ini.scrivi("Ditta Emittente", "Ragione", "Rossi\r\n[Accesso]\r\nValore=00"));
-    QCOMPARE(contenuto(p), QByteArray("[Ditta Emittente]\r\nRagione=Rossi  [Accesso]  Valore=00\r\n"));
+    QCOMPARE(contenuto(p),
+             QByteArray("[Ditta Emittente]\r\nRagione=Rossi  [Accesso]  Valore=00\r\n"));
     QCOMPARE(ini.leggi("Accesso", "Valore", "nessuno"), QStringLiteral("nessuno"));
 }
 

@@ -142,10 +142,18 @@ void TestNumeri::importo_data()
     QTest::newRow("1,2,3") << "1,2,3" << 4 << z << z << "0,00";
     QTest::newRow("abc") << "abc" << 4 << z << z << "0,00";
     QTest::newRow("negativo") << "-2,5" << 2 << z << z << "-2,50";
-    QTest::newRow("iva vuota resta vuota") << "" << 2 << "" << "" << "";
-    QTest::newRow("iva 22") << "22" << 2 << "" << "" << "22,00";
-    QTest::newRow("iva 22,456") << "22,456" << 2 << "" << "" << "22,46";
-    QTest::newRow("iva 4,,5") << "4,,5" << 2 << "" << "" << "";
+    QTest::newRow("iva vuota resta vuota") << "" << 2 << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("iva 22") << "22" << 2 << ""
+                            << ""
+                            << "22,00";
+    QTest::newRow("iva 22,456") << "22,456" << 2 << ""
+                                << ""
+                                << "22,46";
+    QTest::newRow("iva 4,,5") << "4,,5" << 2 << ""
+                              << ""
+                              << "";
     // Beyond a 15-character field: the exponent form stays readable.
     QTest::newRow("10^15") << "1E15" << 2 << z << z << "1E15";
     QTest::newRow("1,5E20") << "150000000000000000000" << 4 << z << z << "1,5E20";
@@ -168,14 +176,22 @@ void TestNumeri::intero_data()
 {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("vuoto") << "" << "0";
-    QTest::newRow("7") << "7" << "7";
-    QTest::newRow("2,5") << "2,5" << "3";
-    QTest::newRow("2,49") << "2,49" << "2";
-    QTest::newRow("3,6") << "3,6" << "4";
-    QTest::newRow("virgola sola") << "," << "0";
-    QTest::newRow("x") << "x" << "0";
-    QTest::newRow("negativo") << "-3,6" << "-4";
+    QTest::newRow("vuoto") << ""
+                           << "0";
+    QTest::newRow("7") << "7"
+                       << "7";
+    QTest::newRow("2,5") << "2,5"
+                         << "3";
+    QTest::newRow("2,49") << "2,49"
+                          << "2";
+    QTest::newRow("3,6") << "3,6"
+                         << "4";
+    QTest::newRow("virgola sola") << ","
+                                  << "0";
+    QTest::newRow("x") << "x"
+                       << "0";
+    QTest::newRow("negativo") << "-3,6"
+                              << "-4";
 }
 
 void TestNumeri::intero()

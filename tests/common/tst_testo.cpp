@@ -33,11 +33,14 @@ void TestTesto::rifila_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("spazi") << "  a b  " << "a b";
+    QTest::newRow("spazi") << "  a b  "
+                           << "a b";
     QTest::newRow("controlli") << QString("\t\r\n\x01x\x1f") << "x";
     QTest::newRow("nbsp resta") << QString(QChar(0xA0)) + "x" << QString(QChar(0xA0)) + "x";
-    QTest::newRow("solo spazi") << "   " << "";
-    QTest::newRow("vuoto") << "" << "";
+    QTest::newRow("solo spazi") << "   "
+                                << "";
+    QTest::newRow("vuoto") << ""
+                           << "";
 }
 
 void TestTesto::rifila()
@@ -61,14 +64,22 @@ void TestTesto::tagli_data()
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("sinistra corta") << "S" << "abcd" << 0 << 10 << "abcd";
-    QTest::newRow("sinistra 2") << "S" << "abcd" << 0 << 2 << "ab";
-    QTest::newRow("destra 2") << "D" << "abcd" << 0 << 2 << "cd";
-    QTest::newRow("destra oltre") << "D" << "abcd" << 0 << 10 << "abcd";
-    QTest::newRow("destra zero") << "D" << "abcd" << 0 << 0 << "";
-    QTest::newRow("estrai 8,3") << "E" << "12345678901" << 8 << 3 << "890";
-    QTest::newRow("estrai fino alla fine") << "E" << "12345" << 4 << 10 << "45";
-    QTest::newRow("estrai oltre") << "E" << "12345" << 6 << 1 << "";
+    QTest::newRow("sinistra corta") << "S"
+                                    << "abcd" << 0 << 10 << "abcd";
+    QTest::newRow("sinistra 2") << "S"
+                                << "abcd" << 0 << 2 << "ab";
+    QTest::newRow("destra 2") << "D"
+                              << "abcd" << 0 << 2 << "cd";
+    QTest::newRow("destra oltre") << "D"
+                                  << "abcd" << 0 << 10 << "abcd";
+    QTest::newRow("destra zero") << "D"
+                                 << "abcd" << 0 << 0 << "";
+    QTest::newRow("estrai 8,3") << "E"
+                                << "12345678901" << 8 << 3 << "890";
+    QTest::newRow("estrai fino alla fine") << "E"
+                                           << "12345" << 4 << 10 << "45";
+    QTest::newRow("estrai oltre") << "E"
+                                  << "12345" << 6 << 1 << "";
 }
 
 void TestTesto::tagli()
@@ -148,7 +159,8 @@ void TestTesto::win1252Caratteri_data()
     QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80", 1);
     QTest::newRow("virgolette curve") << QStringLiteral("“”") << QByteArray("\x93\x94", 2);
     QTest::newRow("fuori pagina") << QStringLiteral("a\u4e2db") << QByteArray("a?b");
-    QTest::newRow("coppia surrogata un solo ?") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+    QTest::newRow("coppia surrogata un solo ?")
+        << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
 }
 
 void TestTesto::win1252Caratteri()
@@ -163,8 +175,10 @@ void TestTesto::criptaAndata_data()
     QTest::addColumn<QString>("chiaro");
     QTest::addColumn<QString>("cifrato");
     // The store shipped with the program holds the first-access password in this form.
-    QTest::newRow("password di primo accesso") << "QUORVIDELSAMPY" << "5D37162F6E5C44A2C9C9F7FE5AAE";
-    QTest::newRow("vuota") << "" << "";
+    QTest::newRow("password di primo accesso") << "QUORVIDELSAMPY"
+                                               << "5D37162F6E5C44A2C9C9F7FE5AAE";
+    QTest::newRow("vuota") << ""
+                           << "";
 }
 
 void TestTesto::criptaAndata()
@@ -192,8 +206,8 @@ void TestTesto::decriptaCasiLimite_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("chiaro");
     QTest::newRow("minuscole") << "5d37162f6e5c44a2c9c9f7fe5aae" << true << "QUORVIDELSAMPY";
-    QTest::newRow("cifra dispari ignorata") << "5D37162F6E5C44A2C9C9F7FE5AAE7" << true
-                                           << "QUORVIDELSAMPY";
+    QTest::newRow("cifra dispari ignorata")
+        << "5D37162F6E5C44A2C9C9F7FE5AAE7" << true << "QUORVIDELSAMPY";
     QTest::newRow("non esadecimale") << "5D3Z" << false << "";
     QTest::newRow("spazio") << "5D 3" << false << "";
 }

@@ -361,10 +361,14 @@ private slots:
     {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("vuota resta vuota") << "" << "";
-        QTest::newRow("intera") << "22" << "22,00";
-        QTest::newRow("arrotondata a 2") << "22,456" << "22,46";
-        QTest::newRow("illeggibile svuotata") << "4,,5" << "";
+        QTest::newRow("vuota resta vuota") << ""
+                                           << "";
+        QTest::newRow("intera") << "22"
+                                << "22,00";
+        QTest::newRow("arrotondata a 2") << "22,456"
+                                         << "22,46";
+        QTest::newRow("illeggibile svuotata") << "4,,5"
+                                              << "";
     }
     void aliquotaInCombo()
     {
