@@ -50,8 +50,8 @@ bool CopiaIntera(const QString &sorgente, const QString &destinazione)
     if (!QFileInfo(sorgente).isFile()) return false;
     QFile in(sorgente);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QTemporaryFile tmp(QFileInfo(destinazione).absoluteDir().filePath(
-        QStringLiteral(".allegato-XXXXXX")));
+    QTemporaryFile tmp(
+        QFileInfo(destinazione).absoluteDir().filePath(QStringLiteral(".allegato-XXXXXX")));
     if (!tmp.open()) return false;
     QByteArray blocco(1 << 16, Qt::Uninitialized);
     for (;;) {
@@ -151,9 +151,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *proprietario)
                                           "4px; background: rgba(255,255,255,120); }"));
         shp->setGeometry(10, y, 614, 118);
 
-        auto *lblNome = new QLabel(QStringLiteral("Nome ") + ordinali[i] +
-                                       QStringLiteral(" file allegato:"),
-                                   this);
+        auto *lblNome = new QLabel(
+            QStringLiteral("Nome ") + ordinali[i] + QStringLiteral(" file allegato:"), this);
         lblNome->setObjectName(QStringLiteral("lblNome") + n);
         lblNome->setFont(etichetta);
         lblNome->setGeometry(22, y + 6, 400, 20);
@@ -176,9 +175,8 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *proprietario)
         btnSfoglia[i]->setObjectName(QStringLiteral("btnSfoglia") + n);
         btnSfoglia[i]->setGeometry(494, y + 26, 118, 32);
 
-        auto *lblDesc = new QLabel(QStringLiteral("Descrizione ") + ordinali[i] +
-                                       QStringLiteral(" file allegato:"),
-                                   this);
+        auto *lblDesc = new QLabel(
+            QStringLiteral("Descrizione ") + ordinali[i] + QStringLiteral(" file allegato:"), this);
         lblDesc->setObjectName(QStringLiteral("lblDescrizione") + n);
         lblDesc->setFont(etichetta);
         lblDesc->setGeometry(22, y + 62, 400, 20);

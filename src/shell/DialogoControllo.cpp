@@ -25,8 +25,8 @@ DialogoControllo::DialogoControllo(QWidget *proprietario, const Forma &forma)
     imgLogo = new QLabel(this);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(0, 0, kLarghezza, 96);
-    imgLogo->setPixmap(
-        DisegniDialoghi::Intestazione(QSize(kLarghezza, 96), forma.simbolo, forma.intestazione, {}));
+    imgLogo->setPixmap(DisegniDialoghi::Intestazione(QSize(kLarghezza, 96), forma.simbolo,
+                                                     forma.intestazione, {}));
 
     lblTitolo = new QLabel(forma.invito, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));

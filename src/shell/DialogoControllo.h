@@ -17,13 +17,13 @@ class DialogoControllo : public Dialogo
     Q_OBJECT
 public:
     struct Forma {
-        QString titolo;          // window caption
-        QString intestazione;    // heading of the banner
+        QString titolo;       // window caption
+        QString intestazione; // heading of the banner
         DisegniDialoghi::Simbolo simbolo;
-        QString invito;          // the prompt
-        QString campo;           // objectName of the input field
-        int capacita;            // longest text typing may produce
-        Filtro filtro;           // key filter of the field
+        QString invito; // the prompt
+        QString campo;  // objectName of the input field
+        int capacita;   // longest text typing may produce
+        Filtro filtro;  // key filter of the field
         Trasformazione inDigitazione;
     };
 

@@ -54,8 +54,8 @@ void simbolo(QPainter &p, DisegniDialoghi::Simbolo s, const QRectF &r)
         rettangolo(p, carta, QColor(0x1B, 0x5E, 0x20), QColor(0xE8, 0xF5, 0xE9), 6);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x66, 0xBB, 0x6A));
-        p.drawRect(QRectF(carta.left() + 6, carta.top() + 8, carta.width() * 0.3,
-                          carta.height() - 16));
+        p.drawRect(
+            QRectF(carta.left() + 6, carta.top() + 8, carta.width() * 0.3, carta.height() - 16));
         p.setBrush(QColor(0x2E, 0x7D, 0x32));
         for (int i = 0; i < 3; ++i)
             p.drawRect(QRectF(carta.left() + carta.width() * 0.42,
@@ -71,8 +71,8 @@ void simbolo(QPainter &p, DisegniDialoghi::Simbolo s, const QRectF &r)
         p.drawRect(QRectF(carta.left(), carta.top() + carta.height() * 0.2, carta.width(),
                           carta.height() * 0.18));
         p.setBrush(QColor(0xFF, 0xD5, 0x4F));
-        p.drawRoundedRect(QRectF(carta.left() + 8, carta.top() + carta.height() * 0.5, 14, 10),
-                          2, 2);
+        p.drawRoundedRect(QRectF(carta.left() + 8, carta.top() + carta.height() * 0.5, 14, 10), 2,
+                          2);
         break;
     }
     case S::Iban: {

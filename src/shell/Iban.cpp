@@ -7,16 +7,15 @@
 TfrmIban *frmIban = nullptr;
 
 TfrmIban::TfrmIban(QWidget *proprietario)
-    : DialogoControllo(
-          proprietario,
-          {.titolo = QStringLiteral(" Controllo IBAN"),
-           .intestazione = QStringLiteral("Controllo IBAN"),
-           .simbolo = DisegniDialoghi::Simbolo::Iban,
-           .invito = QStringLiteral("Immettere l'IBAN e premere il pulsante di controllo."),
-           .campo = QStringLiteral("txtIban"),
-           .capacita = 27,
-           .filtro = Filtro::Nessuno,
-           .inDigitazione = Trasformazione::RifilaMaiuscolo})
+    : DialogoControllo(proprietario, {.titolo = QStringLiteral(" Controllo IBAN"),
+                                      .intestazione = QStringLiteral("Controllo IBAN"),
+                                      .simbolo = DisegniDialoghi::Simbolo::Iban,
+                                      .invito = QStringLiteral(
+                                          "Immettere l'IBAN e premere il pulsante di controllo."),
+                                      .campo = QStringLiteral("txtIban"),
+                                      .capacita = 27,
+                                      .filtro = Filtro::Nessuno,
+                                      .inDigitazione = Trasformazione::RifilaMaiuscolo})
 {
     txtIban = campo;
 }
@@ -25,8 +24,8 @@ void TfrmIban::btnControllaClick()
 {
     switch (ControllaIban(txtIban->text())) {
     case EsitoIban::LunghezzaErrata:
-        AvvisoECorreggi(
-            QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
+        AvvisoECorreggi(QStringLiteral(
+            "Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
         break;
     case EsitoIban::Valido:
         Verdetto(true, QStringLiteral("L'IBAN digitato \u00e8 VALIDO."));

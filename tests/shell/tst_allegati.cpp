@@ -148,7 +148,8 @@ private slots:
             QVERIFY(!apri->isEnabled());
             QVERIFY(d.findChild<QWidget *>("shpFile" + n));
         }
-        QCOMPARE(d.findChild<QLabel *>("lblNome02")->text(), QString::fromUtf8("Nome 2° file allegato:"));
+        QCOMPARE(d.findChild<QLabel *>("lblNome02")->text(),
+                 QString::fromUtf8("Nome 2° file allegato:"));
         QCOMPARE(d.findChild<QLabel *>("lblDescrizione03")->text(),
                  QString::fromUtf8("Descrizione 3° file allegato:"));
         QCOMPARE(d.btnApplica->text(), QString("Applica e chiudi"));
@@ -176,8 +177,8 @@ private slots:
     void apriAllegatiRiempieGliSlotEAnnullaNonScrive()
     {
         QWidget *editor = Finestre::trova("frmMagazzino");
-        const QStringList valori = {" a.pdf ", "\tPreventivo  ", "", "solo descrizione",
-                                    "c.txt", ""};
+        const QStringList valori = {" a.pdf ",          "\tPreventivo  ", "",
+                                    "solo descrizione", "c.txt",          ""};
         for (int i = 0; i < 6; ++i)
             editor->findChild<QLabel *>(kEtichette.at(i))->setText(valori.at(i));
         QStringList visti;
@@ -232,16 +233,15 @@ private slots:
         QFETCH(QString, bersaglio);
         auto d = dialogo(chiave);
         const QString lunga(10000, u'd');
-        const QStringList valori = {" uno.pdf ", " prima ", "", "seconda senza file",
-                                    "tre.jpg", lunga + "  "};
+        const QStringList valori = {" uno.pdf ",          " prima ", "",
+                                    "seconda senza file", "tre.jpg", lunga + "  "};
         for (int i = 0; i < 3; ++i) {
             d->txtFile[i]->setText(valori.at(2 * i));
             d->txtDesc[i]->setText(valori.at(2 * i + 1));
         }
         d->btnApplica->click();
         QVERIFY(!d->isVisible());
-        const QStringList attesi = {"uno.pdf", "prima", "", "seconda senza file", "tre.jpg",
-                                    lunga};
+        const QStringList attesi = {"uno.pdf", "prima", "", "seconda senza file", "tre.jpg", lunga};
         for (const QString &n : kBersagli)
             for (int i = 0; i < 6; ++i)
                 QCOMPARE(etichetta(n, kEtichette.at(i)),
@@ -269,8 +269,8 @@ private slots:
     void apriAbilitatoSoloConUnNome()
     {
         auto d = dialogo("clienti");
-        for (const auto &[testo, abilitato] :
-             QList<std::pair<QString, bool>>{{"x", true}, {"   ", false}, {" a ", true}, {"", false}}) {
+        for (const auto &[testo, abilitato] : QList<std::pair<QString, bool>>{
+                 {"x", true}, {"   ", false}, {" a ", true}, {"", false}}) {
             d->txtFile[0]->setText(testo);
             QCOMPARE(d->btnApri[0]->isEnabled(), abilitato);
         }
@@ -444,7 +444,8 @@ private slots:
         auto d = dialogo("clienti");
         d->txtFile[2]->setText("  Scheda 7.pdf ");
         d->btnApri[2]->click();
-        QCOMPARE(aperti, QStringList{"\"" + programma.path() + "/Documenti_Allegati/Scheda 7.pdf\""});
+        QCOMPARE(aperti,
+                 QStringList{"\"" + programma.path() + "/Documenti_Allegati/Scheda 7.pdf\""});
         QVERIFY(messaggi.isEmpty());
         QVERIFY(d->isVisible());
     }

@@ -30,8 +30,8 @@ const QString kCfLunghezza =
                    "alfanumerici.");
 const QString kCfValido = QString::fromUtf8("Il codice fiscale digitato è VALIDO.");
 const QString kCfErrato = QString::fromUtf8("Attenzione: il codice fiscale digitato è ERRATO.");
-const QString kPiLunghezza = QStringLiteral(
-    "Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+const QString kPiLunghezza =
+    QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
 const QString kPiValida = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n"
                                          "E' stato rilasciato dall'Ufficio IVA del Comune di ");
 const QString kPiErrata = QString::fromUtf8(
@@ -145,30 +145,26 @@ private slots:
                                         << " Verifica codice fiscale"
                                         << "txtCodFisc"
                                         << "rssmra80a01h501u";
-        QTest::newRow("11 cifre al codice fiscale")
-            << Validatore::CodFisc << "00159560366"
-            << " Controllo partita IVA"
-            << "txtPartitaIva"
-            << "00159560366";
-        QTest::newRow("cifre con blank attorno")
-            << Validatore::CodFisc << "  0015956 "
-            << " Controllo partita IVA"
-            << "txtPartitaIva"
-            << "0015956";
-        QTest::newRow("dieci cifre e una lettera")
-            << Validatore::CodFisc << "0015956036A"
-            << " Verifica codice fiscale"
-            << "txtCodFisc"
-            << "0015956036A";
+        QTest::newRow("11 cifre al codice fiscale") << Validatore::CodFisc << "00159560366"
+                                                    << " Controllo partita IVA"
+                                                    << "txtPartitaIva"
+                                                    << "00159560366";
+        QTest::newRow("cifre con blank attorno") << Validatore::CodFisc << "  0015956 "
+                                                 << " Controllo partita IVA"
+                                                 << "txtPartitaIva"
+                                                 << "0015956";
+        QTest::newRow("dieci cifre e una lettera") << Validatore::CodFisc << "0015956036A"
+                                                   << " Verifica codice fiscale"
+                                                   << "txtCodFisc"
+                                                   << "0015956036A";
         QTest::newRow("vuoto al codice fiscale") << Validatore::CodFisc << "   "
                                                  << " Verifica codice fiscale"
                                                  << "txtCodFisc"
                                                  << "";
-        QTest::newRow("partita IVA non numerica")
-            << Validatore::PartitaIva << "IT00159560366"
-            << " Controllo partita IVA"
-            << "txtPartitaIva"
-            << "IT00159560366";
+        QTest::newRow("partita IVA non numerica") << Validatore::PartitaIva << "IT00159560366"
+                                                  << " Controllo partita IVA"
+                                                  << "txtPartitaIva"
+                                                  << "IT00159560366";
         QTest::newRow("carta") << Validatore::Carta << " 4111 1111 1111 1111\t"
                                << " Controllo carta di credito"
                                << "txtNumero"
@@ -224,10 +220,8 @@ private slots:
         using V = Validatore;
 
         QTest::newRow("cf valido") << V::CodFisc << "RSSMRA80A01H501U" << I << kCfValido << true;
-        QTest::newRow("cf omocodia") << V::CodFisc << "CCCFBA8RDLPLNMVX" << I << kCfValido
-                                     << true;
-        QTest::newRow("cf minuscolo") << V::CodFisc << "rssmra80a01h501u" << I << kCfValido
-                                      << true;
+        QTest::newRow("cf omocodia") << V::CodFisc << "CCCFBA8RDLPLNMVX" << I << kCfValido << true;
+        QTest::newRow("cf minuscolo") << V::CodFisc << "rssmra80a01h501u" << I << kCfValido << true;
         QTest::newRow("cf errato") << V::CodFisc << "RSSMRA80A01H501V" << A << kCfErrato << true;
         QTest::newRow("cf 15 caratteri")
             << V::CodFisc << "RSSMRA80A01H501" << A << kCfLunghezza << false;
@@ -236,17 +230,17 @@ private slots:
             << V::CodFisc << "RSSMRA 0A01H501U" << A << kCfErrato << true;
         QTest::newRow("cf punteggiatura")
             << V::CodFisc << "RSSMRA80A01H.01U" << A << kCfErrato << true;
-        QTest::newRow("cf simboli") << V::CodFisc << QString::fromUtf8("€ÈSMRA80A01H501U") << A
-                                    << kCfErrato << true;
-        QTest::newRow("cf lunghissimo") << V::CodFisc << QString(5000, u'A') << A << kCfLunghezza
-                                        << false;
+        QTest::newRow("cf simboli")
+            << V::CodFisc << QString::fromUtf8("€ÈSMRA80A01H501U") << A << kCfErrato << true;
+        QTest::newRow("cf lunghissimo")
+            << V::CodFisc << QString(5000, u'A') << A << kCfLunghezza << false;
 
-        QTest::newRow("piva Ferrari") << V::PartitaIva << "00159560366" << I
-                                      << kPiValida + "Modena." << true;
-        QTest::newRow("piva ufficio 015") << V::PartitaIva << "10182640150" << I
-                                          << kPiValida + "Milano 1." << true;
-        QTest::newRow("piva ufficio 120") << V::PartitaIva << "03123451209" << I
-                                          << kPiValida + "Bologna 2." << true;
+        QTest::newRow("piva Ferrari")
+            << V::PartitaIva << "00159560366" << I << kPiValida + "Modena." << true;
+        QTest::newRow("piva ufficio 015")
+            << V::PartitaIva << "10182640150" << I << kPiValida + "Milano 1." << true;
+        QTest::newRow("piva ufficio 120")
+            << V::PartitaIva << "03123451209" << I << kPiValida + "Bologna 2." << true;
         QTest::newRow("piva ufficio 040") << V::PartitaIva << "01234560405" << I
                                           << kPiValida + QString::fromUtf8("Forlì.") << true;
         QTest::newRow("piva ufficio sconosciuto")
@@ -258,16 +252,15 @@ private slots:
         QTest::newRow("piva errata") << V::PartitaIva << "00159560367" << A << kPiErrata << true;
         QTest::newRow("piva con lettera")
             << V::PartitaIva << "0015956O366" << A << kPiErrata << true;
-        QTest::newRow("piva 10 cifre") << V::PartitaIva << "0015956036" << A << kPiLunghezza
-                                       << false;
+        QTest::newRow("piva 10 cifre")
+            << V::PartitaIva << "0015956036" << A << kPiLunghezza << false;
         QTest::newRow("piva con prefisso")
             << V::PartitaIva << "IT00159560366" << A << kPiLunghezza << false;
 
         QTest::newRow("carta Visa") << V::Carta << "4111111111111111" << I
                                     << cartaValida("4111111111111111", "Visa") << true;
-        QTest::newRow("carta Visa in gruppi")
-            << V::Carta << "4111 1111 1111 1111" << I << cartaValida("4111 1111 1111 1111", "Visa")
-            << true;
+        QTest::newRow("carta Visa in gruppi") << V::Carta << "4111 1111 1111 1111" << I
+                                              << cartaValida("4111 1111 1111 1111", "Visa") << true;
         QTest::newRow("carta Visa errata")
             << V::Carta << "4111111111111112" << A << kCaErrata << true;
         QTest::newRow("carta MasterCard") << V::Carta << "5555555555554444" << I
@@ -285,10 +278,8 @@ private slots:
             << V::Carta << "2223003122003222" << A << kCaErrata << true;
         QTest::newRow("carta inizia con 9")
             << V::Carta << "9000000000000001" << A << kCaErrata << true;
-        QTest::newRow("carta inizia con 32") << V::Carta << "3200000000000002" << -1 << ""
-                                             << true;
-        QTest::newRow("carta inizia con 39") << V::Carta << "3900000000000005" << -1 << ""
-                                             << true;
+        QTest::newRow("carta inizia con 32") << V::Carta << "3200000000000002" << -1 << "" << true;
+        QTest::newRow("carta inizia con 39") << V::Carta << "3900000000000005" << -1 << "" << true;
         QTest::newRow("carta 22 cifre") << V::Carta << "4111111111111111111511" << I
                                         << cartaValida("4111111111111111111511", "Visa") << true;
         QTest::newRow("carta vuota") << V::Carta << "" << A << kCaMancante << false;
@@ -304,14 +295,13 @@ private slots:
             << V::Iban << "IT60X0542811101000000123465" << A << kIbErrato << true;
         QTest::newRow("iban blank dentro 27")
             << V::Iban << "IT60X05428111 0100000012345" << A << kIbErrato << true;
-        QTest::newRow("iban simboli")
-            << V::Iban << QString::fromUtf8("IT60X0542811101000000-2345è") << A << kIbErrato
-            << true;
+        QTest::newRow("iban simboli") << V::Iban << QString::fromUtf8("IT60X0542811101000000-2345è")
+                                      << A << kIbErrato << true;
         QTest::newRow("iban in gruppi")
             << V::Iban << "IT60 X054 2811 1010 0000 0123 456" << A << kIbLunghezza << false;
         // A valid IBAN of another length still gets the length warning.
-        QTest::newRow("iban tedesco") << V::Iban << "DE89370400440532013000" << A << kIbLunghezza
-                                      << false;
+        QTest::newRow("iban tedesco")
+            << V::Iban << "DE89370400440532013000" << A << kIbLunghezza << false;
     }
     void verdetti()
     {
@@ -362,8 +352,8 @@ private slots:
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("campo");
         using V = Validatore;
-        QTest::newRow("cf maiuscolo e rifilato")
-            << V::CodFisc << " rssmra80a01h501u" << "RSSMRA80A01H501U";
+        QTest::newRow("cf maiuscolo e rifilato") << V::CodFisc << " rssmra80a01h501u"
+                                                 << "RSSMRA80A01H501U";
         QTest::newRow("cf capacita 16") << V::CodFisc << "RSSMRA80A01H501UXYZ"
                                         << "RSSMRA80A01H501U";
         // Trimmed after every key: a blank typed at the end is gone before the next letter.
@@ -454,8 +444,8 @@ private slots:
         QVERIFY(qobject_cast<TfrmLogo *>(Finestre::trova("frmLogo")));
         QCOMPARE(Finestre::trova("frmCodFisc"), static_cast<QWidget *>(frmCodFisc));
         QCOMPARE(Finestre::trova("frmLogo"), static_cast<QWidget *>(frmLogo));
-        for (const char *n : {"frmCarta", "frmCodFisc", "frmIban", "frmPartitaIva",
-                              "frmAllegaCartella", "frmLogo"})
+        for (const char *n :
+             {"frmCarta", "frmCodFisc", "frmIban", "frmPartitaIva", "frmAllegaCartella", "frmLogo"})
             QVERIFY(!Finestre::trova(n)->isVisible());
         ChiudiProgramma();
         QVERIFY(!frmLogo && !frmAllegaCartella && !frmCodFisc);
