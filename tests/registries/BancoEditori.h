@@ -1,0 +1,143 @@
+#pragma once
+
+// A bench for the record editors: a temporary program folder, the messages and shell calls
+// recorded, typing as the keyboard does, and the archive's bytes.
+
+#include "common/Ambiente.h"
+#include "reports/ErroriReport.h"
+#include "reports/StampaReport.h"
+#include "ui/EditorScheda.h"
+#include "ui/Finestre.h"
+#include "ui/Messaggi.h"
+#include "ui/Shell.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+struct Messaggio {
+    Messaggi::Tipo tipo;
+    QString testo;
+};
+
+class BancoEditori
+{
+public:
+    std::unique_ptr<QTemporaryDir> cartella;
+    QList<Messaggio> messaggi;
+    QStringList aperti;          // texts handed to the shell
+    QStringList erroriReport;    // the report layer's own error display
+    QList<QList<PaginaReport>> stampe;
+    QMessageBox::StandardButton risposta = QMessageBox::Yes;
+
+    void prepara()
+    {
+        cartella = std::make_unique<QTemporaryDir>();
+        ImpostaCartellaProgramma(cartella->path());
+        ImpostaOrologio(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 5)));
+        messaggi.clear();
+        aperti.clear();
+        erroriReport.clear();
+        stampe.clear();
+        risposta = QMessageBox::Yes;
+        Messaggi::impostaRisponditore([this](const Messaggi::Richiesta &r) {
+            messaggi.append({r.tipo, r.testo});
+            return r.tipo == Messaggi::Tipo::Domanda ? risposta : QMessageBox::Ok;
+        });
+        Shell::impostaRegistratore([this](const QString &t) { aperti << t; });
+        ImpostaSegnalatoreErrori([this](QWidget *, const QString &t) { erroriReport << t; });
+        ImpostaGestoreStampa([this](const QList<PaginaReport> &p, const QString &) {
+            stampe.append(p);
+            return EsitoReport{};
+        });
+    }
+
+    void chiudi()
+    {
+        ImpostaGestoreStampa({});
+        ImpostaSegnalatoreErrori({});
+        Shell::impostaRegistratore({});
+        Messaggi::impostaRisponditore({});
+        ImpostaOrologio({});
+        ImpostaCartellaProgramma({});
+        cartella.reset();
+    }
+
+    QString percorso(const QString &nome) const { return QDir(cartella->path()).filePath(nome); }
+
+    QByteArray leggi(const QString &nome) const
+    {
+        QFile f(percorso(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool scrivi(const QString &nome, const QByteArray &dati) const
+    {
+        QFile f(percorso(nome));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(dati) == dati.size();
+    }
+
+    // The last message, then forgets them all.
+    Messaggio ultimo()
+    {
+        const Messaggio m = messaggi.isEmpty() ? Messaggio{Messaggi::Tipo::Semplice, "(nessuno)"}
+                                               : messaggi.last();
+        messaggi.clear();
+        return m;
+    }
+};
+
+template <class T> T *Figlio(QWidget *w, const QString &nome)
+{
+    T *c = w->findChild<T *>(nome);
+    if (!c) qWarning("manca %s", qPrintable(nome));
+    return c;
+}
+
+inline QString Testo(QWidget *editor, const QString &nome)
+{
+    QWidget *w = editor->findChild<QWidget *>(nome);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    return QStringLiteral("(manca %1)").arg(nome);
+}
+
+inline void Imposta(QWidget *editor, const QString &nome, const QString &valore)
+{
+    QWidget *w = editor->findChild<QWidget *>(nome);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(valore);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        c->setEditText(valore);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(valore);
+    else
+        qWarning("manca %s", qPrintable(nome));
+}
+
+inline void Clic(QWidget *editor, const QString &nome)
+{
+    if (auto *b = Figlio<QAbstractButton>(editor, nome)) b->click();
+}
+
+// Types each character as a key press of its own, accented ones included.
+inline void Digita(QWidget *w, const QString &testo)
+{
+    for (const QChar c : testo)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), {});
+}
+
+inline QString Hex(const QByteArray &b)
+{
+    return QString::fromLatin1(b.toHex(' '));
+}
