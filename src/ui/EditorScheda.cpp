@@ -216,9 +216,7 @@ void EditorScheda::costruisci()
         }
         QWidget *campo = nullptr;
         if (c.controllo.startsWith(QLatin1String("chk"))) {
-            auto *k = new QCheckBox(c.etichetta, cornice);
-            k->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-            campo = k;
+            campo = new QCheckBox(c.etichetta, cornice);
             campo->setObjectName(c.controllo);
             riga->addWidget(campo, c.peso, Qt::AlignBottom);
             ordine << campo;
