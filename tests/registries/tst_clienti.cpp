@@ -6,10 +6,13 @@
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
 #include "registries/Clienti.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Guida.h"
 #include "reports/AnteprimaReport.h"
 #include "ui/CaricaScheda.h"
 
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -701,6 +704,106 @@ private slots:
         Imposta(f, "txtEmail", indirizzo);
         Clic(f, "btnEmail");
         QCOMPARE(b.aperti, QStringList{atteso});
+    }
+
+    // The four check buttons open their dialog with the trimmed field text; a tax-code field
+    // of digits only opens the VAT-number check. Nothing comes back into the card.
+    void controlli_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valore");
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("ingresso");
+        QTest::newRow("codice fiscale") << "btnCodFisc" << "txtCodFisc" << " RSSMRA80A01H501U "
+                                        << "TfrmCodFisc" << "txtCodFisc";
+        QTest::newRow("codice fiscale vuoto")
+            << "btnCodFisc" << "txtCodFisc" << "" << "TfrmCodFisc" << "txtCodFisc";
+        QTest::newRow("codice fiscale di cifre") << "btnCodFisc" << "txtCodFisc" << "01234567890"
+                                                 << "TfrmPartitaIva" << "txtPartitaIva";
+        QTest::newRow("partita IVA") << "btnPartitaIva" << "txtPartitaIva" << "01234567890 "
+                                     << "TfrmPartitaIva" << "txtPartitaIva";
+        QTest::newRow("carta") << "btnCarta" << "txtCarta" << " 4111111111111111"
+                               << "TfrmCarta" << "txtNumero";
+        QTest::newRow("IBAN") << "btnIban" << "txtIban" << "IT60X0542811101000000123456"
+                              << "TfrmIban" << "txtIban";
+    }
+    void controlli()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, campo);
+        QFETCH(QString, valore);
+        QFETCH(QString, dialogo);
+        QFETCH(QString, ingresso);
+        Imposta(f, campo, valore);
+        QString classe, testo;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *d = QApplication::activeModalWidget();
+            QVERIFY(d);
+            classe = d->metaObject()->className();
+            if (auto *e = d->findChild<QLineEdit *>(ingresso)) testo = e->text();
+            d->findChild<QPushButton *>("btnChiudi")->click();
+        });
+        Clic(f, pulsante);
+        QCOMPARE(classe, dialogo);
+        QCOMPARE(testo, valore.trimmed());
+        QCOMPARE(Testo(f, campo), valore);
+    }
+
+    // The attachments dialog gets the key and the six slots of the card.
+    void allegati()
+    {
+        Imposta(f, "lblFile02", " preventivo.pdf ");
+        Imposta(f, "lblDesc02", "Preventivo");
+        QString chiave, file, desc;
+        QTimer::singleShot(0, this, [&] {
+            auto *d = qobject_cast<TfrmAllegaCartella *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            chiave = d->ChiaveChiamante();
+            file = d->txtFile[1]->text();
+            desc = d->txtDesc[1]->text();
+            d->btnAnnulla->click();
+        });
+        Clic(f, "cmdFile");
+        QCOMPARE(chiave, QString("clienti"));
+        QCOMPARE(file, QString("preventivo.pdf"));
+        QCOMPARE(desc, QString("Preventivo"));
+    }
+
+    // The help window: its title and the ten paragraphs in their order.
+    void guida()
+    {
+        QString argomento, testo;
+        QTimer::singleShot(0, this, [&] {
+            auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
+            QVERIFY(g);
+            argomento = g->lblTitolo->text();
+            testo = g->testo();
+            g->btnChiudi->click();
+        });
+        Clic(f, "cmdGuida");
+        QCOMPARE(argomento, QString("Applicazione Anagrafica Clienti."));
+        const QStringList paragrafi = testo.split("\r\n\r\n");
+        const QStringList inizi = {
+            "L'applicazione Anagrafica Clienti è utile per velocizzare la compilazione delle "
+            "Schede di Lavoro e dei preventivi",
+            "Nell'archivio anagrafico è possibile annotare cognome, nome, denominazione della Ditta",
+            "La scheda del cliente consente, inoltre, di registrare le informazioni relative "
+            "all'automezzo di sua proprietà",
+            "Per inserire una scheda in archivio, bisogna fare clic sul pulsante Nuovo",
+            "Se esistono importanti questioni in sospeso con il cliente",
+            "Il pulsante Duplica è utile se si ha bisogno di registrare due o più schede relative "
+            "allo stesso cliente",
+            "Per trovare le schede dei clienti in archivio è possibile utilizzare uno o più filtri "
+            "di ricerca contemporaneamente.",
+            "La funzione Allega file consente di abbinare alla scheda di ciascun cliente fino a tre "
+            "file di qualsiasi genere",
+            "Appositi pulsanti consentono di controllare la validità del codice fiscale del cliente",
+            "La scheda di ogni singolo cliente può essere stampata su carta o salvata in un file "
+            "PDF, mentre l'intero archivio può essere esportato in un file di Microsoft Excel."};
+        QCOMPARE(paragrafi.size(), 10);
+        for (int i = 0; i < 10; ++i)
+            QVERIFY2(paragrafi[i].startsWith(inizi[i]), qPrintable(paragrafi[i]));
     }
 
     // The record card: filled from the controls, unsaved edits included.
