@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(frmPassword->txtPassword->text(), QString());
         QCOMPARE(frmPassword->lblMemory->text(), QString());
 
-        for (const QString &prova : {"officina", "OFFICINA", "  Officina "}) {
+        for (const char *prova : {"officina", "OFFICINA", "  Officina "}) {
             messaggi.clear();
             init_menu_nascosto();
             accedi(prova);
