@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -64,7 +65,8 @@ void RispondiSiPoiNo()
     });
 }
 
-// The export command: the grid (already filled) written as Clienti.xls.
+// The export command: the grid (already filled) written as Clienti.xls. Each round also
+// writes the same number of bytes plainly, so both figures see the same machine load.
 void EsportaClienti(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -72,21 +74,22 @@ void EsportaClienti(benchmark::State &state)
     RispondiSiPoiNo();
     TfrmExpClienti finestra;
     finestra.show();
-    double totale = 0;
+    finestra.cmdEsportaClick();
+    const QString xls = finestra.PercorsoFile();
+    const QByteArray stessiByte(QFileInfo(xls).size(), 'x');
+    double esportazione = 0;
+    double semplice = 0;
     for (auto _ : state) {
         const auto inizio = Orologio::now();
         finestra.cmdEsportaClick();
-        totale += std::chrono::duration<double>(Orologio::now() - inizio).count();
+        esportazione += std::chrono::duration<double>(Orologio::now() - inizio).count();
+        state.PauseTiming();
+        semplice += ScritturaSemplice(xls + QStringLiteral(".piano"), stessiByte);
+        state.ResumeTiming();
     }
-    const double esportazione = totale / double(state.iterations());
-    const QString xls = finestra.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    const QByteArray stessiByte(byte, 'x');
-    double semplice = 1e9;
-    for (int i = 0; i < 10; ++i)
-        semplice = qMin(semplice, ScritturaSemplice(xls + QStringLiteral(".piano"), stessiByte));
-    state.counters["MB"] = double(byte) / 1e6;
-    state.counters["scrittura_semplice_ms"] = semplice * 1e3;
+    const double giri = double(state.iterations());
+    state.counters["MB"] = double(stessiByte.size()) / 1e6;
+    state.counters["scrittura_semplice_ms"] = semplice / giri * 1e3;
     state.counters["rapporto"] = esportazione / semplice;
     Messaggi::impostaRisponditore({});
 }
@@ -134,8 +137,22 @@ void SchedaPdf(benchmark::State &state)
 
 } // namespace
 
+namespace
+{
+// The file's content alone, built from the same 10,000 grid rows, without writing it.
+void ContenutoClienti(benchmark::State &state)
+{
+    CreaClienti(10000);
+    TfrmExpClienti finestra;
+    finestra.show();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finestra.ContenutoGriglia().size());
+}
+} // namespace
+
 BENCHMARK(EsportaClienti)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RiempiGriglia)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ContenutoClienti)->Unit(benchmark::kMillisecond);
 BENCHMARK(SchedaPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

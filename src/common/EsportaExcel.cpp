@@ -1,72 +1,142 @@
 #include "common/EsportaExcel.h"
 
-#include "common/Testo.h"
 #include "common/Win1252.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+#include <cstring>
 
-QByteArray cella(const QString &testo)
+namespace
 {
-    QByteArray b = CodificaWin1252(Rifila(testo));
-    if (b.contains('&') || b.contains('<') || b.contains('>')) {
-        b.replace("&", "&amp;");
-        b.replace("<", "&lt;");
-        b.replace(">", "&gt;");
+
+// The file is built in one buffer written through a pointer: an export of 10,000 records is
+// about 14 MB, and per-cell temporaries would cost several times the write itself.
+class Uscita
+{
+public:
+    explicit Uscita(qsizetype stima) { m_dati.resize(qMax<qsizetype>(stima, 4096)); }
+
+    void testo(const char *t, qsizetype n)
+    {
+        char *p = spazio(n);
+        memcpy(p, t, size_t(n));
+        m_pos += n;
     }
-    return b;
-}
+    template <qsizetype N> void testo(const char (&t)[N]) { testo(t, N - 1); }
+    void numero(int n) { testo(QByteArray::number(n)); }
+    void testo(const QByteArray &b) { testo(b.constData(), b.size()); }
+
+    // A cell text: trimmed of characters up to U+0020, Windows-1252 ("?" outside the code
+    // page, one per surrogate pair), "&", "<", ">" escaped.
+    void cella(const QString &s)
+    {
+        const QChar *c = s.constData();
+        qsizetype a = 0;
+        qsizetype b = s.size();
+        while (a < b && c[a].unicode() <= 0x20)
+            ++a;
+        while (b > a && c[b - 1].unicode() <= 0x20)
+            --b;
+        char *p = spazio((b - a) * 5); // "&amp;" is the longest a character can become
+        char *const inizio = p;
+        for (qsizetype i = a; i < b; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u < 0x80) {
+                switch (u) {
+                case u'&':
+                    memcpy(p, "&amp;", 5);
+                    p += 5;
+                    break;
+                case u'<':
+                    memcpy(p, "&lt;", 4);
+                    p += 4;
+                    break;
+                case u'>':
+                    memcpy(p, "&gt;", 4);
+                    p += 4;
+                    break;
+                default:
+                    *p++ = char(u);
+                }
+                continue;
+            }
+            if (c[i].isHighSurrogate() && i + 1 < b && c[i + 1].isLowSurrogate()) ++i;
+            *p++ = CarattereWin1252(c[i]);
+        }
+        m_pos += p - inizio;
+    }
+
+    QByteArray fine()
+    {
+        m_dati.resize(m_pos);
+        return std::move(m_dati);
+    }
+
+private:
+    char *spazio(qsizetype n)
+    {
+        if (m_pos + n > m_dati.size()) m_dati.resize(qMax(m_dati.size() * 2, m_pos + n));
+        return m_dati.data() + m_pos;
+    }
+
+    QByteArray m_dati;
+    qsizetype m_pos = 0;
+};
 
 } // namespace
 
 QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
                           const QVector<QStringList> &righe)
 {
-    QByteArray out;
-    out.reserve(1024 + righe.size() * colonne.size() * 48);
-    out += "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-           "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-           "xmlns=\"http://www.w3.org/TR/REC-html40\">";
-    out += "<head>";
-    out += "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">";
-    out += "<!--[if gte mso 9]><xml>";
-    out += "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
-    out += "<x:Name>" + cella(foglio) + "</x:Name>";
-    out += "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-           "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>";
-    out += "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
-           "<x:ProtectScenarios>False</x:ProtectScenarios>";
-    out += "</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>";
-    out += "</xml><![endif]--></head><body><table x:str>";
-    out += "<tr>";
-    for (const ColonnaExcel &c : colonne)
-        out += "<td style=\"text-align: left; font-weight: bold;\" width=" +
-               QByteArray::number(c.larghezza) + ">" + cella(c.intestazione) + "</td>";
-    out += "</tr>";
-    for (const QStringList &riga : righe) {
-        out += "<tr>";
-        for (qsizetype i = 0; i < colonne.size(); ++i)
-            out += "<td style=\"text-align: left;\">" +
-                   (i < riga.size() ? cella(riga[i]) : QByteArray()) + "</td>";
-        out += "</tr>";
+    Uscita out(1024 + (righe.size() + 1) * (colonne.size() * 64 + 16));
+    out.testo("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+              "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+              "xmlns=\"http://www.w3.org/TR/REC-html40\">");
+    out.testo("<head>");
+    out.testo("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    out.testo("<!--[if gte mso 9]><xml>");
+    out.testo("<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>");
+    out.testo("<x:Name>");
+    out.cella(foglio);
+    out.testo("</x:Name>");
+    out.testo("<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+              "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>");
+    out.testo(
+        "<x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+        "<x:ProtectScenarios>False</x:ProtectScenarios>");
+    out.testo("</x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets></x:ExcelWorkbook>");
+    out.testo("</xml><![endif]--></head><body><table x:str>");
+    out.testo("<tr>");
+    for (const ColonnaExcel &c : colonne) {
+        out.testo("<td style=\"text-align: left; font-weight: bold;\" width=");
+        out.numero(c.larghezza);
+        out.testo(">");
+        out.cella(c.intestazione);
+        out.testo("</td>");
     }
-    out += "</table></body></html>";
-    return out;
+    out.testo("</tr>");
+    for (const QStringList &riga : righe) {
+        out.testo("<tr>");
+        for (qsizetype i = 0; i < colonne.size(); ++i) {
+            out.testo("<td style=\"text-align: left;\">");
+            if (i < riga.size()) out.cella(riga[i]);
+            out.testo("</td>");
+        }
+        out.testo("</tr>");
+    }
+    out.testo("</table></body></html>");
+    return out.fine();
 }
 
 bool ScriviExcel(const QString &percorso, const QString &foglio,
                  const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe)
 {
-    if (QFileInfo(percorso).isDir())
-        return false;
+    if (QFileInfo(percorso).isDir()) return false;
     const QByteArray contenuto = ContenutoExcel(foglio, colonne, righe);
     QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (f.write(contenuto) != contenuto.size() || !f.flush())
-        return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (f.write(contenuto) != contenuto.size() || !f.flush()) return false;
     f.close();
     return f.error() == QFileDevice::NoError;
 }

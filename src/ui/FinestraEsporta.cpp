@@ -154,7 +154,14 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     grdRecords->setColumnWidth(0, 60);
     for (int i = 0; i < m_def.colonne.size(); ++i)
         grdRecords->setColumnWidth(i + 1, m_def.colonne[i].larghezza);
-    grdRecords->setRowCount(kRigheProgetto);
+    // Every change of a cell (typing, or code) reaches the copy the export writes.
+    connect(grdRecords, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cella) {
+        const int r = cella->row();
+        const int c = cella->column() - 1;
+        if (c >= 0 && r >= 0 && r < m_celle.size() && c < m_celle[r].size())
+            m_celle[r][c] = cella->text();
+    });
+    MostraRighe({}, {});
     // The grid is a background for the hints too; its moves reach the viewport.
     grdRecords->viewport()->setMouseTracking(true);
     grdRecords->viewport()->installEventFilter(this);
@@ -319,26 +326,31 @@ void FinestraEsporta::RiempiGriglia()
 
 void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri)
 {
+    const int colonne = int(m_def.colonne.size());
+    const bool progetto = righe.isEmpty();
+    const int quante = progetto ? kRigheProgetto : int(righe.size());
+    m_celle.clear();
+    m_celle.reserve(quante);
     grdRecords->setUpdatesEnabled(false);
     grdRecords->clearContents();
-    if (righe.isEmpty()) {
-        grdRecords->setRowCount(kRigheProgetto);
-        grdRecords->setUpdatesEnabled(true);
-        return;
-    }
-    const int colonne = int(m_def.colonne.size());
-    grdRecords->setRowCount(int(righe.size()));
-    auto *modello = grdRecords->model();
-    const QSignalBlocker blocco(modello); // one reset instead of a signal per cell
-    for (int r = 0; r < righe.size(); ++r) {
-        auto *numero = new QTableWidgetItem(numeri.value(r));
-        numero->setFlags(numero->flags() & ~Qt::ItemIsEditable);
-        grdRecords->setItem(r, 0, numero);
-        const QStringList &riga = righe[r];
-        for (int c = 0; c < colonne; ++c) {
-            auto *cella = new QTableWidgetItem(riga.value(c));
-            if (m_def.colonne[c].solaLettura) cella->setFlags(cella->flags() & ~Qt::ItemIsEditable);
-            grdRecords->setItem(r, c + 1, cella);
+    grdRecords->setRowCount(quante);
+    {
+        const QSignalBlocker blocco(grdRecords->model()); // no signal per cell
+        for (int r = 0; r < quante; ++r) {
+            QStringList riga = progetto ? QStringList() : righe[r];
+            while (riga.size() < colonne)
+                riga.append(QString());
+            riga.resize(colonne);
+            auto *numero = new QTableWidgetItem(progetto ? QString() : numeri.value(r));
+            numero->setFlags(numero->flags() & ~Qt::ItemIsEditable);
+            grdRecords->setItem(r, 0, numero);
+            for (int c = 0; c < colonne; ++c) {
+                auto *cella = new QTableWidgetItem(riga[c]);
+                if (m_def.colonne[c].solaLettura)
+                    cella->setFlags(cella->flags() & ~Qt::ItemIsEditable);
+                grdRecords->setItem(r, c + 1, cella);
+            }
+            m_celle.append(std::move(riga));
         }
     }
     grdRecords->setUpdatesEnabled(true);
@@ -356,6 +368,8 @@ QVector<ColonnaExcel> FinestraEsporta::ColonneFile() const
 
 QVector<QStringList> FinestraEsporta::RigheGriglia() const
 {
+    if (m_celle.size() == grdRecords->rowCount()) return m_celle;
+    // Rows added by other means than MostraRighe: read the cells themselves.
     const int colonne = int(m_def.colonne.size());
     QVector<QStringList> righe;
     righe.reserve(grdRecords->rowCount());

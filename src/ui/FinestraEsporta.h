@@ -93,4 +93,7 @@ private:
     LettoreRecord LettoreDaTracciato() const;
 
     Definizione m_def;
+    // The texts of columns 1 to n, kept equal to the grid's cells (edits included): reading
+    // them back through the grid's items would cost more than writing the file.
+    QVector<QStringList> m_celle;
 };

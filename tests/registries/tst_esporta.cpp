@@ -330,7 +330,10 @@ private slots:
         QVERIFY(QFile::exists(percorso("Clienti.pro")));
         QCOMPARE(QFileInfo(percorso("Clienti.pro")).size(), 0);
         QCOMPARE(w->grdRecords->rowCount(), 10);
-        QVERIFY(!w->grdRecords->item(0, 1));
+        QVERIFY(w->grdRecords->item(9, 1)->text().isEmpty());
+        // Empty rows keep the read-only marks of their columns.
+        QVERIFY(!(w->grdRecords->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(w->grdRecords->item(0, 24)->flags() & Qt::ItemIsEditable);
         risposte = {QMessageBox::Yes, QMessageBox::No};
         w->cmdEsportaClick();
         QList<QList<QByteArray>> righe(10, Vuote(25));
