@@ -36,14 +36,15 @@ QString Archivio(int n)
     const QString p = QDir(cartella).filePath(kFileClienti);
     if (QFile::exists(p)) return cartella;
     QDir().mkpath(cartella);
-    static const char *cognomi[] = {"Rossi",   "Russo",  "Ferrari", "Esposito", "Bianchi",
-                                    "Romano",  "Colombo", "Ricci",  "Marino",   "Greco",
-                                    "Bruno",   "Gallo",  "Conti",   "De Luca",  "Mancini",
-                                    "Costa",   "Giordano", "Rizzo", "Lombardi", "Moretti"};
-    static const char *nomi[] = {"Mario", "Anna", "Luca", "Giulia", "Marco", "Sara", "Paolo",
-                                 "Elena", "Andrea", "Chiara"};
-    static const char *marche[] = {"Fiat Panda", "Fiat Punto", "Lancia Ypsilon", "Ford Fiesta",
-                                   "Volkswagen Golf", "Renault Clio", "Toyota Yaris"};
+    static const char *cognomi[] = {"Rossi",  "Russo",    "Ferrari", "Esposito", "Bianchi",
+                                    "Romano", "Colombo",  "Ricci",   "Marino",   "Greco",
+                                    "Bruno",  "Gallo",    "Conti",   "De Luca",  "Mancini",
+                                    "Costa",  "Giordano", "Rizzo",   "Lombardi", "Moretti"};
+    static const char *nomi[] = {"Mario", "Anna",  "Luca",  "Giulia", "Marco",
+                                 "Sara",  "Paolo", "Elena", "Andrea", "Chiara"};
+    static const char *marche[] = {"Fiat Panda",  "Fiat Punto",      "Lancia Ypsilon",
+                                   "Ford Fiesta", "Volkswagen Golf", "Renault Clio",
+                                   "Toyota Yaris"};
     QRandomGenerator g(42);
     const Tracciato &t = TCliente();
     Scheda s(t);
@@ -51,11 +52,11 @@ QString Archivio(int n)
     f.open(QIODevice::WriteOnly);
     for (int i = 0; i < n; ++i) {
         s.svuota();
-        s.imposta("Cognome", QString::fromLatin1(cognomi[g.bounded(20)]) +
-                                 QString::number(g.bounded(1000)));
+        s.imposta("Cognome",
+                  QString::fromLatin1(cognomi[g.bounded(20)]) + QString::number(g.bounded(1000)));
         s.imposta("Nome", QString::fromLatin1(nomi[g.bounded(10)]));
-        s.imposta("Recapito", QStringLiteral("0543 %1").arg(g.bounded(1000000), 6, 10,
-                                                             QLatin1Char('0')));
+        s.imposta("Recapito",
+                  QStringLiteral("0543 %1").arg(g.bounded(1000000), 6, 10, QLatin1Char('0')));
         s.imposta("Marca", QString::fromLatin1(marche[g.bounded(7)]));
         s.imposta("Targa", QStringLiteral("AB%1CD").arg(g.bounded(1000), 3, 10, QLatin1Char('0')));
         s.imposta("ComuneRes", QStringLiteral("Forlì"));
@@ -131,8 +132,11 @@ void CaricaRiga(benchmark::State &state)
 } // namespace
 
 BENCHMARK(LetturaSemplice)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RicercaTutti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(
-    benchmark::oNLogN);
+BENCHMARK(RicercaTutti)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oNLogN);
 BENCHMARK(RicercaUnCriterio)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CaricaRiga)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -8,8 +8,7 @@
 QString Colonna(const QString &testo, int larghezza)
 {
     QString t = Rifila(testo);
-    if (t.size() >= larghezza)
-        return t.left(larghezza);
+    if (t.size() >= larghezza) return t.left(larghezza);
     t.append(QString(larghezza - t.size(), u' '));
     return t;
 }
@@ -19,7 +18,8 @@ QString Unisci(const QString &a, const QString &b)
     return Rifila(a) + u' ' + Rifila(b);
 }
 
-namespace {
+namespace
+{
 inline char16_t piega(char16_t c)
 {
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
@@ -36,8 +36,7 @@ int ConfrontaRighe(const QString &a, const QString &b)
     const QChar *pa = a.constData(), *pb = b.constData();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t ca = piega(pa[i].unicode()), cb = piega(pb[i].unicode());
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -51,18 +50,15 @@ void OrdinaRighe(QVector<RigaElenco> &righe)
 
 bool CriterioCorrisponde(const QString &campo, const QString &criterio)
 {
-    if (criterio.isEmpty())
-        return false;
+    if (criterio.isEmpty()) return false;
     const qsizetype m = criterio.size(), n = campo.size();
-    if (m > n)
-        return false;
+    if (m > n) return false;
     const QChar *f = campo.constData(), *k = criterio.constData();
     for (qsizetype i = 0; i + m <= n; ++i) {
         qsizetype j = 0;
         while (j < m && minuscola(f[i + j].unicode()) == minuscola(k[j].unicode()))
             ++j;
-        if (j == m)
-            return true;
+        if (j == m) return true;
     }
     return false;
 }
@@ -70,15 +66,14 @@ bool CriterioCorrisponde(const QString &campo, const QString &criterio)
 bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri)
 {
     for (qsizetype i = 0; i < criteri.size() && i < campi.size(); ++i) {
-        if (Rifila(criteri[i]).isEmpty())
-            continue;
-        if (!CriterioCorrisponde(campi[i], criteri[i]))
-            return false;
+        if (Rifila(criteri[i]).isEmpty()) continue;
+        if (!CriterioCorrisponde(campi[i], criteri[i])) return false;
     }
     return true;
 }
 
-namespace {
+namespace
+{
 // Stored fields come back trimmed.
 QString Pezzo(const Scheda &s, const QString &nome)
 {

@@ -27,7 +27,6 @@ ParametriElenco TfrmRicontatta::Parametri()
     return p;
 }
 
-TfrmRicontatta::TfrmRicontatta(QWidget *proprietario)
-    : TSchermataElenco(proprietario, Parametri())
+TfrmRicontatta::TfrmRicontatta(QWidget *proprietario) : TSchermataElenco(proprietario, Parametri())
 {
 }

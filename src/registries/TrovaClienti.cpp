@@ -46,7 +46,8 @@ QList<VoceChiave> TfrmTrovaClienti::Chiavi()
           {QStringLiteral("txtRecapito"), QStringLiteral("Recapito")}}},
         {QStringLiteral("riepilogo"),
          QStringLiteral("frmMenuRiepLavoro"),
-         {{QStringLiteral("txtCliente"), nome}, {QStringLiteral("txtTarga"), QStringLiteral("Targa")}}},
+         {{QStringLiteral("txtCliente"), nome},
+          {QStringLiteral("txtTarga"), QStringLiteral("Targa")}}},
     };
 }
 
@@ -54,13 +55,16 @@ ParametriRicerca TfrmTrovaClienti::Parametri()
 {
     ParametriRicerca p;
     p.titolo = QStringLiteral(" Trova clienti in archivio");
-    p.archivio = {kFileClienti, &TCliente(),
-                  [](const Scheda &s) { return RigaElencoClienti(s); }};
+    p.archivio = {kFileClienti, &TCliente(), [](const Scheda &s) { return RigaElencoClienti(s); }};
     p.criteri = {
-        {QStringLiteral("txtCognome"), QStringLiteral("Cognome Cliente:"), QStringLiteral("Cognome")},
-        {QStringLiteral("txtDitta"), QStringLiteral("Denominazione Ditta:"), QStringLiteral("Ditta")},
-        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"), QStringLiteral("PartitaIva")},
-        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"), QStringLiteral("CodFisc")},
+        {QStringLiteral("txtCognome"), QStringLiteral("Cognome Cliente:"),
+         QStringLiteral("Cognome")},
+        {QStringLiteral("txtDitta"), QStringLiteral("Denominazione Ditta:"),
+         QStringLiteral("Ditta")},
+        {QStringLiteral("txtPartitaIva"), QStringLiteral("Partita IVA:"),
+         QStringLiteral("PartitaIva")},
+        {QStringLiteral("txtCodFisc"), QStringLiteral("Codice fiscale:"),
+         QStringLiteral("CodFisc")},
         {QStringLiteral("txtComuneRes"), QStringLiteral("Comune di residenza:"),
          QStringLiteral("ComuneRes")},
         {QStringLiteral("txtMarca"), QStringLiteral("Marca e modello veicolo:"),

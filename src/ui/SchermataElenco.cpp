@@ -139,7 +139,8 @@ BloccoElenco CreaBloccoElenco(QWidget *pannello)
     p.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
     b.lblRigo03->setPalette(p);
 
-    b.btnChiudi = Pulsante(pannello, "btnChiudi", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
+    b.btnChiudi =
+        Pulsante(pannello, "btnChiudi", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
     b.btnStampa =
         Pulsante(pannello, "btnStampa", QStringLiteral("Stampa"), QRect(711, 431, 120, 34));
 

@@ -66,8 +66,8 @@ QString ValoreScheda(const Scheda &s, qint64 posizione, const QString &nome)
     return campo(nome);
 }
 
-bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
-                           const Scheda &s, qint64 posizione)
+bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella, const Scheda &s,
+                           qint64 posizione)
 {
     const QString k = Rifila(chiave);
     bool trovata = false;
@@ -81,8 +81,7 @@ bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabel
             intera = intera || c.valore == kValorePosizione;
         }
         // An editor that has more to do after a load hears of it, as after CaricaScheda().
-        if (intera && bersaglio &&
-            bersaglio->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
+        if (intera && bersaglio && bersaglio->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
             QMetaObject::invokeMethod(bersaglio, "SchedaCaricata", Qt::DirectConnection);
     }
     return trovata;
@@ -145,7 +144,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     rosso.setColor(QPalette::WindowText, QColor(0xB2, 0x22, 0x22));
     lblAttendere->setPalette(rosso);
     lblAttendere->hide();
-    btnAnnulla = Pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
+    btnAnnulla =
+        Pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
     btnCerca = Pulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(711, 431, 120, 34));
     ApplicaComportamenti(panAvvio, anello);
 

@@ -36,8 +36,8 @@ QString ValoreScheda(const Scheda &s, qint64 posizione, const QString &nome);
 // Writes the record into the windows of the rows whose key equals the trimmed chiave. A row
 // that writes lblPosizione loads a whole record: its window hears of it as after
 // CaricaScheda(). True when some row matched.
-bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
-                           const Scheda &s, qint64 posizione);
+bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella, const Scheda &s,
+                           qint64 posizione);
 
 // One search form: its archive and line, its ten criteria, its print title, its caller keys.
 struct ParametriRicerca {

@@ -116,8 +116,8 @@ private slots:
         TfrmTrovaFornitori fo;
         QCOMPARE(c.windowTitle(), QStringLiteral(" Trova clienti in archivio"));
         QCOMPARE(fo.windowTitle(), QStringLiteral(" Trova fornitori in archivio"));
-        for (TSchermataRicerca *w : {static_cast<TSchermataRicerca *>(&c),
-                                     static_cast<TSchermataRicerca *>(&fo)}) {
+        for (TSchermataRicerca *w :
+             {static_cast<TSchermataRicerca *>(&c), static_cast<TSchermataRicerca *>(&fo)}) {
             QVERIFY(!w->panAvvio->isHidden());
             QVERIFY(w->panContainer->isHidden());
             QCOMPARE(Testo(w, "btnCerca"), QStringLiteral("Cerca"));
@@ -132,8 +132,9 @@ private slots:
             QStringList guida;
             for (QLabel *l : w->panAvvio->findChildren<QLabel *>())
                 guida << l->text();
-            QVERIFY(guida.contains("Immettere nei campi prescelti una o più parole consecutive "
-                                   "presenti nelle schede da trovare e premere il pulsante Cerca."));
+            QVERIFY(
+                guida.contains("Immettere nei campi prescelti una o più parole consecutive "
+                               "presenti nelle schede da trovare e premere il pulsante Cerca."));
             QVERIFY(guida.contains("Lasciare in bianco tutti gli altri campi."));
             QVERIFY(guida.contains(
                 "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."));
@@ -145,22 +146,34 @@ private slots:
         QTest::addColumn<bool>("fornitori");
         QTest::addColumn<QStringList>("controlli");
         QTest::addColumn<QStringList>("etichette");
-        QTest::newRow("clienti")
-            << false
-            << QStringList{"txtCognome", "txtDitta", "txtPartitaIva", "txtCodFisc",
-                           "txtComuneRes", "txtMarca", "txtTarga", "txtCodiceDest",
-                           "txtQuestioni", "txtNote"}
-            << QStringList{"Cognome Cliente:", "Denominazione Ditta:", "Partita IVA:",
-                           "Codice fiscale:", "Comune di residenza:", "Marca e modello veicolo:",
-                           "Targa:", "Codice Destinatario:", "Questioni in sospeso:", "Note:"};
+        QTest::newRow("clienti") << false
+                                 << QStringList{"txtCognome", "txtDitta",      "txtPartitaIva",
+                                                "txtCodFisc", "txtComuneRes",  "txtMarca",
+                                                "txtTarga",   "txtCodiceDest", "txtQuestioni",
+                                                "txtNote"}
+                                 << QStringList{"Cognome Cliente:",
+                                                "Denominazione Ditta:",
+                                                "Partita IVA:",
+                                                "Codice fiscale:",
+                                                "Comune di residenza:",
+                                                "Marca e modello veicolo:",
+                                                "Targa:",
+                                                "Codice Destinatario:",
+                                                "Questioni in sospeso:",
+                                                "Note:"};
         QTest::newRow("fornitori")
-            << true
-            << QStringList{"txtDitta", "txtTitolare", "txtPartitaIva", "txtCodFisc",
-                           "txtIndirizzoRes", "txtComuneRes", "txtArticoli", "txtOfferte",
-                           "txtQuestioni", "txtNote"}
-            << QStringList{"Denominazione Ditta:", "Titolare o responsabile:", "Partita IVA:",
-                           "Codice fiscale:", "Via / Piazza e numero civico:", "Città:",
-                           "Articoli forniti:", "Offerte e sconti:", "Questioni in sospeso:",
+            << true << QStringList{"txtDitta",        "txtTitolare",  "txtPartitaIva", "txtCodFisc",
+                                   "txtIndirizzoRes", "txtComuneRes", "txtArticoli",   "txtOfferte",
+                                   "txtQuestioni",    "txtNote"}
+            << QStringList{"Denominazione Ditta:",
+                           "Titolare o responsabile:",
+                           "Partita IVA:",
+                           "Codice fiscale:",
+                           "Via / Piazza e numero civico:",
+                           "Città:",
+                           "Articoli forniti:",
+                           "Offerte e sconti:",
+                           "Questioni in sospeso:",
                            "Note:"};
     }
 
@@ -216,22 +229,24 @@ private slots:
         QTest::addColumn<QString>("chiave");
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QList<QStringList>>("attesi"); // {control, value}
-        QTest::newRow("lavoro")
-            << "lavoro" << "frmLavoro"
-            << QList<QStringList>{{"txtCliente", "Rossi Mario"},
-                                  {"txtIndirizzoRes", "IndirizzoRes_v ComuneRes_v"},
-                                  {"txtRecapito", "Recapito_v"},
-                                  {"txtCodFisc", "RSSMRA"},
-                                  {"txtVeicolo", "Veicolo_v"},
-                                  {"txtMarca", "Marca_v"},
-                                  {"txtColore", "Telaio_v"},
-                                  {"txtImmatricolazione", "Immatricolazione_v"},
-                                  {"txtAlimentazione", "Alimentazione_v"},
-                                  {"txtTarga", "Targa_v"},
-                                  {"lblPosizione", "prima"},
-                                  {"txtDitta", "prima"}};
+        QTest::newRow("lavoro") << "lavoro"
+                                << "frmLavoro"
+                                << QList<QStringList>{
+                                       {"txtCliente", "Rossi Mario"},
+                                       {"txtIndirizzoRes", "IndirizzoRes_v ComuneRes_v"},
+                                       {"txtRecapito", "Recapito_v"},
+                                       {"txtCodFisc", "RSSMRA"},
+                                       {"txtVeicolo", "Veicolo_v"},
+                                       {"txtMarca", "Marca_v"},
+                                       {"txtColore", "Telaio_v"},
+                                       {"txtImmatricolazione", "Immatricolazione_v"},
+                                       {"txtAlimentazione", "Alimentazione_v"},
+                                       {"txtTarga", "Targa_v"},
+                                       {"lblPosizione", "prima"},
+                                       {"txtDitta", "prima"}};
         QTest::newRow("preventivi_pb")
-            << "preventivi_pb" << "frmPreventiviBrevi"
+            << "preventivi_pb"
+            << "frmPreventiviBrevi"
             << QList<QStringList>{{"txtCliente", "Rossi Mario"},
                                   {"txtViaCliente", "IndirizzoRes_v"},
                                   {"txtCapCliente", "48100"},
@@ -246,12 +261,14 @@ private slots:
                                   {"memAlimentazione", "Alimentazione_v"},
                                   {"memTarga", "Targa_v"},
                                   {"lblPosizione", "prima"}};
-        QTest::newRow("flotta") << "flotta" << "frmFlotta"
+        QTest::newRow("flotta") << "flotta"
+                                << "frmFlotta"
                                 << QList<QStringList>{{"txtConducente", "Rossi Mario"},
                                                       {"txtCodFisc", "RSSMRA"},
                                                       {"txtRecapito", "Recapito_v"},
                                                       {"lblPosizione", "prima"}};
-        QTest::newRow("riepilogo") << "riepilogo" << "frmMenuRiepLavoro"
+        QTest::newRow("riepilogo") << "riepilogo"
+                                   << "frmMenuRiepLavoro"
                                    << QList<QStringList>{{"txtCliente", "Rossi Mario"},
                                                          {"txtTarga", "Targa_v"},
                                                          {"lblPosizione", "prima"}};
@@ -269,7 +286,8 @@ private slots:
         for (const QStringList &a : attesi)
             controlli << a[0];
         FinestraFinta *bersaglio = banco.bersaglio(finestra, controlli);
-        FinestraFinta *editor = banco.bersaglio("frmClienti", FinestraFinta::ControlliDi(TCliente()));
+        FinestraFinta *editor =
+            banco.bersaglio("frmClienti", FinestraFinta::ControlliDi(TCliente()));
         TfrmTrovaClienti f;
         f.lblMemory()->setText(chiave);
         ScegliRiga(&f, 0);
@@ -285,7 +303,8 @@ private slots:
         auto altro = v;
         altro["Cognome"] = "Bianchi";
         banco.scrivi(kFileClienti, {Record(TCliente(), altro), Record(TCliente(), v)});
-        FinestraFinta *editor = banco.bersaglio("frmClienti", FinestraFinta::ControlliDi(TCliente()));
+        FinestraFinta *editor =
+            banco.bersaglio("frmClienti", FinestraFinta::ControlliDi(TCliente()));
         editor->findChild<QCheckBox *>("chkRicontatta")->setChecked(false);
         TfrmTrovaClienti f;
         f.lblMemory()->setText("clienti");
@@ -430,9 +449,9 @@ private slots:
                          {Record(TFornitore(), {{"Ditta", "Alfa"}, {"Ricontatta", kFlagNo}}),
                           Record(TFornitore(), {{"Ditta", "Beta"}, {"Ricontatta", kFlagSi}})});
         else
-            banco.scrivi(kFileClienti, {Record(TCliente(), {{"Cognome", "Alfa"}}),
-                                        Record(TCliente(), {{"Cognome", "Beta"},
-                                                            {"Ricontatta", kFlagSi}})});
+            banco.scrivi(kFileClienti,
+                         {Record(TCliente(), {{"Cognome", "Alfa"}}),
+                          Record(TCliente(), {{"Cognome", "Beta"}, {"Ricontatta", kFlagSi}})});
         Finestre::registra("frmAvvio", new QWidget);
         QWidget *editor;
         if (fornitori)

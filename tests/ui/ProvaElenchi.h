@@ -48,7 +48,8 @@ public:
                 w = new QCheckBox(this);
             } else if (c.startsWith(QLatin1String("lbl")) || c.startsWith(QLatin1String("mem"))) {
                 w = new QLabel(QStringLiteral("prima"), this);
-            } else if (c.startsWith(QLatin1String("txtProv")) && c != QLatin1String("txtProvCliente")) {
+            } else if (c.startsWith(QLatin1String("txtProv")) &&
+                       c != QLatin1String("txtProvCliente")) {
                 auto *combo = new QComboBox(this);
                 combo->setEditable(true);
                 combo->addItems({QStringLiteral("FC"), QStringLiteral("RA")});

@@ -107,10 +107,10 @@ private slots:
     // own sort is never on; the font sits on the widget, not on each item.
     void elencoOrdinatoConLaPosizione()
     {
-        banco.scrivi(kFileClienti, {Cliente("Zeta", "A"), Cliente("bianchi", "B"),
-                                    Cliente("Éva", "C"), Cliente("Alfa", "D", false),
-                                    Cliente("_under", "E"), Cliente("Bianchi", "B"),
-                                    Cliente("Caio", "F")});
+        banco.scrivi(kFileClienti,
+                     {Cliente("Zeta", "A"), Cliente("bianchi", "B"), Cliente("Éva", "C"),
+                      Cliente("Alfa", "D", false), Cliente("_under", "E"), Cliente("Bianchi", "B"),
+                      Cliente("Caio", "F")});
         TSchermataElenco f(nullptr, Richiamati());
         f.RiempiElenco();
         QStringList attesi{"bianchi B", "Bianchi B", "Caio F", "Zeta A", "_under E", "Éva C"};
@@ -159,8 +159,8 @@ private slots:
     // Records the condition cannot judge are left out, the rest listed, the user told once.
     void schedeIlleggibiliSaltate()
     {
-        banco.scrivi(kFileClienti, {Cliente("Uno", "A"), Cliente("Rotto", "B"),
-                                    Cliente("Tre", "C"), Cliente("Rotto", "D")});
+        banco.scrivi(kFileClienti, {Cliente("Uno", "A"), Cliente("Rotto", "B"), Cliente("Tre", "C"),
+                                    Cliente("Rotto", "D")});
         ParametriElenco p = Richiamati();
         p.condizione = [](const Scheda &s) {
             return s.testo("Cognome") == "Rotto" ? Condizione::Illeggibile : Condizione::Si;
@@ -173,7 +173,7 @@ private slots:
 
     void trova_data()
     {
-        QTest::addColumn<QStringList>("chiavi");  // one press each
+        QTest::addColumn<QStringList>("chiavi");   // one press each
         QTest::addColumn<QList<int>>("selezioni"); // the selected row after each press
         QTest::newRow("stessa chiave avanza e riparte dall'alto")
             << QStringList{"rossi", "rossi", "rossi"} << QList<int>{1, 2, 1};
@@ -194,8 +194,8 @@ private slots:
     {
         QFETCH(QStringList, chiavi);
         QFETCH(QList<int>, selezioni);
-        banco.scrivi(kFileClienti,
-                     {Cliente("Rossi", "Mario"), Cliente("Bianchi", "è"), Cliente("Rossi", "Anna")});
+        banco.scrivi(kFileClienti, {Cliente("Rossi", "Mario"), Cliente("Bianchi", "è"),
+                                    Cliente("Rossi", "Anna")});
         TSchermataElenco f(nullptr, Richiamati());
         f.RiempiElenco();
         ChiaveRicordata(&f).clear();
@@ -211,14 +211,19 @@ private slots:
     // the same line is never loaded, even when it stands last.
     void doppioClicCaricaIlRecordDellaRiga()
     {
-        banco.scrivi(kFileClienti,
-                     {Cliente("Verdi", "Luca", true, "", "", "x"),
-                      Record(TCliente(), {{"Cognome", "Rossi"}, {"Nome", "Anna"},
-                                          {"Ricontatta", kFlagSi}, {"Email", "primo"}}),
-                      Record(TCliente(), {{"Cognome", "Rossi"}, {"Nome", "Anna"},
-                                          {"Ricontatta", kFlagSi}, {"Email", "secondo"}}),
-                      Record(TCliente(), {{"Cognome", "Rossi"}, {"Nome", "Anna"},
-                                          {"Ricontatta", kFlagNo}, {"Email", "escluso"}})});
+        banco.scrivi(kFileClienti, {Cliente("Verdi", "Luca", true, "", "", "x"),
+                                    Record(TCliente(), {{"Cognome", "Rossi"},
+                                                        {"Nome", "Anna"},
+                                                        {"Ricontatta", kFlagSi},
+                                                        {"Email", "primo"}}),
+                                    Record(TCliente(), {{"Cognome", "Rossi"},
+                                                        {"Nome", "Anna"},
+                                                        {"Ricontatta", kFlagSi},
+                                                        {"Email", "secondo"}}),
+                                    Record(TCliente(), {{"Cognome", "Rossi"},
+                                                        {"Nome", "Anna"},
+                                                        {"Ricontatta", kFlagNo},
+                                                        {"Email", "escluso"}})});
         FinestraFinta *editor =
             banco.bersaglio("frmEditor", FinestraFinta::ControlliDi(TCliente()));
         TSchermataElenco f(nullptr, Richiamati());
@@ -281,9 +286,9 @@ private slots:
             QCOMPARE(f->lstRecords->count(), 2);
             QCOMPARE(f->focusWidget(), f->txtTrova);
             QWidget *vp = f->lstRecords->viewport();
-            const QPoint punto = selezione
-                                     ? f->lstRecords->visualItemRect(f->lstRecords->item(1)).center()
-                                     : QPoint(vp->width() / 2, vp->height() - 5);
+            const QPoint punto =
+                selezione ? f->lstRecords->visualItemRect(f->lstRecords->item(1)).center()
+                          : QPoint(vp->width() / 2, vp->height() - 5);
             QTest::mouseDClick(vp, Qt::LeftButton, {}, punto);
             chiusa = !f->isVisible();
             if (!chiusa) f->close();
@@ -327,12 +332,11 @@ private slots:
         QTest::addColumn<QStringList>("trovati"); // names, in list order
         QTest::newRow("nessun criterio: tutti")
             << QStringList{"", "", ""} << QStringList{"Dino", "Anna", "Bruno", "Carla"};
-        QTest::newRow("maiuscole piegate") << QStringList{"ROSSI", "", ""}
-                                           << QStringList{"Anna", "Bruno"};
+        QTest::newRow("maiuscole piegate")
+            << QStringList{"ROSSI", "", ""} << QStringList{"Anna", "Bruno"};
         QTest::newRow("accento non piegato") << QStringList{"", "", "È"} << QStringList{};
         QTest::newRow("stesso accento") << QStringList{"", "", "è"} << QStringList{"Carla"};
-        QTest::newRow("criterio non rifilato")
-            << QStringList{"rossi ", "", ""} << QStringList{};
+        QTest::newRow("criterio non rifilato") << QStringList{"rossi ", "", ""} << QStringList{};
         QTest::newRow("spazio iniziale deve combaciare")
             << QStringList{"", " panda", ""} << QStringList{"Anna"};
         QTest::newRow("piu criteri tutti richiesti")
