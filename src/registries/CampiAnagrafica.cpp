@@ -57,7 +57,8 @@ QPixmap CampiAnagrafica::ImmagineSezione(int tipo, bool fornitori)
     QPixmap pm;
     switch (tipo) {
     case 0:
-        pm = Disegni::Tessera(fornitori ? Disegni::Soggetto::Fornitori : Disegni::Soggetto::Clienti);
+        pm =
+            Disegni::Tessera(fornitori ? Disegni::Soggetto::Fornitori : Disegni::Soggetto::Clienti);
         break;
     case 1:
         pm = Disegni::Simbolo(Disegni::Icona::Email, 56);

@@ -4,9 +4,9 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/ExpClienti.h"
 #include "registries/Ricontatta.h"
 #include "registries/TrovaClienti.h"
-#include "registries/ExpClienti.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
 #include "shell/Validatori.h"
@@ -22,8 +22,8 @@ using F = Filtro;
 using T = Trasformazione;
 using P = EditorScheda::Pezzo;
 
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione,
-                                int riga, int peso, F filtro = F::Nessuno)
+EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
+                               int peso, F filtro = F::Nessuno)
 {
     EditorScheda::CampoEditor c;
     c.controllo = QString::fromLatin1(controllo);
@@ -82,8 +82,7 @@ EditorScheda::Descrizione TfrmClienti::Descrizione()
         Voce("txtDitta", "Denominazione Ditta:", 0, 0, 5, F::InsiemeB),
         sesso,
         Voce("txtRecapito", "Telefono preferenziale:", 0, 1, 4, F::InsiemeB),
-        Voce("txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 0, 1, 7,
-              F::InsiemeB),
+        Voce("txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 0, 1, 7, F::InsiemeB),
         Provincia(Voce("txtProvRes", "Prov.", 0, 1, 2, F::InsiemeB)),
         Voce("txtComuneRes", "Comune di residenza:", 0, 2, 5, F::InsiemeB),
         InMaiuscolo(Voce("txtCapRes", "CAP:", 0, 2, 2, F::Cifre)),
@@ -125,8 +124,8 @@ EditorScheda::Descrizione TfrmClienti::Descrizione()
     d.suggerimenti = CampiAnagrafica::Suggerimenti(
         QStringLiteral("Visualizza l'elenco dei clienti da ricontattare."),
         QStringLiteral("Annota che il cliente è da ricontattare per questioni in sospeso."));
-    d.suggerimenti.append({QStringLiteral("impAutomezzo"),
-                           QStringLiteral("Importa i dati dal parco automezzi.")});
+    d.suggerimenti.append(
+        {QStringLiteral("impAutomezzo"), QStringLiteral("Importa i dati dal parco automezzi.")});
     // Every command that opens the archive reports a failure as an error.
 
     d.titoloStampa = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");

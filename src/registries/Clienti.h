@@ -22,10 +22,10 @@ public slots:
     void btnIbanClick();
 
 private slots:
-    void cmdTrovaClick();       // customer search, key "clienti"
-    void cmdRicontattaClick();  // list of customers to call back
-    void cmdEsportaClick();     // spreadsheet export of the archive
-    void impAutomezzoClick();   // vehicle picker of the fleet archive, key "clienti"
+    void cmdTrovaClick();      // customer search, key "clienti"
+    void cmdRicontattaClick(); // list of customers to call back
+    void cmdEsportaClick();    // spreadsheet export of the archive
+    void impAutomezzoClick();  // vehicle picker of the fleet archive, key "clienti"
 };
 
 extern TfrmClienti *frmClienti;

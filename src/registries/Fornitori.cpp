@@ -4,9 +4,9 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
+#include "registries/ExpFornitori.h"
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaFornitori.h"
-#include "registries/ExpFornitori.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
 #include "shell/Validatori.h"
@@ -22,8 +22,8 @@ using F = Filtro;
 using T = Trasformazione;
 using P = EditorScheda::Pezzo;
 
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione,
-                                int riga, int peso, F filtro = F::Nessuno)
+EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
+                               int peso, F filtro = F::Nessuno)
 {
     EditorScheda::CampoEditor c;
     c.controllo = QString::fromLatin1(controllo);
@@ -60,8 +60,7 @@ EditorScheda::Descrizione TfrmFornitori::Descrizione()
         d.sezioni.append({CampiAnagrafica::ImmagineSezione(s, true)});
 
     // The supplier's province combo keeps its selection on entry.
-    EditorScheda::CampoEditor prov =
-        MaiuscoloAlRilascio(Voce("txtProvRes", "Prov.", 0, 1, 2));
+    EditorScheda::CampoEditor prov = MaiuscoloAlRilascio(Voce("txtProvRes", "Prov.", 0, 1, 2));
     prov.elenco = ElencoProvince();
     prov.inUscita = T::RifilaMaiuscolo;
     EditorScheda::CampoEditor email = Voce("txtEmail", "E-mail:", 1, 1, 5);
@@ -82,8 +81,7 @@ EditorScheda::Descrizione TfrmFornitori::Descrizione()
         Voce("txtTelCel", "Tel. cellulare:", 1, 0, 1),
         Voce("txtFax", "Fax:", 1, 1, 3),
         Pulsante(email, "btnEmail"),
-        Pulsante(MaiuscoloAlRilascio(Voce("txtCodFisc", "Codice fiscale:", 2, 0, 5)),
-                 "btnCodFisc"),
+        Pulsante(MaiuscoloAlRilascio(Voce("txtCodFisc", "Codice fiscale:", 2, 0, 5)), "btnCodFisc"),
         Pulsante(Voce("txtCarta", "Carta di credito n.", 2, 0, 5, F::Cifre), "btnCarta"),
         Voce("txtScadeCarta", "Scadenza:", 2, 0, 3),
         Pulsante(Voce("txtPartitaIva", "Partita IVA:", 2, 1, 4, F::Cifre), "btnPartitaIva"),

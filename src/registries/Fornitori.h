@@ -22,9 +22,9 @@ public slots:
     void btnIbanClick();
 
 private slots:
-    void cmdTrovaClick();       // supplier search, key "fornitori"
-    void cmdRicontattaClick();  // list of suppliers to recontact
-    void cmdEsportaClick();     // spreadsheet export of the archive
+    void cmdTrovaClick();      // supplier search, key "fornitori"
+    void cmdRicontattaClick(); // list of suppliers to recontact
+    void cmdEsportaClick();    // spreadsheet export of the archive
 };
 
 extern TfrmFornitori *frmFornitori;

@@ -155,8 +155,7 @@ void EditorScheda::costruisci()
     auto *banda = new QFrame(contenitore);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(30);
-    banda->setStyleSheet(
-        QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
+    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
     m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
@@ -306,9 +305,9 @@ void EditorScheda::costruisci()
 
     auto *frecce = new QFrame(contenitore);
     frecce->setObjectName(QStringLiteral("shpFrecce"));
-    frecce->setStyleSheet(QStringLiteral(
-        "#shpFrecce { background: rgba(255,255,255,150); border: 1px solid #7F9BD6;"
-        " border-radius: 8px; }"));
+    frecce->setStyleSheet(
+        QStringLiteral("#shpFrecce { background: rgba(255,255,255,150); border: 1px solid #7F9BD6;"
+                       " border-radius: 8px; }"));
     auto *hf = new QHBoxLayout(frecce);
     hf->setContentsMargins(6, 6, 6, 6);
     hf->setSpacing(4);
@@ -319,8 +318,7 @@ void EditorScheda::costruisci()
             m_lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
             m_lblPosizione->setAlignment(Qt::AlignCenter);
             m_lblPosizione->setMinimumWidth(60);
-            m_lblPosizione->setStyleSheet(
-                QStringLiteral("background: transparent; border: none;"));
+            m_lblPosizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             hf->addWidget(m_lblPosizione, 1);
         }
         hf->addWidget(new ImmagineCliccabile(kFrecce[i], DisegnoFreccia(i), frecce));
@@ -351,7 +349,8 @@ void EditorScheda::costruisci()
     // The family's own commands.
     collegaComando(QStringLiteral("cmdNuovo"), [this] { NuovaScheda(); });
     collegaComando(QStringLiteral("cmdSalva"), [this] { SalvaScheda(); });
-    if (m_descr.conDuplica) collegaComando(QStringLiteral("cmdDuplica"), [this] { DuplicaScheda(); });
+    if (m_descr.conDuplica)
+        collegaComando(QStringLiteral("cmdDuplica"), [this] { DuplicaScheda(); });
     collegaComando(QStringLiteral("cmdPrimo"), [this] { NavigaArchivio(Comando::Primo); });
     collegaComando(QStringLiteral("cmdIndietro"), [this] { NavigaArchivio(Comando::Indietro); });
     collegaComando(QStringLiteral("cmdAvanti"), [this] { NavigaArchivio(Comando::Avanti); });
@@ -590,7 +589,8 @@ void EditorScheda::SalvaScheda()
     }
     impostaPosizione(k);
     archivio.chiudi();
-    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."), this);
+    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."),
+                           this);
 }
 
 void EditorScheda::DuplicaScheda()
@@ -614,8 +614,9 @@ void EditorScheda::DuplicaScheda()
     fuocoSulPrimo();
     archivio.chiudi();
     Messaggi::Informazione(
-        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                       "Al termine premere Salva per inserire la scheda in archivio."),
+        QStringLiteral(
+            "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+            "Al termine premere Salva per inserire la scheda in archivio."),
         this);
 }
 
@@ -625,9 +626,10 @@ QList<RigaScheda> EditorScheda::RigheStampa() const
     for (const RigaStampa &r : m_descr.righeStampa) {
         QString valore;
         for (const Pezzo &p : r.valore)
-            valore += p.controllo.isEmpty()
-                          ? p.testo
-                          : Rifila(LeggiDalControllo(const_cast<EditorScheda *>(this), p.controllo));
+            valore +=
+                p.controllo.isEmpty()
+                    ? p.testo
+                    : Rifila(LeggiDalControllo(const_cast<EditorScheda *>(this), p.controllo));
         righe.append({r.titolo, valore});
     }
     return righe;

@@ -35,18 +35,18 @@ class EditorScheda : public Finestra
 public:
     // One field of the card.
     struct CampoEditor {
-        QString controllo;            // "txtCognome", "chkRicontatta"
-        QString etichetta;            // caption above the field (the check box's own text)
-        int sezione = 0;              // 0-based section; < 0: the editor builds the widget itself
-        int riga = 0;                 // row inside the section
-        int peso = 1;                 // share of the row's width
+        QString controllo; // "txtCognome", "chkRicontatta"
+        QString etichetta; // caption above the field (the check box's own text)
+        int sezione = 0;   // 0-based section; < 0: the editor builds the widget itself
+        int riga = 0;      // row inside the section
+        int peso = 1;      // share of the row's width
         Filtro filtro = Filtro::Nessuno;
         Trasformazione inDigitazione = Trasformazione::Nessuna;
         Trasformazione alRilascio = Trasformazione::Nessuna;
         Trasformazione inUscita = Trasformazione::Nessuna;
-        bool azzeraScelta = false;    // AzzeraSceltaCombo on entry
-        QStringList elenco;           // not empty: an editable combo with these entries
-        QString pulsante;             // picture button beside the field ("btnEmail")
+        bool azzeraScelta = false; // AzzeraSceltaCombo on entry
+        QStringList elenco;        // not empty: an editable combo with these entries
+        QString pulsante;          // picture button beside the field ("btnEmail")
         QPixmap immaginePulsante;
         Normalizzatore normalizza = {};
     };
@@ -64,7 +64,7 @@ public:
 
     // One picture command of the command column.
     struct ComandoColonna {
-        QString controllo; // "cmdNuovo"
+        QString controllo;  // "cmdNuovo"
         QString didascalia; // "Nuovo"
     };
 
@@ -84,12 +84,12 @@ public:
     };
 
     struct Descrizione {
-        QString titoloFinestra;      // " Brennomar - Anagrafica Clienti"
+        QString titoloFinestra; // " Brennomar - Anagrafica Clienti"
         const Tracciato *tracciato = nullptr;
-        QString archivio;            // file name in the program folder ("Clienti.pro")
+        QString archivio; // file name in the program folder ("Clienti.pro")
         QList<Sezione> sezioni;
-        QList<CampoEditor> campi;    // every field shown on the card, in ring order
-        QString primoCampo;          // focus on show, new and duplicate
+        QList<CampoEditor> campi; // every field shown on the card, in ring order
+        QString primoCampo;       // focus on show, new and duplicate
         QList<Obbligatorio> obbligatori;
         QList<ComandoColonna> comandi;
         QList<Suggerimento> suggerimenti;

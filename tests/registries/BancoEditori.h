@@ -34,8 +34,8 @@ class BancoEditori
 public:
     std::unique_ptr<QTemporaryDir> cartella;
     QList<Messaggio> messaggi;
-    QStringList aperti;          // texts handed to the shell
-    QStringList erroriReport;    // the report layer's own error display
+    QStringList aperti;       // texts handed to the shell
+    QStringList erroriReport; // the report layer's own error display
     QList<QList<PaginaReport>> stampe;
     QMessageBox::StandardButton risposta = QMessageBox::Yes;
 
@@ -89,8 +89,8 @@ public:
     // The last message, then forgets them all.
     Messaggio ultimo()
     {
-        const Messaggio m = messaggi.isEmpty() ? Messaggio{Messaggi::Tipo::Semplice, "(nessuno)"}
-                                               : messaggi.last();
+        const Messaggio m =
+            messaggi.isEmpty() ? Messaggio{Messaggi::Tipo::Semplice, "(nessuno)"} : messaggi.last();
         messaggi.clear();
         return m;
     }

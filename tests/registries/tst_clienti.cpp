@@ -6,9 +6,9 @@
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
 #include "registries/Clienti.h"
+#include "reports/AnteprimaReport.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Guida.h"
-#include "reports/AnteprimaReport.h"
 #include "ui/CaricaScheda.h"
 
 #include <QMouseEvent>
@@ -37,25 +37,25 @@ struct Posto {
     int byte;
 };
 const Posto kPosti[] = {
-    {"txtCognome", 0, 51},        {"txtNome", 51, 51},
-    {"txtDitta", 102, 51},        {"txtSesso", 153, 2},
-    {"txtRecapito", 155, 51},     {"txtIndirizzoRes", 206, 51},
-    {"txtProvRes", 257, 3},       {"txtComuneRes", 260, 51},
-    {"txtCapRes", 311, 6},        {"txtDataNasc", 317, 31},
-    {"txtComuneNasc", 348, 51},   {"txtProvNasc", 399, 3},
-    {"txtTelCasa", 402, 31},      {"txtTelUff", 433, 31},
-    {"txtTelCel", 464, 31},       {"txtPec", 495, 61},
-    {"txtEmail", 556, 51},        {"txtCodFisc", 607, 17},
-    {"txtCarta", 624, 31},        {"txtScadeCarta", 655, 31},
-    {"txtPartitaIva", 686, 12},   {"txtIban", 698, 28},
-    {"txtVeicolo", 726, 51},      {"txtMarca", 777, 51},
-    {"txtColore", 828, 51},       {"txtImmatricolazione", 879, 31},
+    {"txtCognome", 0, 51},         {"txtNome", 51, 51},
+    {"txtDitta", 102, 51},         {"txtSesso", 153, 2},
+    {"txtRecapito", 155, 51},      {"txtIndirizzoRes", 206, 51},
+    {"txtProvRes", 257, 3},        {"txtComuneRes", 260, 51},
+    {"txtCapRes", 311, 6},         {"txtDataNasc", 317, 31},
+    {"txtComuneNasc", 348, 51},    {"txtProvNasc", 399, 3},
+    {"txtTelCasa", 402, 31},       {"txtTelUff", 433, 31},
+    {"txtTelCel", 464, 31},        {"txtPec", 495, 61},
+    {"txtEmail", 556, 51},         {"txtCodFisc", 607, 17},
+    {"txtCarta", 624, 31},         {"txtScadeCarta", 655, 31},
+    {"txtPartitaIva", 686, 12},    {"txtIban", 698, 28},
+    {"txtVeicolo", 726, 51},       {"txtMarca", 777, 51},
+    {"txtColore", 828, 51},        {"txtImmatricolazione", 879, 31},
     {"txtAlimentazione", 910, 51}, {"txtTarga", 961, 31},
-    {"txtQuestioni", 992, 251},   {"txtNote", 1243, 251},
-    {"txtCodiceDest", 1494, 8},   {"chkRicontatta", 1502, 3},
-    {"lblFile01", 1505, 251},     {"lblFile02", 1756, 251},
-    {"lblFile03", 2007, 251},     {"lblDesc01", 2258, 251},
-    {"lblDesc02", 2509, 251},     {"lblDesc03", 2760, 251},
+    {"txtQuestioni", 992, 251},    {"txtNote", 1243, 251},
+    {"txtCodiceDest", 1494, 8},    {"chkRicontatta", 1502, 3},
+    {"lblFile01", 1505, 251},      {"lblFile02", 1756, 251},
+    {"lblFile03", 2007, 251},      {"lblDesc01", 2258, 251},
+    {"lblDesc02", 2509, 251},      {"lblDesc03", 2760, 251},
 };
 
 // The field bytes a text gives: length, Windows-1252 text, zeros.
@@ -124,10 +124,11 @@ private slots:
         QVERIFY(f->windowState() & Qt::WindowMaximized);
         QCOMPARE(f->panInfo()->text(), QString("Pronto per archiviare una nuova scheda..."));
         for (const char *c :
-             {"cmdNuovo", "cmdDuplica", "cmdFile", "cmdSalva", "cmdTrova", "cmdAnteprima",
-              "cmdStampa", "cmdPDF", "cmdRicontatta", "cmdEsporta", "cmdGuida", "cmdEsci",
-              "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "btnEmail", "btnCodFisc",
-              "btnPartitaIva", "btnCarta", "btnIban", "impAutomezzo"}) {
+             {"cmdNuovo",     "cmdDuplica",  "cmdFile",    "cmdSalva",      "cmdTrova",
+              "cmdAnteprima", "cmdStampa",   "cmdPDF",     "cmdRicontatta", "cmdEsporta",
+              "cmdGuida",     "cmdEsci",     "cmdPrimo",   "cmdIndietro",   "cmdAvanti",
+              "cmdUltimo",    "btnEmail",    "btnCodFisc", "btnPartitaIva", "btnCarta",
+              "btnIban",      "impAutomezzo"}) {
             auto *w = Figlio<QAbstractButton>(f, c);
             QVERIFY2(w, c);
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
@@ -141,8 +142,8 @@ private slots:
         }
         for (const Posto &p : kPosti)
             QVERIFY2(f->findChild<QWidget *>(p.controllo), p.controllo);
-        for (const char *l : {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02",
-                              "lblDesc03"})
+        for (const char *l :
+             {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
             QVERIFY(!Figlio<QLabel>(f, l)->isVisible());
         QVERIFY(f->findChild<QLineEdit *>("txtCognome")->hasFocus());
         f->resize(1280, 800);
@@ -172,7 +173,8 @@ private slots:
         // A value of exactly the capacity, then one character more with blanks around.
         const QString pieno = QString(capacita, u'x').replace(0, 1, u'è');
         QByteArray atteso = pieno.toLatin1();
-        for (const QString &valore : {pieno, QStringLiteral("  ") + pieno + QStringLiteral("Z \t")}) {
+        for (const QString &valore :
+             {pieno, QStringLiteral("  ") + pieno + QStringLiteral("Z \t")}) {
             f->NuovaScheda();
             Imposta(f, "txtCognome", "Rossi");
             Imposta(f, "txtNome", "Mario");
@@ -190,7 +192,8 @@ private slots:
         Imposta(f, controllo, QString::fromUtf8(" €  Ω ").left(capacita + 2));
         QFile::remove(b.percorso(kArchivio));
         f->SalvaScheda();
-        const QByteArray vicino = capacita >= 4 ? QByteArray("\x80  ?") : QByteArray("\x80").left(capacita);
+        const QByteArray vicino =
+            capacita >= 4 ? QByteArray("\x80  ?") : QByteArray("\x80").left(capacita);
         if (controllo != "txtCognome" && controllo != "txtNome")
             QCOMPARE(Hex(recordSalvato(1).mid(offset, byte)), Hex(Atteso(vicino, byte)));
     }
@@ -276,24 +279,40 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("p");
         QTest::addColumn<QString>("freccia");
-        QTest::addColumn<QString>("dopo");     // the label afterwards
-        QTest::addColumn<bool>("messaggio");   // the empty-archive notice
-        QTest::newRow("primo, vuoto") << 0 << 0 << "cmdPrimo" << "" << true;
-        QTest::newRow("indietro, vuoto") << 0 << 0 << "cmdIndietro" << "" << true;
-        QTest::newRow("indietro da 1, vuoto") << 0 << 1 << "cmdIndietro" << "1" << false;
-        QTest::newRow("avanti, vuoto") << 0 << 0 << "cmdAvanti" << "" << true;
-        QTest::newRow("avanti da 3, vuoto svuota") << 0 << 3 << "cmdAvanti" << "" << true;
-        QTest::newRow("ultimo, vuoto") << 0 << 0 << "cmdUltimo" << "" << true;
-        QTest::newRow("primo, nuova") << 3 << 0 << "cmdPrimo" << "1" << false;
-        QTest::newRow("indietro, nuova") << 3 << 0 << "cmdIndietro" << "1" << false;
-        QTest::newRow("avanti, nuova") << 3 << 0 << "cmdAvanti" << "1" << false;
-        QTest::newRow("ultimo, nuova") << 3 << 0 << "cmdUltimo" << "3" << false;
-        QTest::newRow("indietro da 1") << 3 << 1 << "cmdIndietro" << "1" << false;
-        QTest::newRow("indietro da 3") << 3 << 3 << "cmdIndietro" << "2" << false;
-        QTest::newRow("avanti da 2") << 3 << 2 << "cmdAvanti" << "3" << false;
-        QTest::newRow("avanti dall'ultima") << 3 << 3 << "cmdAvanti" << "3" << false;
-        QTest::newRow("primo da 2") << 3 << 2 << "cmdPrimo" << "1" << false;
-        QTest::newRow("ultimo da 1") << 3 << 1 << "cmdUltimo" << "3" << false;
+        QTest::addColumn<QString>("dopo");   // the label afterwards
+        QTest::addColumn<bool>("messaggio"); // the empty-archive notice
+        QTest::newRow("primo, vuoto") << 0 << 0 << "cmdPrimo"
+                                      << "" << true;
+        QTest::newRow("indietro, vuoto") << 0 << 0 << "cmdIndietro"
+                                         << "" << true;
+        QTest::newRow("indietro da 1, vuoto") << 0 << 1 << "cmdIndietro"
+                                              << "1" << false;
+        QTest::newRow("avanti, vuoto") << 0 << 0 << "cmdAvanti"
+                                       << "" << true;
+        QTest::newRow("avanti da 3, vuoto svuota") << 0 << 3 << "cmdAvanti"
+                                                   << "" << true;
+        QTest::newRow("ultimo, vuoto") << 0 << 0 << "cmdUltimo"
+                                       << "" << true;
+        QTest::newRow("primo, nuova") << 3 << 0 << "cmdPrimo"
+                                      << "1" << false;
+        QTest::newRow("indietro, nuova") << 3 << 0 << "cmdIndietro"
+                                         << "1" << false;
+        QTest::newRow("avanti, nuova") << 3 << 0 << "cmdAvanti"
+                                       << "1" << false;
+        QTest::newRow("ultimo, nuova") << 3 << 0 << "cmdUltimo"
+                                       << "3" << false;
+        QTest::newRow("indietro da 1") << 3 << 1 << "cmdIndietro"
+                                       << "1" << false;
+        QTest::newRow("indietro da 3") << 3 << 3 << "cmdIndietro"
+                                       << "2" << false;
+        QTest::newRow("avanti da 2") << 3 << 2 << "cmdAvanti"
+                                     << "3" << false;
+        QTest::newRow("avanti dall'ultima") << 3 << 3 << "cmdAvanti"
+                                            << "3" << false;
+        QTest::newRow("primo da 2") << 3 << 2 << "cmdPrimo"
+                                    << "1" << false;
+        QTest::newRow("ultimo da 1") << 3 << 1 << "cmdUltimo"
+                                     << "3" << false;
     }
     void navigazione()
     {
@@ -411,10 +430,14 @@ private slots:
                                      "cognome del cliente.";
         const QString senzaNome = "Attenzione: per salvare la scheda è necessario indicare il "
                                   "nome del cliente.";
-        QTest::newRow("nessuno") << "" << "" << senzaCognome << "txtCognome";
-        QTest::newRow("cognome di spazi") << "   " << "Mario" << senzaCognome << "txtCognome";
-        QTest::newRow("senza nome") << "Rossi" << "" << senzaNome << "txtNome";
-        QTest::newRow("nome di spazi e tab") << "Rossi" << " \t " << senzaNome << "txtNome";
+        QTest::newRow("nessuno") << ""
+                                 << "" << senzaCognome << "txtCognome";
+        QTest::newRow("cognome di spazi") << "   "
+                                          << "Mario" << senzaCognome << "txtCognome";
+        QTest::newRow("senza nome") << "Rossi"
+                                    << "" << senzaNome << "txtNome";
+        QTest::newRow("nome di spazi e tab") << "Rossi"
+                                             << " \t " << senzaNome << "txtNome";
     }
     void obbligatori()
     {
@@ -488,20 +511,20 @@ private slots:
         QTest::addColumn<QString>("controllo");
         QTest::addColumn<QString>("digitato");
         QTest::addColumn<QString>("atteso");
-        const QStringList insiemeB = {"txtCognome", "txtNome",       "txtDitta",
-                                      "txtRecapito", "txtIndirizzoRes", "txtComuneRes",
-                                      "txtMarca",   "txtColore",     "txtTarga",
-                                      "txtPec",     "txtCodFisc",    "txtIban",
-                                      "txtProvRes"};
+        const QStringList insiemeB = {
+            "txtCognome",   "txtNome",  "txtDitta",  "txtRecapito", "txtIndirizzoRes",
+            "txtComuneRes", "txtMarca", "txtColore", "txtTarga",    "txtPec",
+            "txtCodFisc",   "txtIban",  "txtProvRes"};
         for (const QString &c : insiemeB)
             QTest::newRow(qPrintable(c + " insieme B"))
                 << c << QString::fromUtf8("eè&°'/ç") << QString("e'");
         QTest::newRow("codice destinatario insieme A")
             << "txtCodiceDest" << QString::fromUtf8("aè°&") << QString::fromUtf8("A°");
         for (const QString &c : {"txtCapRes", "txtCarta", "txtPartitaIva"})
-            QTest::newRow(qPrintable(c + " cifre")) << c << "1a,2 3" << "123";
-        for (const QString &c : {"txtComuneNasc", "txtProvNasc", "txtTelCasa", "txtNote",
-                                 "txtDataNasc", "txtEmail"})
+            QTest::newRow(qPrintable(c + " cifre")) << c << "1a,2 3"
+                                                    << "123";
+        for (const QString &c :
+             {"txtComuneNasc", "txtProvNasc", "txtTelCasa", "txtNote", "txtDataNasc", "txtEmail"})
             QTest::newRow(qPrintable(c + " libero"))
                 << c << QString::fromUtf8("è°") << QString::fromUtf8("è°");
     }
@@ -633,8 +656,8 @@ private slots:
     {
         QTest::addColumn<QString>("comando");
         QTest::addColumn<bool>("cartella");
-        for (const char *c : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdSalva",
-                              "cmdDuplica"})
+        for (const char *c :
+             {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "cmdSalva", "cmdDuplica"})
             QTest::newRow(c) << c << true;
         QTest::newRow("cmdSalva, disco pieno") << "cmdSalva" << false;
     }
@@ -694,8 +717,10 @@ private slots:
     {
         QTest::addColumn<QString>("indirizzo");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("indirizzo") << "  mario@posta.it " << "\"mailto:mario@posta.it\"";
-        QTest::newRow("vuoto") << "" << "\"mailto:\"";
+        QTest::newRow("indirizzo") << "  mario@posta.it "
+                                   << "\"mailto:mario@posta.it\"";
+        QTest::newRow("vuoto") << ""
+                               << "\"mailto:\"";
     }
     void email()
     {
@@ -715,18 +740,36 @@ private slots:
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("dialogo");
         QTest::addColumn<QString>("ingresso");
-        QTest::newRow("codice fiscale") << "btnCodFisc" << "txtCodFisc" << " RSSMRA80A01H501U "
-                                        << "TfrmCodFisc" << "txtCodFisc";
-        QTest::newRow("codice fiscale vuoto")
-            << "btnCodFisc" << "txtCodFisc" << "" << "TfrmCodFisc" << "txtCodFisc";
-        QTest::newRow("codice fiscale di cifre") << "btnCodFisc" << "txtCodFisc" << "01234567890"
-                                                 << "TfrmPartitaIva" << "txtPartitaIva";
-        QTest::newRow("partita IVA") << "btnPartitaIva" << "txtPartitaIva" << "01234567890 "
-                                     << "TfrmPartitaIva" << "txtPartitaIva";
-        QTest::newRow("carta") << "btnCarta" << "txtCarta" << " 4111111111111111"
-                               << "TfrmCarta" << "txtNumero";
-        QTest::newRow("IBAN") << "btnIban" << "txtIban" << "IT60X0542811101000000123456"
-                              << "TfrmIban" << "txtIban";
+        QTest::newRow("codice fiscale") << "btnCodFisc"
+                                        << "txtCodFisc"
+                                        << " RSSMRA80A01H501U "
+                                        << "TfrmCodFisc"
+                                        << "txtCodFisc";
+        QTest::newRow("codice fiscale vuoto") << "btnCodFisc"
+                                              << "txtCodFisc"
+                                              << ""
+                                              << "TfrmCodFisc"
+                                              << "txtCodFisc";
+        QTest::newRow("codice fiscale di cifre") << "btnCodFisc"
+                                                 << "txtCodFisc"
+                                                 << "01234567890"
+                                                 << "TfrmPartitaIva"
+                                                 << "txtPartitaIva";
+        QTest::newRow("partita IVA") << "btnPartitaIva"
+                                     << "txtPartitaIva"
+                                     << "01234567890 "
+                                     << "TfrmPartitaIva"
+                                     << "txtPartitaIva";
+        QTest::newRow("carta") << "btnCarta"
+                               << "txtCarta"
+                               << " 4111111111111111"
+                               << "TfrmCarta"
+                               << "txtNumero";
+        QTest::newRow("IBAN") << "btnIban"
+                              << "txtIban"
+                              << "IT60X0542811101000000123456"
+                              << "TfrmIban"
+                              << "txtIban";
     }
     void controlli()
     {
@@ -787,7 +830,8 @@ private slots:
         const QStringList inizi = {
             "L'applicazione Anagrafica Clienti è utile per velocizzare la compilazione delle "
             "Schede di Lavoro e dei preventivi",
-            "Nell'archivio anagrafico è possibile annotare cognome, nome, denominazione della Ditta",
+            "Nell'archivio anagrafico è possibile annotare cognome, nome, denominazione della "
+            "Ditta",
             "La scheda del cliente consente, inoltre, di registrare le informazioni relative "
             "all'automezzo di sua proprietà",
             "Per inserire una scheda in archivio, bisogna fare clic sul pulsante Nuovo",
@@ -796,9 +840,11 @@ private slots:
             "allo stesso cliente",
             "Per trovare le schede dei clienti in archivio è possibile utilizzare uno o più filtri "
             "di ricerca contemporaneamente.",
-            "La funzione Allega file consente di abbinare alla scheda di ciascun cliente fino a tre "
+            "La funzione Allega file consente di abbinare alla scheda di ciascun cliente fino a "
+            "tre "
             "file di qualsiasi genere",
-            "Appositi pulsanti consentono di controllare la validità del codice fiscale del cliente",
+            "Appositi pulsanti consentono di controllare la validità del codice fiscale del "
+            "cliente",
             "La scheda di ogni singolo cliente può essere stampata su carta o salvata in un file "
             "PDF, mentre l'intero archivio può essere esportato in un file di Microsoft Excel."};
         QCOMPARE(paragrafi.size(), 10);
@@ -841,13 +887,30 @@ private slots:
     {
         Clic(f, "cmdStampa");
         const PaginaReport &p = b.stampe[0][0];
-        const QStringList titoli = {
-            "Cognome e nome:", "Data di nascita:", "Comune di nascita:", "Codice Destinatario:",
-            "Telefono preferenziale:", "Indirizzo di residenza:", "Comune di residenza:",
-            "Denominazione Ditta:", "Tel. casa:", "Tel. ufficio:", "Tel. cellulare:",
-            "Indirizzo PEC:", "E-mail:", "Codice fiscale:", "Partita IVA:", "Carta di credito:",
-            "IBAN:", "Tipo veicolo:", "Marca e modello:", "Targa:", "Data immatricolazione:",
-            "Alimentazione:", "Questioni in sospeso:", "Note:"};
+        const QStringList titoli = {"Cognome e nome:",
+                                    "Data di nascita:",
+                                    "Comune di nascita:",
+                                    "Codice Destinatario:",
+                                    "Telefono preferenziale:",
+                                    "Indirizzo di residenza:",
+                                    "Comune di residenza:",
+                                    "Denominazione Ditta:",
+                                    "Tel. casa:",
+                                    "Tel. ufficio:",
+                                    "Tel. cellulare:",
+                                    "Indirizzo PEC:",
+                                    "E-mail:",
+                                    "Codice fiscale:",
+                                    "Partita IVA:",
+                                    "Carta di credito:",
+                                    "IBAN:",
+                                    "Tipo veicolo:",
+                                    "Marca e modello:",
+                                    "Targa:",
+                                    "Data immatricolazione:",
+                                    "Alimentazione:",
+                                    "Questioni in sospeso:",
+                                    "Note:"};
         for (int k = 1; k <= 24; ++k) {
             const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             QCOMPARE(p.Oggetto("titCampo" + n)->testo, titoli[k - 1]);

@@ -24,16 +24,16 @@ struct Posto {
     int byte;
 };
 const Posto kPosti[] = {
-    {"txtDitta", 0, 51},         {"txtTitolare", 51, 121},     {"txtRecapito", 172, 51},
-    {"txtIndirizzoRes", 223, 51}, {"txtProvRes", 274, 3},      {"txtComuneRes", 277, 51},
-    {"txtCapRes", 328, 6},       {"txtPagamento", 334, 251},   {"txtTelCasa", 585, 31},
-    {"txtTelUff", 616, 31},      {"txtTelCel", 647, 31},       {"txtFax", 678, 31},
-    {"txtEmail", 709, 51},       {"txtCodFisc", 760, 17},      {"txtCarta", 777, 31},
-    {"txtScadeCarta", 808, 31},  {"txtPartitaIva", 839, 12},   {"txtIban", 851, 28},
-    {"txtArticoli", 879, 251},   {"txtOfferte", 1130, 251},    {"txtOrdine", 1381, 251},
-    {"txtQuestioni", 1632, 251}, {"txtNote", 1883, 251},       {"chkRicontatta", 2134, 3},
-    {"lblFile01", 2137, 251},    {"lblFile02", 2388, 251},     {"lblFile03", 2639, 251},
-    {"lblDesc01", 2890, 251},    {"lblDesc02", 3141, 251},     {"lblDesc03", 3392, 251},
+    {"txtDitta", 0, 51},          {"txtTitolare", 51, 121},   {"txtRecapito", 172, 51},
+    {"txtIndirizzoRes", 223, 51}, {"txtProvRes", 274, 3},     {"txtComuneRes", 277, 51},
+    {"txtCapRes", 328, 6},        {"txtPagamento", 334, 251}, {"txtTelCasa", 585, 31},
+    {"txtTelUff", 616, 31},       {"txtTelCel", 647, 31},     {"txtFax", 678, 31},
+    {"txtEmail", 709, 51},        {"txtCodFisc", 760, 17},    {"txtCarta", 777, 31},
+    {"txtScadeCarta", 808, 31},   {"txtPartitaIva", 839, 12}, {"txtIban", 851, 28},
+    {"txtArticoli", 879, 251},    {"txtOfferte", 1130, 251},  {"txtOrdine", 1381, 251},
+    {"txtQuestioni", 1632, 251},  {"txtNote", 1883, 251},     {"chkRicontatta", 2134, 3},
+    {"lblFile01", 2137, 251},     {"lblFile02", 2388, 251},   {"lblFile03", 2639, 251},
+    {"lblDesc01", 2890, 251},     {"lblDesc02", 3141, 251},   {"lblDesc03", 3392, 251},
 };
 
 QByteArray Atteso(const QByteArray &testo, int byte)
@@ -105,7 +105,8 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, byte);
         const QString pieno = QString(byte - 1, u'y').replace(0, 1, QString::fromUtf8("à"));
-        for (const QString &valore : {pieno, QStringLiteral(" \t") + pieno + QStringLiteral("QQ ")}) {
+        for (const QString &valore :
+             {pieno, QStringLiteral(" \t") + pieno + QStringLiteral("QQ ")}) {
             f->NuovaScheda();
             Imposta(f, "txtDitta", "Ricambi Srl");
             Imposta(f, controllo, valore);
@@ -190,18 +191,29 @@ private slots:
         QTest::addColumn<QString>("atteso");
         for (const Posto &p : kPosti) {
             const QString c = p.controllo;
-            if (!c.startsWith("txt") || c == "txtProvRes" || c == "txtCodFisc" ||
-                c == "txtIban" || c == "txtCarta" || c == "txtPartitaIva" || c == "txtEmail")
+            if (!c.startsWith("txt") || c == "txtProvRes" || c == "txtCodFisc" || c == "txtIban" ||
+                c == "txtCarta" || c == "txtPartitaIva" || c == "txtEmail")
                 continue;
-            QTest::newRow(p.controllo) << c << QString::fromUtf8("aè°&") << QString::fromUtf8("aè°&");
+            QTest::newRow(p.controllo)
+                << c << QString::fromUtf8("aè°&") << QString::fromUtf8("aè°&");
         }
-        QTest::newRow("CAP con lettere") << "txtCapRes" << "20a1" << "20a1";
-        QTest::newRow("codice fiscale") << "txtCodFisc" << QString::fromUtf8(" rssè ")
-                                        << QString::fromUtf8("RSSè");
-        QTest::newRow("IBAN") << "txtIban" << "it60x" << "IT60X";
-        QTest::newRow("carta") << "txtCarta" << "41a1-1" << "4111";
-        QTest::newRow("partita IVA") << "txtPartitaIva" << "0a1,2" << "012";
-        QTest::newRow("e-mail") << "txtEmail" << " Ditta@Posta.it " << "Ditta@Posta.it";
+        QTest::newRow("CAP con lettere") << "txtCapRes"
+                                         << "20a1"
+                                         << "20a1";
+        QTest::newRow("codice fiscale")
+            << "txtCodFisc" << QString::fromUtf8(" rssè ") << QString::fromUtf8("RSSè");
+        QTest::newRow("IBAN") << "txtIban"
+                              << "it60x"
+                              << "IT60X";
+        QTest::newRow("carta") << "txtCarta"
+                               << "41a1-1"
+                               << "4111";
+        QTest::newRow("partita IVA") << "txtPartitaIva"
+                                     << "0a1,2"
+                                     << "012";
+        QTest::newRow("e-mail") << "txtEmail"
+                                << " Ditta@Posta.it "
+                                << "Ditta@Posta.it";
     }
     void filtri()
     {
@@ -260,7 +272,8 @@ private slots:
             QApplication::sendEvent(w, &e);
         };
         muovi(Figlio<QAbstractButton>(f, "cmdRicontatta"));
-        QCOMPARE(f->panInfo()->text(), QString("Visualizza l'elenco dei Fornitori da ricontattare."));
+        QCOMPARE(f->panInfo()->text(),
+                 QString("Visualizza l'elenco dei Fornitori da ricontattare."));
         muovi(Figlio<QCheckBox>(f, "chkRicontatta"));
         QCOMPARE(f->panInfo()->text(),
                  QString("Annota che il Fornitore è da ricontattare per questioni in sospeso."));
@@ -336,13 +349,30 @@ private slots:
         QCOMPARE(b.stampe.size(), 1);
         const PaginaReport &p = b.stampe[0][0];
         QCOMPARE(p.Oggetto("txtTitolo")->testo, QString("SCHEDA ANAGRAFICA FORNITORE"));
-        const QStringList titoli = {
-            "Denominazione Ditta:", "Titolare o responsabile:", "Recapito preferenziale:",
-            "Indirizzo:", "Città:", "Provincia:", "CAP:", "Modalità pagamento:", "Tel. casa:",
-            "Tel. ufficio:", "Tel. cellulare:", "Fax:", "E-mail:", "Codice fiscale:",
-            "Partita IVA:", "Carta di credito n.", "Scadenza carta di credito:", "IBAN:",
-            "Articoli forniti:", "Offerte e sconti:", "Modalità di ordine merce:",
-            "Questioni in sospeso:", "Da ricontattare:", "Note:"};
+        const QStringList titoli = {"Denominazione Ditta:",
+                                    "Titolare o responsabile:",
+                                    "Recapito preferenziale:",
+                                    "Indirizzo:",
+                                    "Città:",
+                                    "Provincia:",
+                                    "CAP:",
+                                    "Modalità pagamento:",
+                                    "Tel. casa:",
+                                    "Tel. ufficio:",
+                                    "Tel. cellulare:",
+                                    "Fax:",
+                                    "E-mail:",
+                                    "Codice fiscale:",
+                                    "Partita IVA:",
+                                    "Carta di credito n.",
+                                    "Scadenza carta di credito:",
+                                    "IBAN:",
+                                    "Articoli forniti:",
+                                    "Offerte e sconti:",
+                                    "Modalità di ordine merce:",
+                                    "Questioni in sospeso:",
+                                    "Da ricontattare:",
+                                    "Note:"};
         for (int k = 1; k <= 24; ++k) {
             const QString n = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
             QCOMPARE(p.Oggetto("titCampo" + n)->testo, titoli[k - 1]);
