@@ -244,6 +244,9 @@ private slots:
         QCOMPARE(g->item(1, 2)->text(), QString("Rossi & Figli <srl>"));
         QVERIFY(messaggi.isEmpty());
 
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+            w->grab().save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/esporta_clienti.png");
+
         const QSet<int> modificabili{6, 14, 16, 17, 18, 20, 23, 24, 25};
         for (int c = 0; c <= 25; ++c)
             QCOMPARE(bool(g->item(0, c)->flags() & Qt::ItemIsEditable), modificabili.contains(c));

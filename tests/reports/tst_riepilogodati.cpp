@@ -131,6 +131,8 @@ void TestRiepilogoDati::pdfConPiedeSuOgniPagina()
     QTemporaryDir dir;
     const QString percorso = dir.filePath("elenco.pdf");
     QVERIFY(ScriviPdf(r, percorso).Riuscito());
+    if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+        QFile::copy(percorso, qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/elenco.pdf");
     VERIFICA_PDF_INTEGRO(percorso);
     QVERIFY(Contenuto(percorso).contains("/Courier"));
     QString tutto;
