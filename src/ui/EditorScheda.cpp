@@ -475,6 +475,7 @@ void EditorScheda::NuovaScheda()
     SvuotaScheda();
     svuotaScelte();
     fuocoSulPrimo();
+    DopoNuova();
 }
 
 void EditorScheda::NavigaArchivio(Comando freccia)
@@ -549,6 +550,7 @@ Scheda EditorScheda::SchedaDaControlli() const
 
 void EditorScheda::SalvaScheda()
 {
+    PrimaDiSalvare();
     for (const Obbligatorio &o : m_descr.obbligatori) {
         if (Rifila(LeggiDalControllo(this, o.controllo)).isEmpty()) {
             Messaggi::Avviso(o.messaggio, this);

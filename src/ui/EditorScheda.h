@@ -123,7 +123,9 @@ public:
     Scheda SchedaDaControlli() const;
     // The position in lblPosizione; 0 for a new card, -1 when the label holds no position.
     qint64 Posizione() const;
-    QString PercorsoArchivio() const;
+    // The archive's path: the program folder and the file name, unless the editor keeps
+    // another (a year's archive).
+    virtual QString PercorsoArchivio() const;
 
     // The access message every editor of the family shows.
     static QString MessaggioAccesso();
@@ -143,6 +145,11 @@ protected:
     // Hooks for the editors that need more than the family's rules.
     virtual void DopoCaricamento() {}
     virtual void DopoSvuota() {}
+    // After "Nuovo" has cleared the card (a number or a date to propose).
+    virtual void DopoNuova() {}
+    // First thing in a save, before the required fields are read (a field being edited is
+    // normalised here).
+    virtual void PrimaDiSalvare() {}
     // Runs after the required fields pass and before the archive opens; false stops the save.
     virtual bool ControlliAggiuntivi() { return true; }
 
@@ -154,10 +161,12 @@ protected:
         collegaComando(nome, [this, gestore] { (static_cast<T *>(this)->*gestore)(); });
     }
 
+    // The access message with the dialog type of command c.
+    void mostraAccesso(Comando c);
+
 private:
     void costruisci();
     void collegaComando(const QString &nome, std::function<void()> f);
-    void mostraAccesso(Comando c);
     void messaggio(Messaggi::Tipo tipo, const QString &testo);
     void svuotaScelte();
     void fuocoSulPrimo();
