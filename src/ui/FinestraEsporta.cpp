@@ -271,41 +271,39 @@ FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
     };
 }
 
-void FinestraEsporta::RiempiGriglia()
+FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
 {
+    ArchivioLetto esito;
     const LettoreRecord leggi = m_def.lettore ? m_def.lettore : LettoreDaTracciato();
-    if (!leggi || !m_def.tracciato) return;
+    if (!leggi || !m_def.tracciato) return esito;
     const QString percorso = PercorsoArchivio();
     const bool esisteva = QFileInfo::exists(percorso);
     ArchivioSchede archivio(percorso, m_def.tracciato->dimensione());
     if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
         // A missing archive that cannot be created has nothing to show; an existing one
         // that cannot be opened hides all its records.
-        if (esisteva) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
-        return;
+        esito.illeggibili = esisteva;
+        return esito;
     }
 
-    QVector<QStringList> righe;
-    QStringList numeri;
     const qint64 totale = archivio.conta();
-    righe.reserve(totale);
-    numeri.reserve(totale);
-    bool illeggibili = false;
+    esito.righe.reserve(totale);
+    esito.numeri.reserve(totale);
     qint64 lette = 0;
     QStringList valori;
     auto accogli = [&](qint64 posizione, const char *record) {
         lette = posizione;
-        Lettura esito = Lettura::Illeggibile;
+        Lettura l = Lettura::Illeggibile;
         try {
-            esito = leggi(record, valori);
+            l = leggi(record, valori);
         } catch (...) {
             // Counted with the unreadable records, told once at the end.
         }
-        if (esito == Lettura::Riga) {
-            righe.append(valori);
-            numeri.append(QString::number(posizione));
-        } else if (esito == Lettura::Illeggibile) {
-            illeggibili = true;
+        if (l == Lettura::Riga) {
+            esito.righe.append(valori);
+            esito.numeri.append(QString::number(posizione));
+        } else if (l == Lettura::Illeggibile) {
+            esito.illeggibili = true;
         }
         return true;
     };
@@ -316,12 +314,17 @@ void FinestraEsporta::RiempiGriglia()
             if (archivio.leggi(k, record))
                 accogli(k, record.constData());
             else
-                illeggibili = true;
+                esito.illeggibili = true;
         }
     }
-    archivio.chiudi();
-    MostraRighe(righe, numeri);
-    if (illeggibili) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
+    return esito;
+}
+
+void FinestraEsporta::RiempiGriglia()
+{
+    const ArchivioLetto lette = LeggiArchivio();
+    MostraRighe(lette.righe, lette.numeri);
+    if (lette.illeggibili) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
 }
 
 void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri)

@@ -80,8 +80,18 @@ protected:
 
     // The archive the grid shows; by default the member's file in the program folder.
     virtual QString PercorsoArchivio() const;
-    // Fills the grid from the archive. Unreadable records are skipped, the scan goes on, and
-    // the user is told once.
+
+    // The archive's rows in file order, with the texts of column "N." (the record positions).
+    // Unreadable records are skipped and the scan goes on; illeggibili says some were.
+    struct ArchivioLetto {
+        QVector<QStringList> righe;
+        QStringList numeri;
+        bool illeggibili = false;
+    };
+    ArchivioLetto LeggiArchivio() const;
+
+    // Fills the grid from LeggiArchivio() and tells the user once about unreadable records.
+    // A member that orders its rows overrides it and uses the same pieces.
     virtual void RiempiGriglia();
 
     // Puts the rows into the grid in one batch; numeri are the texts of column "N.". With no
