@@ -179,6 +179,8 @@ private slots:
             Imposta(f, "txtCognome", "Rossi");
             Imposta(f, "txtNome", "Mario");
             Imposta(f, controllo, valore);
+            // Text put in by code is never cut in the field (only typing is limited).
+            QCOMPARE(Testo(f, controllo), valore);
             QFile::remove(b.percorso(kArchivio));
             f->SalvaScheda();
             const QByteArray r = recordSalvato(1);
