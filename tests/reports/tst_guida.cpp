@@ -47,6 +47,7 @@ private slots:
     void strumento();
     void strumentoDestinazioneImpossibile();
     void testiDelProgramma();
+    void manualeNellaCartellaDelProgramma();
 };
 
 void TestGuida::leggi_data()
@@ -201,6 +202,29 @@ void TestGuida::testiDelProgramma()
         QVERIFY2(testo.contains(a.titolo), qPrintable(a.titolo));
     if (QFile::exists(QString(GUIDA_TESTI) + "/avvio.txt"))
         QCOMPARE(argomenti.first().titolo, QStringLiteral("Uno sguardo ad Brennomar."));
+}
+
+// The build leaves Guida.pdf in the program folder, newer than every help text and with
+// every topic in it, so the manual matches the help windows.
+void TestGuida::manualeNellaCartellaDelProgramma()
+{
+#ifndef GUIDA_PDF
+    QSKIP("the build has no manual step");
+#else
+    const QFileInfo manuale(QStringLiteral(GUIDA_PDF));
+    QVERIFY2(manuale.exists(), GUIDA_PDF);
+    VERIFICA_PDF_INTEGRO(manuale.filePath());
+    const QString testo = TestoEstratto(manuale.filePath());
+    const QFileInfoList testi = QDir(GUIDA_TESTI).entryInfoList({"*.txt"}, QDir::Files);
+    QVERIFY(!testi.isEmpty());
+    for (const QFileInfo &t : testi) {
+        QVERIFY2(manuale.lastModified() >= t.lastModified(), qPrintable(t.fileName()));
+        QFile f(t.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const ArgomentoGuida a = Guida::Leggi(f.readAll());
+        QVERIFY2(testo.contains(a.titolo), qPrintable(a.titolo));
+    }
+#endif
 }
 
 QTEST_MAIN(TestGuida)
