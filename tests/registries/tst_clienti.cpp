@@ -146,10 +146,14 @@ private slots:
              {"lblFile01", "lblFile02", "lblFile03", "lblDesc01", "lblDesc02", "lblDesc03"})
             QVERIFY(!Figlio<QLabel>(f, l)->isVisible());
         QVERIFY(f->findChild<QLineEdit *>("txtCognome")->hasFocus());
-        f->resize(1280, 800);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        f->lblPosizione()->setText("128");
+        Figlio<QCheckBox>(f, "chkRicontatta")->setChecked(true);
         QTest::qWait(20);
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE"))
             f->grab().save(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/clienti.png");
+        f->NuovaScheda();
     }
 
     // Every field lands at its documented offset: trimmed, cut at its capacity, zeros after
@@ -936,9 +940,15 @@ private slots:
         QFETCH(bool, si);
         b.risposta = si ? QMessageBox::Yes : QMessageBox::No;
         Imposta(f, "txtCognome", "Rossi");
+        Imposta(f, "txtNome", QString::fromUtf8("Niccolò"));
+        Imposta(f, "txtQuestioni", QString::fromUtf8("Saldo di € 120,00"));
         Clic(f, "cmdPDF");
         const QString percorso = b.percorso("Cliente.pdf");
         QVERIFY(QFileInfo(percorso).size() > 0);
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE")) {
+            QFile::remove(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/Cliente.pdf");
+            QFile::copy(percorso, qEnvironmentVariable("BRENNOMAR_CATTURE") + "/Cliente.pdf");
+        }
         QCOMPARE(b.messaggi.size(), 1);
         QCOMPARE(int(b.messaggi[0].tipo), int(Messaggi::Tipo::Domanda));
         QCOMPARE(b.messaggi[0].testo,
