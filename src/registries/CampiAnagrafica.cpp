@@ -1,8 +1,64 @@
 #include "registries/CampiAnagrafica.h"
 
+#include "common/Testo.h"
+#include "shell/AllegaCartella.h"
 #include "shell/Disegni.h"
+#include "shell/Guida.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Shell.h"
 
 #include <QPainter>
+
+EditorScheda::CampoEditor CampiAnagrafica::Voce(const char *controllo, const char *etichetta,
+                                                int sezione, int riga, int peso, Filtro filtro)
+{
+    EditorScheda::CampoEditor c;
+    c.controllo = QString::fromLatin1(controllo);
+    c.etichetta = QString::fromUtf8(etichetta);
+    c.sezione = sezione;
+    c.riga = riga;
+    c.peso = peso;
+    c.filtro = filtro;
+    return c;
+}
+
+EditorAnagrafica::EditorAnagrafica(const Descrizione &descrizione, const QString &chiave,
+                                   QWidget *parent)
+    : EditorScheda(descrizione, parent), m_chiave(chiave)
+{
+    Collega<EditorAnagrafica>(QStringLiteral("cmdFile"), &EditorAnagrafica::cmdFileClick);
+    Collega<EditorAnagrafica>(QStringLiteral("cmdGuida"), &EditorAnagrafica::cmdGuidaClick);
+    Collega<EditorAnagrafica>(QStringLiteral("btnEmail"), &EditorAnagrafica::btnEmailClick);
+    collegaComando(QStringLiteral("btnCodFisc"),
+                   [this] { ApriControllo(Validatore::CodFisc, "txtCodFisc"); });
+    collegaComando(QStringLiteral("btnPartitaIva"),
+                   [this] { ApriControllo(Validatore::PartitaIva, "txtPartitaIva"); });
+    collegaComando(QStringLiteral("btnCarta"),
+                   [this] { ApriControllo(Validatore::Carta, "txtCarta"); });
+    collegaComando(QStringLiteral("btnIban"),
+                   [this] { ApriControllo(Validatore::Iban, "txtIban"); });
+}
+
+void EditorAnagrafica::cmdFileClick()
+{
+    ApriAllegati(this, m_chiave);
+}
+
+void EditorAnagrafica::cmdGuidaClick()
+{
+    ApriGuida(this, m_chiave);
+}
+
+void EditorAnagrafica::btnEmailClick()
+{
+    TMisc::Open(QStringLiteral("\"mailto:") + Rifila(LeggiDalControllo(this, "txtEmail")) +
+                QStringLiteral("\""));
+}
+
+void EditorAnagrafica::ApriControllo(Validatore tipo, const char *campo)
+{
+    ApriValidatore(this, tipo, Rifila(LeggiDalControllo(this, QString::fromLatin1(campo))));
+}
 
 QList<EditorScheda::ComandoColonna> CampiAnagrafica::Comandi()
 {

@@ -1,18 +1,12 @@
 #include "registries/Clienti.h"
 
 #include "common/Province.h"
-#include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
 #include "registries/ExpClienti.h"
 #include "registries/Ricontatta.h"
 #include "registries/TrovaClienti.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
-#include "shell/Validatori.h"
 #include "ui/ApriModale.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Shell.h"
 
 TfrmClienti *frmClienti = nullptr;
 
@@ -21,19 +15,7 @@ namespace
 using F = Filtro;
 using T = Trasformazione;
 using P = EditorScheda::Pezzo;
-
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
-                               int peso, F filtro = F::Nessuno)
-{
-    EditorScheda::CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
-}
+using CampiAnagrafica::Voce;
 
 // Trimmed and upper-cased after every keystroke.
 EditorScheda::CampoEditor InMaiuscolo(EditorScheda::CampoEditor c)
@@ -166,55 +148,13 @@ EditorScheda::Descrizione TfrmClienti::Descrizione()
     return d;
 }
 
-TfrmClienti::TfrmClienti(QWidget *parent) : EditorScheda(Descrizione(), parent)
+TfrmClienti::TfrmClienti(QWidget *parent)
+    : EditorAnagrafica(Descrizione(), QStringLiteral("clienti"), parent)
 {
-    Collega<TfrmClienti>(QStringLiteral("cmdFile"), &TfrmClienti::cmdFileClick);
     Collega<TfrmClienti>(QStringLiteral("cmdTrova"), &TfrmClienti::cmdTrovaClick);
     Collega<TfrmClienti>(QStringLiteral("cmdRicontatta"), &TfrmClienti::cmdRicontattaClick);
     Collega<TfrmClienti>(QStringLiteral("cmdEsporta"), &TfrmClienti::cmdEsportaClick);
-    Collega<TfrmClienti>(QStringLiteral("cmdGuida"), &TfrmClienti::cmdGuidaClick);
-    Collega<TfrmClienti>(QStringLiteral("btnEmail"), &TfrmClienti::btnEmailClick);
-    Collega<TfrmClienti>(QStringLiteral("btnCodFisc"), &TfrmClienti::btnCodFiscClick);
-    Collega<TfrmClienti>(QStringLiteral("btnPartitaIva"), &TfrmClienti::btnPartitaIvaClick);
-    Collega<TfrmClienti>(QStringLiteral("btnCarta"), &TfrmClienti::btnCartaClick);
-    Collega<TfrmClienti>(QStringLiteral("btnIban"), &TfrmClienti::btnIbanClick);
     Collega<TfrmClienti>(QStringLiteral("impAutomezzo"), &TfrmClienti::impAutomezzoClick);
-}
-
-void TfrmClienti::cmdFileClick()
-{
-    ApriAllegati(this, QStringLiteral("clienti"));
-}
-
-void TfrmClienti::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("clienti"));
-}
-
-void TfrmClienti::btnEmailClick()
-{
-    TMisc::Open(QStringLiteral("\"mailto:") + Rifila(LeggiDalControllo(this, "txtEmail")) +
-                QStringLiteral("\""));
-}
-
-void TfrmClienti::btnCodFiscClick()
-{
-    ApriValidatore(this, Validatore::CodFisc, Rifila(LeggiDalControllo(this, "txtCodFisc")));
-}
-
-void TfrmClienti::btnPartitaIvaClick()
-{
-    ApriValidatore(this, Validatore::PartitaIva, Rifila(LeggiDalControllo(this, "txtPartitaIva")));
-}
-
-void TfrmClienti::btnCartaClick()
-{
-    ApriValidatore(this, Validatore::Carta, Rifila(LeggiDalControllo(this, "txtCarta")));
-}
-
-void TfrmClienti::btnIbanClick()
-{
-    ApriValidatore(this, Validatore::Iban, Rifila(LeggiDalControllo(this, "txtIban")));
 }
 
 void TfrmClienti::cmdTrovaClick()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/EditorScheda.h"
+#include "registries/CampiAnagrafica.h"
 
 // The customer editor "Anagrafica Clienti": one card of Clienti.pro at a time.
-class TfrmClienti : public EditorScheda
+class TfrmClienti : public EditorAnagrafica
 {
     Q_OBJECT
 public:
@@ -11,15 +11,6 @@ public:
 
     // The editor's description: fields, behaviours, hints, checks, card rows.
     static EditorScheda::Descrizione Descrizione();
-
-public slots:
-    void cmdFileClick();
-    void cmdGuidaClick();
-    void btnEmailClick();
-    void btnCodFiscClick();
-    void btnPartitaIvaClick();
-    void btnCartaClick();
-    void btnIbanClick();
 
 private slots:
     void cmdTrovaClick();      // customer search, key "clienti"

@@ -1,18 +1,12 @@
 #include "registries/Fornitori.h"
 
 #include "common/Province.h"
-#include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "registries/CampiAnagrafica.h"
 #include "registries/ExpFornitori.h"
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaFornitori.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
-#include "shell/Validatori.h"
 #include "ui/ApriModale.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Shell.h"
 
 TfrmFornitori *frmFornitori = nullptr;
 
@@ -21,19 +15,7 @@ namespace
 using F = Filtro;
 using T = Trasformazione;
 using P = EditorScheda::Pezzo;
-
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
-                               int peso, F filtro = F::Nessuno)
-{
-    EditorScheda::CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
-}
+using CampiAnagrafica::Voce;
 
 // Trimmed and upper-cased when a key is released.
 EditorScheda::CampoEditor MaiuscoloAlRilascio(EditorScheda::CampoEditor c)
@@ -141,54 +123,12 @@ EditorScheda::Descrizione TfrmFornitori::Descrizione()
     return d;
 }
 
-TfrmFornitori::TfrmFornitori(QWidget *parent) : EditorScheda(Descrizione(), parent)
+TfrmFornitori::TfrmFornitori(QWidget *parent)
+    : EditorAnagrafica(Descrizione(), QStringLiteral("fornitori"), parent)
 {
-    Collega<TfrmFornitori>(QStringLiteral("cmdFile"), &TfrmFornitori::cmdFileClick);
     Collega<TfrmFornitori>(QStringLiteral("cmdTrova"), &TfrmFornitori::cmdTrovaClick);
     Collega<TfrmFornitori>(QStringLiteral("cmdRicontatta"), &TfrmFornitori::cmdRicontattaClick);
     Collega<TfrmFornitori>(QStringLiteral("cmdEsporta"), &TfrmFornitori::cmdEsportaClick);
-    Collega<TfrmFornitori>(QStringLiteral("cmdGuida"), &TfrmFornitori::cmdGuidaClick);
-    Collega<TfrmFornitori>(QStringLiteral("btnEmail"), &TfrmFornitori::btnEmailClick);
-    Collega<TfrmFornitori>(QStringLiteral("btnCodFisc"), &TfrmFornitori::btnCodFiscClick);
-    Collega<TfrmFornitori>(QStringLiteral("btnPartitaIva"), &TfrmFornitori::btnPartitaIvaClick);
-    Collega<TfrmFornitori>(QStringLiteral("btnCarta"), &TfrmFornitori::btnCartaClick);
-    Collega<TfrmFornitori>(QStringLiteral("btnIban"), &TfrmFornitori::btnIbanClick);
-}
-
-void TfrmFornitori::cmdFileClick()
-{
-    ApriAllegati(this, QStringLiteral("fornitori"));
-}
-
-void TfrmFornitori::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("fornitori"));
-}
-
-void TfrmFornitori::btnEmailClick()
-{
-    TMisc::Open(QStringLiteral("\"mailto:") + Rifila(LeggiDalControllo(this, "txtEmail")) +
-                QStringLiteral("\""));
-}
-
-void TfrmFornitori::btnCodFiscClick()
-{
-    ApriValidatore(this, Validatore::CodFisc, Rifila(LeggiDalControllo(this, "txtCodFisc")));
-}
-
-void TfrmFornitori::btnPartitaIvaClick()
-{
-    ApriValidatore(this, Validatore::PartitaIva, Rifila(LeggiDalControllo(this, "txtPartitaIva")));
-}
-
-void TfrmFornitori::btnCartaClick()
-{
-    ApriValidatore(this, Validatore::Carta, Rifila(LeggiDalControllo(this, "txtCarta")));
-}
-
-void TfrmFornitori::btnIbanClick()
-{
-    ApriValidatore(this, Validatore::Iban, Rifila(LeggiDalControllo(this, "txtIban")));
 }
 
 void TfrmFornitori::cmdTrovaClick()

@@ -161,12 +161,14 @@ protected:
         collegaComando(nome, [this, gestore] { (static_cast<T *>(this)->*gestore)(); });
     }
 
+    // The same for a handler that is not a member function.
+    void collegaComando(const QString &nome, std::function<void()> f);
+
     // The access message with the dialog type of command c.
     void mostraAccesso(Comando c);
 
 private:
     void costruisci();
-    void collegaComando(const QString &nome, std::function<void()> f);
     void messaggio(Messaggi::Tipo tipo, const QString &testo);
     void svuotaScelte();
     void fuocoSulPrimo();

@@ -526,13 +526,13 @@ private slots:
                 << c << QString::fromUtf8("eè&°'/ç") << QString("e'");
         QTest::newRow("codice destinatario insieme A")
             << "txtCodiceDest" << QString::fromUtf8("aè°&") << QString::fromUtf8("A°");
-        for (const QString &c : {"txtCapRes", "txtCarta", "txtPartitaIva"})
-            QTest::newRow(qPrintable(c + " cifre")) << c << "1a,2 3"
+        for (const char *c : {"txtCapRes", "txtCarta", "txtPartitaIva"})
+            QTest::newRow(qPrintable(QString(c) + " cifre")) << QString(c) << "1a,2 3"
                                                     << "123";
-        for (const QString &c :
+        for (const char *c :
              {"txtComuneNasc", "txtProvNasc", "txtTelCasa", "txtNote", "txtDataNasc", "txtEmail"})
-            QTest::newRow(qPrintable(c + " libero"))
-                << c << QString::fromUtf8("è°") << QString::fromUtf8("è°");
+            QTest::newRow(qPrintable(QString(c) + " libero"))
+                << QString(c) << QString::fromUtf8("è°") << QString::fromUtf8("è°");
     }
     void filtri()
     {
