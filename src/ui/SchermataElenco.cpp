@@ -6,6 +6,7 @@
 #include "common/Tracciato.h"
 #include "ui/Aspetto.h"
 #include "ui/CaricaScheda.h"
+#include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
@@ -45,23 +46,6 @@ QPixmap Lente(int lato)
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), lato * 0.08));
     p.drawEllipse(c, r, r);
     return pm;
-}
-
-QLabel *Etichetta(QWidget *padre, const char *nome, const QString &testo, const QRect &g)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setGeometry(g);
-    return l;
-}
-
-QPushButton *Pulsante(QWidget *padre, const char *nome, const QString &testo, const QRect &g)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setGeometry(g);
-    return b;
 }
 
 } // namespace
@@ -105,17 +89,19 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
 BloccoElenco CreaBloccoElenco(QWidget *pannello)
 {
     BloccoElenco b{};
-    b.lblRigo01 = Etichetta(pannello, "lblRigo01",
-                            QStringLiteral("Immettere una o più parole consecutive presenti nella "
-                                           "scheda in elenco da cercare e premere il pulsante "
-                                           "Trova."),
-                            QRect(30, 8, 801, 18));
-    b.lblRigo02 = Etichetta(pannello, "lblRigo02",
-                            QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                           "stessa chiave di ricerca, fare di nuovo clic su "
-                                           "Trova."),
-                            QRect(30, 28, 801, 18));
-    b.imgTrova = Etichetta(pannello, "imgTrova", QString(), QRect(30, 56, 32, 32));
+    b.lblRigo01 =
+        NuovaEtichetta(pannello, QStringLiteral("lblRigo01"),
+                       QStringLiteral("Immettere una o più parole consecutive presenti nella "
+                                      "scheda in elenco da cercare e premere il pulsante "
+                                      "Trova."),
+                       QRect(30, 8, 801, 18));
+    b.lblRigo02 = NuovaEtichetta(pannello, QStringLiteral("lblRigo02"),
+                                 QStringLiteral("Per spostarsi sulla voce successiva contenente la "
+                                                "stessa chiave di ricerca, fare di nuovo clic su "
+                                                "Trova."),
+                                 QRect(30, 28, 801, 18));
+    b.imgTrova =
+        NuovaEtichetta(pannello, QStringLiteral("imgTrova"), QString(), QRect(30, 56, 32, 32));
     b.imgTrova->setPixmap(Lente(32));
 
     b.txtTrova = new QLineEdit(pannello);
@@ -125,24 +111,25 @@ BloccoElenco CreaBloccoElenco(QWidget *pannello)
     f.setBold(true);
     b.txtTrova->setFont(f);
     b.txtTrova->setGeometry(70, 57, 620, 30);
-    b.btnTrova = Pulsante(pannello, "btnTrova", QStringLiteral("Trova"), QRect(711, 55, 120, 34));
+    b.btnTrova = NuovoPulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
+                               QRect(711, 55, 120, 34));
 
     b.lstRecords = new ListaRighe(pannello);
     b.lstRecords->setObjectName(QStringLiteral("lstRecords"));
     b.lstRecords->setGeometry(30, 100, 801, 273);
 
-    b.lblRigo03 = Etichetta(pannello, "lblRigo03",
-                            QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
-                                           "con un doppio clic."),
-                            QRect(30, 380, 801, 18));
+    b.lblRigo03 = NuovaEtichetta(pannello, QStringLiteral("lblRigo03"),
+                                 QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
+                                                "con un doppio clic."),
+                                 QRect(30, 380, 801, 18));
     QPalette p = b.lblRigo03->palette();
     p.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
     b.lblRigo03->setPalette(p);
 
-    b.btnChiudi =
-        Pulsante(pannello, "btnChiudi", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
-    b.btnStampa =
-        Pulsante(pannello, "btnStampa", QStringLiteral("Stampa"), QRect(711, 431, 120, 34));
+    b.btnChiudi = NuovoPulsante(pannello, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                                QRect(30, 431, 120, 34));
+    b.btnStampa = NuovoPulsante(pannello, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
+                                QRect(711, 431, 120, 34));
 
     // Return in the find box only moves onto the button.
     ApplicaComportamenti(pannello, {{QStringLiteral("txtTrova"), QStringLiteral("btnTrova"),
@@ -152,7 +139,8 @@ BloccoElenco CreaBloccoElenco(QWidget *pannello)
 
 QLabel *CreaIntestazione(QWidget *modulo, const QPixmap &immagine)
 {
-    auto *l = Etichetta(modulo, "imgIntestazione", QString(), QRect(0, 0, 862, 80));
+    auto *l =
+        NuovaEtichetta(modulo, QStringLiteral("imgIntestazione"), QString(), QRect(0, 0, 862, 80));
     l->setPixmap(immagine);
     return l;
 }

@@ -5,7 +5,9 @@
 #include "common/Elenchi.h"
 #include "common/Testo.h"
 #include "common/Tracciato.h"
+#include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
+#include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
@@ -20,28 +22,6 @@
 
 namespace
 {
-
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                   "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                   "installazione del programma.");
-
-QLabel *Etichetta(QWidget *padre, const QString &nome, const QString &testo, const QRect &g)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(g);
-    return l;
-}
-
-QPushButton *Pulsante(QWidget *padre, const char *nome, const QString &testo, const QRect &g)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setGeometry(g);
-    return b;
-}
 
 } // namespace
 
@@ -100,16 +80,18 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     panAvvio = new QWidget(this);
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setGeometry(0, 80, 862, 480);
-    Etichetta(panAvvio, QStringLiteral("lblGuida01"),
-              QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
-                             "nelle schede da trovare e premere il pulsante Cerca."),
-              QRect(30, 8, 801, 18));
-    Etichetta(panAvvio, QStringLiteral("lblGuida02"),
-              QStringLiteral("Lasciare in bianco tutti gli altri campi."), QRect(30, 26, 801, 18));
-    Etichetta(panAvvio, QStringLiteral("lblGuida03"),
-              QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
-                             "contemporaneamente."),
-              QRect(30, 44, 801, 18));
+    NuovaEtichetta(
+        panAvvio, QStringLiteral("lblGuida01"),
+        QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
+                       "nelle schede da trovare e premere il pulsante Cerca."),
+        QRect(30, 8, 801, 18));
+    NuovaEtichetta(panAvvio, QStringLiteral("lblGuida02"),
+                   QStringLiteral("Lasciare in bianco tutti gli altri campi."),
+                   QRect(30, 26, 801, 18));
+    NuovaEtichetta(panAvvio, QStringLiteral("lblGuida03"),
+                   QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
+                                  "contemporaneamente."),
+                   QRect(30, 44, 801, 18));
     QFont carattere(QStringLiteral("Verdana"));
     carattere.setPointSize(10);
     carattere.setBold(true);
@@ -120,8 +102,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
         const CriterioRicerca &c = m_parametri.criteri[i];
         const int x = i < perColonna ? 40 : 452;
         const int y = 78 + (i % qMax(1, perColonna)) * 62;
-        Etichetta(panAvvio, QStringLiteral("lbl") + c.controllo.mid(3), c.etichetta,
-                  QRect(x, y, 370, 18));
+        NuovaEtichetta(panAvvio, QStringLiteral("lbl") + c.controllo.mid(3), c.etichetta,
+                       QRect(x, y, 370, 18));
         auto *e = new QLineEdit(panAvvio);
         e->setObjectName(c.controllo);
         e->setFont(carattere);
@@ -129,12 +111,12 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
         txtCriteri.append(e);
         anello.append({c.controllo, m_parametri.criteri[(i + 1) % n].controllo});
     }
-    lblConta = Etichetta(panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"),
-                         QRect(200, 440, 40, 18));
+    lblConta = NuovaEtichetta(panAvvio, QStringLiteral("lblConta"), QStringLiteral("0"),
+                              QRect(200, 440, 40, 18));
     lblConta->hide();
-    lblAttendere = Etichetta(panAvvio, QStringLiteral("lblAttendere"),
-                             QStringLiteral("Ricerca schede in corso. Attendere..."),
-                             QRect(200, 436, 460, 24));
+    lblAttendere = NuovaEtichetta(panAvvio, QStringLiteral("lblAttendere"),
+                                  QStringLiteral("Ricerca schede in corso. Attendere..."),
+                                  QRect(200, 436, 460, 24));
     QFont grassetto = lblAttendere->font();
     grassetto.setBold(true);
     grassetto.setPointSize(11);
@@ -144,9 +126,10 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     rosso.setColor(QPalette::WindowText, QColor(0xB2, 0x22, 0x22));
     lblAttendere->setPalette(rosso);
     lblAttendere->hide();
-    btnAnnulla =
-        Pulsante(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"), QRect(30, 431, 120, 34));
-    btnCerca = Pulsante(panAvvio, "btnCerca", QStringLiteral("Cerca"), QRect(711, 431, 120, 34));
+    btnAnnulla = NuovoPulsante(panAvvio, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"),
+                               QRect(30, 431, 120, 34));
+    btnCerca = NuovoPulsante(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"),
+                             QRect(711, 431, 120, 34));
     ApplicaComportamenti(panAvvio, anello);
 
     // Result panel, hidden until the first search.
@@ -159,9 +142,9 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     lstRecords = b.lstRecords;
     btnChiudi = b.btnChiudi;
     btnStampa = b.btnStampa;
-    lblTrovate = Etichetta(panContainer, QStringLiteral("lblTrovate"),
-                           QStringLiteral("Il presente elenco contiene 0 schede."),
-                           QRect(200, 438, 460, 20));
+    lblTrovate = NuovaEtichetta(panContainer, QStringLiteral("lblTrovate"),
+                                QStringLiteral("Il presente elenco contiene 0 schede."),
+                                QRect(200, 438, 460, 20));
     lblTrovate->setAlignment(Qt::AlignCenter);
     QFont f = lblTrovate->font();
     f.setBold(true);
@@ -236,7 +219,7 @@ bool TSchermataRicerca::CercaInArchivio()
     }
     if (!ok) {
         lblAttendere->hide();
-        Messaggi::Messaggio(kAccessoNegato, this);
+        Messaggi::Messaggio(EditorScheda::MessaggioAccesso(), this);
         return false;
     }
 
