@@ -131,13 +131,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *proprietario)
     imgLogo->setPixmap(DisegniDialoghi::Intestazione(
         QSize(634, 100), DisegniDialoghi::Simbolo::Graffetta, QStringLiteral("Allega file"),
         {QStringLiteral("Scegliere i file da allegare con il pulsante \"Sfoglia...\"."),
-         QStringLiteral("Premere poi \"Applica e chiudi\" e infine il pulsante di salvataggio "
-                        "della scheda per conservare le modifiche."),
+         QStringLiteral("Premere poi \"Applica e chiudi\" e salvare la scheda per conservare "
+                        "le modifiche."),
          QStringLiteral("Premere \"Apri\" per aprire un file allegato.")}));
 
     const QFont etichetta = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true);
     const QFont nome = ::Aspetto::Carattere(QStringLiteral("Verdana"), 13, true);
-    const QFont descrizione = ::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true);
+    const QFont descrizione = ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
     const QString ordinali[kSlot] = {QStringLiteral("1\u00b0"), QStringLiteral("2\u00b0"),
                                      QStringLiteral("3\u00b0")};
     for (int i = 0; i < kSlot; ++i) {

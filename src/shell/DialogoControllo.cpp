@@ -36,7 +36,7 @@ DialogoControllo::DialogoControllo(QWidget *proprietario, const Forma &forma)
 
     campo = new QLineEdit(this);
     campo->setObjectName(forma.campo);
-    campo->setFont(::Aspetto::Carattere(QStringLiteral("Courier New"), 27, true));
+    campo->setFont(::Aspetto::Carattere(QStringLiteral("Courier New"), 20, true));
     campo->setGeometry(20, 152, kLarghezza - 40, 44);
 
     btnControlla = new QPushButton(QStringLiteral("Controlla"), this);

@@ -140,7 +140,12 @@ private slots:
             const QString n = QString("0%1").arg(i);
             auto *file = d.findChild<QLineEdit *>("txtFile" + n);
             QVERIFY(file && file->isReadOnly());
-            QVERIFY(d.findChild<QLineEdit *>("txtDesc" + n));
+            auto *desc = d.findChild<QLineEdit *>("txtDesc" + n);
+            QVERIFY(desc);
+            QCOMPARE(desc->font().family(), QString("Verdana"));
+            QCOMPARE(desc->font().pixelSize(), 12);
+            QVERIFY(desc->font().bold());
+            QCOMPARE(desc->maxLength(), 32767); // no limit of its own
             QVERIFY(d.findChild<ImmagineCliccabile *>("imgCancella" + n));
             QCOMPARE(d.findChild<QPushButton *>("btnSfoglia" + n)->text(), QString("Sfoglia..."));
             auto *apri = d.findChild<QPushButton *>("btnApri" + n);
@@ -154,6 +159,12 @@ private slots:
                  QString::fromUtf8("Descrizione 3° file allegato:"));
         QCOMPARE(d.btnApplica->text(), QString("Applica e chiudi"));
         QCOMPARE(d.btnAnnulla->text(), QString("Annulla"));
+
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE")) {
+            d.txtFile[0]->setText("Libretto di circolazione.pdf");
+            d.txtDesc[0]->setText("Libretto");
+            d.grab().save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/allegati.png");
+        }
     }
 
     // The key table: the five callers, each with its six labels.

@@ -121,6 +121,11 @@ private slots:
         QVERIFY(!d.imgBianco->isVisibleTo(&d));
         QCOMPARE(d.imgTemp->immagine().size(), QSize(297, 184));
         QVERIFY(stesseImmagini(d.imgBianco->immagine(), tinta(QSize(2, 2), Qt::white)));
+
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE")) {
+            d.show();
+            d.grab().save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/logo.png");
+        }
     }
 
     // The default logo is a blue sign on white.

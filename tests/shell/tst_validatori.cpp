@@ -123,9 +123,16 @@ private slots:
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
         auto *e = d->findChild<QLineEdit *>(campo);
         QVERIFY(e);
+        QCOMPARE(e->font().family(), QString("Courier New"));
+        QCOMPARE(e->font().pixelSize(), 20);
+        QVERIFY(e->font().bold());
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d.get()));
         QCOMPARE(QApplication::focusWidget(), e);
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE")) {
+            e->setText(campo == "txtIban" ? "IT60X0542811101000000123456" : "RSSMRA80A01H501U");
+            d->grab().save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/" + campo + ".png");
+        }
         // Chiudi closes without a check.
         e->setText("X");
         d->findChild<QPushButton *>("btnChiudi")->click();
