@@ -193,6 +193,7 @@ void EditorScheda::costruisci()
     colonnaSezioni->addStretch();
 
     QHash<QString, QHBoxLayout *> righe; // "sezione/riga"
+    QStringList didascalie;              // the captions above the fields
     QList<QWidget *> ordine;
     QList<CampoModulo> comportamenti;
     for (const CampoEditor &c : m_descr.campi) {
@@ -234,6 +235,7 @@ void EditorScheda::costruisci()
         campo->setObjectName(c.controllo);
         auto *etichetta = new QLabel(c.etichetta, cornice);
         etichetta->setObjectName(QStringLiteral("lbl") + c.controllo.mid(3));
+        didascalie << etichetta->objectName();
         etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         auto *colonna = new QVBoxLayout;
         colonna->setSpacing(6);
@@ -336,10 +338,14 @@ void EditorScheda::costruisci()
 
     // Behaviours and hints, attached by name.
     ApplicaComportamenti(this, comportamenti);
+    // The captions and the hint text lie on their frames: the pointer over them is over the
+    // background.
     QStringList sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpContainer"),
                           QStringLiteral("panScheda"),    QStringLiteral("shpInfo"),
-                          QStringLiteral("panControlli"), QStringLiteral("shpFrecce"),
-                          QStringLiteral("imgDecoro"),    QStringLiteral("lblPosizione")};
+                          QStringLiteral("panInfo"),      QStringLiteral("panControlli"),
+                          QStringLiteral("shpFrecce"),    QStringLiteral("imgDecoro"),
+                          QStringLiteral("lblPosizione")};
+    sfondi << didascalie;
     for (int s = 0; s < cornici.size(); ++s) {
         sfondi << cornici[s]->objectName();
         sfondi << QStringLiteral("imgSezione") + NumeroSezione(s);

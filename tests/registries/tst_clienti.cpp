@@ -493,15 +493,26 @@ private slots:
         QCOMPARE(prov->currentIndex(), ElencoProvince().indexOf("RM"));
     }
 
-    // Return moves along the ring, skipping the check box, and closes on the surname.
+    // Return moves along the ring, skipping the check box, and closes on the surname; Tab
+    // follows the reading order, the check box included.
     void anelloInvio()
     {
-        const auto campi = TfrmClienti::Descrizione().campi;
-        QStringList anello;
-        for (const auto &c : campi)
-            if (!c.controllo.startsWith("chk")) anello << c.controllo;
-        QCOMPARE(anello.size(), 31);
-        QCOMPARE(anello.indexOf("txtQuestioni") + 1, anello.indexOf("txtNote"));
+        const QStringList anello = {"txtCognome",       "txtNome",
+                                    "txtDitta",         "txtSesso",
+                                    "txtRecapito",      "txtIndirizzoRes",
+                                    "txtProvRes",       "txtComuneRes",
+                                    "txtCapRes",        "txtDataNasc",
+                                    "txtComuneNasc",    "txtProvNasc",
+                                    "txtTelCasa",       "txtTelUff",
+                                    "txtTelCel",        "txtPec",
+                                    "txtEmail",         "txtCodFisc",
+                                    "txtCarta",         "txtScadeCarta",
+                                    "txtPartitaIva",    "txtIban",
+                                    "txtVeicolo",       "txtMarca",
+                                    "txtColore",        "txtImmatricolazione",
+                                    "txtAlimentazione", "txtTarga",
+                                    "txtQuestioni",     "txtNote",
+                                    "txtCodiceDest"};
         for (int i = 0; i < anello.size(); ++i) {
             QWidget *w = f->findChild<QWidget *>(anello[i]);
             w->setFocus();
@@ -509,6 +520,34 @@ private slots:
             QWidget *prossimo = f->findChild<QWidget *>(anello[(i + 1) % anello.size()]);
             QVERIFY2(prossimo->hasFocus(), qPrintable(anello[i]));
         }
+        QStringList tab = anello;
+        tab.insert(tab.indexOf("txtNote"), "chkRicontatta");
+        f->findChild<QWidget *>(tab[0])->setFocus();
+        for (int i = 1; i < tab.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), tab[i]);
+        }
+    }
+
+    // Typing stops at each field's capacity, whatever the field's filter and rewrite.
+    void capacitaDigitazione_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<int>("capacita");
+        for (const Posto &p : kPosti)
+            if (QByteArray(p.controllo).startsWith("txt"))
+                QTest::newRow(p.controllo) << p.controllo << p.byte - 1;
+    }
+    void capacitaDigitazione()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(int, capacita);
+        QWidget *w = f->findChild<QWidget *>(controllo);
+        w->setFocus();
+        const bool cifre =
+            controllo == "txtCapRes" || controllo == "txtCarta" || controllo == "txtPartitaIva";
+        QTest::keyClicks(w, QString(capacita + 3, cifre ? u'7' : u'k'));
+        QCOMPARE(Testo(f, controllo).size(), capacita);
     }
 
     // Key filters of each field family: set B, set A, digits, none.
@@ -528,7 +567,7 @@ private slots:
             << "txtCodiceDest" << QString::fromUtf8("aè°&") << QString::fromUtf8("A°");
         for (const char *c : {"txtCapRes", "txtCarta", "txtPartitaIva"})
             QTest::newRow(qPrintable(QString(c) + " cifre")) << QString(c) << "1a,2 3"
-                                                    << "123";
+                                                             << "123";
         for (const char *c :
              {"txtComuneNasc", "txtProvNasc", "txtTelCasa", "txtNote", "txtDataNasc", "txtEmail"})
             QTest::newRow(qPrintable(QString(c) + " libero"))
@@ -639,16 +678,43 @@ private slots:
         // The offscreen screen is smaller than the card: give the window its designed room.
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
-        const auto frasi = TfrmClienti::Descrizione().suggerimenti;
-        QCOMPARE(frasi.size(), 23);
+        const QList<Suggerimento> frasi = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda "
+                           "duplicando i dati correnti."},
+            {"cmdFile", "Allega file alla scheda corrente."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdPDF", "Esporta la scheda in formato PDF."},
+            {"cmdRicontatta", "Visualizza l'elenco dei clienti da ricontattare."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
+            {"btnCodFisc", "Controlla il codice fiscale."},
+            {"btnPartitaIva", "Controlla il numero di partita IVA."},
+            {"btnCarta", "Controlla il numero di carta di credito."},
+            {"btnIban", "Controlla l'IBAN."},
+            {"chkRicontatta",
+             QString::fromUtf8(
+                 "Annota che il cliente è da ricontattare per questioni in sospeso.")},
+            {"impAutomezzo", "Importa i dati dal parco automezzi."},
+        };
         for (const Suggerimento &s : frasi) {
             muovi(f->findChild<QWidget *>(s.controllo));
             QCOMPARE(f->panInfo()->text(), s.frase);
         }
-        QCOMPARE(frasi[8].frase, QString("Visualizza l'elenco dei clienti da ricontattare."));
         muovi(Figlio<QLineEdit>(f, "txtCognome"));
         QCOMPARE(f->panInfo()->text(), frasi.last().frase);
-        for (const char *sfondo : {"panControlli", "shpFrecce", "lblPosizione", "grpSezione01"}) {
+        // The captions and the hint text lie on the background.
+        for (const char *sfondo : {"panControlli", "shpFrecce", "lblPosizione", "grpSezione01",
+                                   "lblCognome", "panInfo"}) {
             muovi(Figlio<QAbstractButton>(f, "cmdSalva"));
             QVERIFY(!f->panInfo()->text().isEmpty());
             muovi(f->findChild<QWidget *>(sfondo));

@@ -260,6 +260,46 @@ private slots:
         questioni->setFocus();
         QTest::keyClick(questioni, Qt::Key_Return);
         QVERIFY(note->hasFocus()); // the check box is not in the ring
+
+        // The whole ring, then Tab in reading order with the check box.
+        QStringList anello;
+        for (const Posto &p : kPosti)
+            if (QByteArray(p.controllo).startsWith("txt")) anello << p.controllo;
+        QCOMPARE(anello.size(), 23);
+        for (int i = 0; i < anello.size(); ++i) {
+            QWidget *w = f->findChild<QWidget *>(anello[i]);
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Return);
+            QVERIFY2(f->findChild<QWidget *>(anello[(i + 1) % anello.size()])->hasFocus(),
+                     qPrintable(anello[i]));
+        }
+        QStringList tab = anello;
+        tab.insert(tab.indexOf("txtNote"), "chkRicontatta");
+        f->findChild<QWidget *>(tab[0])->setFocus();
+        for (int i = 1; i < tab.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), tab[i]);
+        }
+    }
+
+    // Typing stops at each field's capacity.
+    void capacitaDigitazione_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<int>("capacita");
+        for (const Posto &p : kPosti)
+            if (QByteArray(p.controllo).startsWith("txt"))
+                QTest::newRow(p.controllo) << p.controllo << p.byte - 1;
+    }
+    void capacitaDigitazione()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(int, capacita);
+        QWidget *w = f->findChild<QWidget *>(controllo);
+        w->setFocus();
+        const bool cifre = controllo == "txtCarta" || controllo == "txtPartitaIva";
+        QTest::keyClicks(w, QString(capacita + 3, cifre ? u'7' : u'k'));
+        QCOMPARE(Testo(f, controllo).size(), capacita);
     }
 
     void suggerimenti()
