@@ -316,6 +316,41 @@ private slots:
         QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("2"));
     }
 
+    // The picker loads the listed record behind the line: a later record giving the same line
+    // that the criteria left out is never loaded. A key whose window does not exist (yet)
+    // writes nothing and the form still closes.
+    void sceltaSoloTraLeSchedeElencate()
+    {
+        auto a = ClienteCompleto();
+        a["Ditta"] = "Alfa";
+        a["Email"] = "elencata";
+        auto b = a;
+        b["Ditta"] = "Beta";
+        b["Email"] = "esclusa";
+        banco.scrivi(kFileClienti, {Record(TCliente(), a), Record(TCliente(), b)});
+        FinestraFinta *editor =
+            banco.bersaglio("frmClienti", FinestraFinta::ControlliDi(TCliente()));
+        TfrmTrovaClienti f;
+        f.lblMemory()->setText("clienti");
+        f.Criterio("txtDitta")->setText("alfa");
+        QVERIFY(f.CercaInArchivio());
+        QCOMPARE(f.lstRecords->count(), 1);
+        f.lstRecords->Seleziona(0);
+        f.lstRecordsDblClick();
+        QCOMPARE(editor->testo("txtEmail"), QStringLiteral("elencata"));
+        QCOMPARE(editor->testo("txtDitta"), QStringLiteral("Alfa"));
+        QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("1"));
+
+        TfrmTrovaClienti g;
+        g.lblMemory()->setText("lavoro");
+        g.show();
+        QVERIFY(g.CercaInArchivio());
+        g.lstRecords->Seleziona(0);
+        g.lstRecordsDblClick(); // no frmLavoro registered
+        QVERIFY(!g.isVisible());
+        QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("1"));
+    }
+
     void chiaviFornitori_data()
     {
         QTest::addColumn<QString>("chiave");
@@ -404,16 +439,33 @@ private slots:
                                 "Tel. 051                   sollecito"));
     }
 
-    // The customer editor's "Trova" opens the customer search with the key "clienti"; a
-    // double-click there loads the card into the editor.
-    void editoreClientiApreLaRicerca()
+    void editoriApronoLaRicerca_data()
     {
-        banco.scrivi(kFileClienti, {Record(TCliente(), {{"Cognome", "Rossi"}, {"Nome", "Anna"}}),
-                                    Record(TCliente(), {{"Cognome", "Verdi"}, {"Nome", "Ugo"}})});
-        auto *menu = new QWidget;
-        Finestre::registra("frmAvvio", menu);
-        auto *editor = new TfrmClienti;
-        Finestre::registra("frmClienti", editor);
+        QTest::addColumn<bool>("fornitori");
+        QTest::newRow("clienti") << false;
+        QTest::newRow("fornitori") << true;
+    }
+
+    // Each editor's "Trova" opens its search with its own key; a double-click there loads the
+    // card into the editor.
+    void editoriApronoLaRicerca()
+    {
+        QFETCH(bool, fornitori);
+        const QString campo = fornitori ? "txtDitta" : "txtCognome";
+        if (fornitori)
+            banco.scrivi(kFileFornitori, {Record(TFornitore(), {{"Ditta", "Rossi"}}),
+                                          Record(TFornitore(), {{"Ditta", "Verdi"}})});
+        else
+            banco.scrivi(kFileClienti,
+                         {Record(TCliente(), {{"Cognome", "Rossi"}, {"Nome", "Anna"}}),
+                          Record(TCliente(), {{"Cognome", "Verdi"}, {"Nome", "Ugo"}})});
+        Finestre::registra("frmAvvio", new QWidget);
+        QWidget *editor;
+        if (fornitori)
+            editor = new TfrmFornitori;
+        else
+            editor = new TfrmClienti;
+        Finestre::registra(fornitori ? "frmFornitori" : "frmClienti", editor);
         QString classe, chiave;
         SulDialogo([&](QDialog *d) {
             classe = d->metaObject()->className();
@@ -421,15 +473,16 @@ private slots:
             auto *r = qobject_cast<TSchermataRicerca *>(d);
             QVERIFY(r);
             chiave = r->ChiaveChiamante();
-            r->Criterio("txtCognome")->setText("verdi");
+            QCOMPARE(r->focusWidget(), r->Criterio(campo));
+            r->Criterio(campo)->setText("verdi");
             r->btnCerca->click();
             r->lstRecords->Seleziona(0);
             r->lstRecordsDblClick();
         });
         editor->findChild<QAbstractButton *>("cmdTrova")->click();
-        QCOMPARE(classe, QStringLiteral("TfrmTrovaClienti"));
-        QCOMPARE(chiave, QStringLiteral("clienti"));
-        QCOMPARE(editor->findChild<QLineEdit *>("txtCognome")->text(), QStringLiteral("Verdi"));
+        QCOMPARE(classe, fornitori ? "TfrmTrovaFornitori" : "TfrmTrovaClienti");
+        QCOMPARE(chiave, fornitori ? "fornitori" : "clienti");
+        QCOMPARE(editor->findChild<QLineEdit *>(campo)->text(), QStringLiteral("Verdi"));
         QCOMPARE(editor->findChild<QLabel *>("lblPosizione")->text(), QStringLiteral("2"));
     }
 
@@ -478,6 +531,71 @@ private slots:
                  QStringLiteral("Beta"));
         QCOMPARE(editor->findChild<QLabel *>("lblPosizione")->text(), QStringLiteral("2"));
         QVERIFY(editor->findChild<QCheckBox *>("chkRicontatta")->isChecked());
+    }
+
+    // The forms as the user sees them, with results listed: every control of the shown panel
+    // lies inside the window and no two of them overlap.
+    void finestreLeggibili()
+    {
+        QList<QByteArray> clienti, fornitori;
+        for (int i = 0; i < 30; ++i) {
+            auto c = ClienteCompleto();
+            c["Cognome"] = QStringLiteral("Cognome%1").arg(i, 2, 10, QChar('0'));
+            clienti << Record(TCliente(), c);
+            auto f = FornitoreCompleto();
+            f["Ditta"] = QStringLiteral("Ditta%1").arg(i, 2, 10, QChar('0'));
+            fornitori << Record(TFornitore(), f);
+        }
+        banco.scrivi(kFileClienti, clienti);
+        banco.scrivi(kFileFornitori, fornitori);
+        const QString cartella = qEnvironmentVariable("BRENNOMAR_CATTURE");
+        const auto controlla = [&](QWidget *f, const QString &nome) {
+            if (!cartella.isEmpty()) f->grab().save(cartella + "/" + nome + ".png");
+            QList<QWidget *> visibili;
+            for (QWidget *w : f->findChildren<QWidget *>()) {
+                // The form's own controls: its children and those of its panels.
+                QWidget *padre = w->parentWidget();
+                if (!w->isVisibleTo(f) || (padre != f && padre->parentWidget() != f) ||
+                    w->objectName().startsWith("eff"))
+                    continue;
+                const QRect g(w->mapTo(f, QPoint(0, 0)), w->size());
+                QVERIFY2(f->rect().contains(g), qPrintable(nome + ": " + w->objectName()));
+                if (w->objectName().startsWith("pan")) continue;
+                for (QWidget *v : visibili) {
+                    const QRect h(v->mapTo(f, QPoint(0, 0)), v->size());
+                    QVERIFY2(!g.intersects(h), qPrintable(nome + ": " + w->objectName() + " / " +
+                                                          v->objectName()));
+                }
+                visibili << w;
+            }
+        };
+        for (bool suFornitori : {false, true}) {
+            std::unique_ptr<TSchermataRicerca> f;
+            if (suFornitori)
+                f = std::make_unique<TfrmTrovaFornitori>();
+            else
+                f = std::make_unique<TfrmTrovaClienti>();
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            MostraAttesa(f->lblAttendere);
+            controlla(f.get(), suFornitori ? "trova_fornitori_criteri" : "trova_clienti_criteri");
+            QVERIFY(f->CercaInArchivio());
+            f->lstRecords->Seleziona(3);
+            controlla(f.get(), suFornitori ? "trova_fornitori_elenco" : "trova_clienti_elenco");
+            f->hide();
+        }
+        for (bool suFornitori : {false, true}) {
+            std::unique_ptr<TSchermataElenco> f;
+            if (suFornitori)
+                f = std::make_unique<TfrmRicontattaFor>();
+            else
+                f = std::make_unique<TfrmRicontatta>();
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+            f->lstRecords->Seleziona(3);
+            controlla(f.get(), suFornitori ? "ricontatta_fornitori" : "ricontatta_clienti");
+            f->hide();
+        }
     }
 
     void stampaConIlTitolo_data()
