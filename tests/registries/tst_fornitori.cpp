@@ -375,11 +375,33 @@ private slots:
             for (int i = 0; i < 24; ++i)
                 valori << QString::fromUtf8("valore %1 è").arg(i + 1);
             valori[22] = QString::fromUtf8("Sì");
-            int i = 0;
-            for (const auto &r : TfrmFornitori::Descrizione().righeStampa) {
-                if (i != 22) Imposta(f, r.valore[0].controllo, " " + valori[i] + " ");
-                ++i;
-            }
+            // The control behind each row, in row order (row 23 is the check box).
+            const QStringList controlli = {"txtDitta",
+                                           "txtTitolare",
+                                           "txtRecapito",
+                                           "txtIndirizzoRes",
+                                           "txtComuneRes",
+                                           "txtProvRes",
+                                           "txtCapRes",
+                                           "txtPagamento",
+                                           "txtTelCasa",
+                                           "txtTelUff",
+                                           "txtTelCel",
+                                           "txtFax",
+                                           "txtEmail",
+                                           "txtCodFisc",
+                                           "txtPartitaIva",
+                                           "txtCarta",
+                                           "txtScadeCarta",
+                                           "txtIban",
+                                           "txtArticoli",
+                                           "txtOfferte",
+                                           "txtOrdine",
+                                           "txtQuestioni",
+                                           "",
+                                           "txtNote"};
+            for (int i = 0; i < 24; ++i)
+                if (i != 22) Imposta(f, controlli[i], " " + valori[i] + " ");
             Figlio<QCheckBox>(f, "chkRicontatta")->setChecked(true);
         } else {
             valori = QStringList(24, QString());
