@@ -89,6 +89,8 @@ private slots:
     void cleanup();
     void riempimento_data();
     void riempimento();
+    void disposizione_data();
+    void disposizione();
     void righeOltreIlLimite();
     void stampaPassaPerIlDialogo_data();
     void stampaPassaPerIlDialogo();
@@ -161,6 +163,79 @@ void TestStampaScheda::riempimento()
     const OggettoReport *ultima = r.Pagine()[0].Oggetto("txtCampo24");
     QVERIFY(ultima);
     QCOMPARE(ultima->geometria, QRectF(70, 10 + 254, 128, 6));
+}
+
+void TestStampaScheda::disposizione_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QRectF>("geometria"); // mm inside the margins
+    QTest::addColumn<double>("punti");
+    QTest::addColumn<QColor>("colore");
+    QTest::addColumn<QColor>("sfondo");
+    QTest::addColumn<int>("allineamento");
+    QTest::addColumn<QString>("progetto");
+    const int memo = int(OggettoReport::Tipo::Memo);
+    const QColor bianco(Qt::white), nero(Qt::black), arancio(0xFF, 0x8C, 0x00),
+        verde(0x00, 0x80, 0x80);
+    const int centro = int(Qt::AlignCenter);
+    const int sinistra = int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("imgLogo") << "imgLogo" << int(OggettoReport::Tipo::Immagine)
+                             << QRectF(3, 3, 17, 13) << 0.0 << QColor() << QColor() << 0
+                             << QString();
+    QTest::newRow("txtTitolo") << "txtTitolo" << memo << QRectF(23, 3, 165, 9) << 16.0 << bianco
+                               << arancio << centro << "Titolo Scheda";
+    QTest::newRow("linSepara01") << "linSepara01" << int(OggettoReport::Tipo::Linea)
+                                 << QRectF(23, 16, 165, 0) << 0.0 << QColor() << QColor() << 0
+                                 << QString();
+    for (int k : {1, 2, 13, 24}) {
+        const double y = 24 + 10 * (k - 1);
+        QTest::newRow(qPrintable("titCampo" + Riga(k)))
+            << "titCampo" + Riga(k) << memo << QRectF(3, y, 52, 6) << 9.0 << bianco << verde
+            << sinistra << QStringLiteral("Campo %1").arg(k);
+        QTest::newRow(qPrintable("txtCampo" + Riga(k)))
+            << "txtCampo" + Riga(k) << memo << QRectF(60, y, 128, 6) << 10.0 << nero << QColor()
+            << sinistra << QStringLiteral("Campo %1").arg(k);
+    }
+    QTest::newRow("linSepara02") << "linSepara02" << int(OggettoReport::Tipo::Linea)
+                                 << QRectF(3, 265, 185, 0) << 0.0 << QColor() << QColor() << 0
+                                 << QString();
+    QTest::newRow("txtCalce") << "txtCalce" << memo << QRectF(3, 269, 185, 6) << 10.0 << bianco
+                              << arancio << centro << "Termine scheda";
+}
+
+// The layout as designed: A4 portrait with 10 mm margins, each object's place in mm, its
+// Arial size, colours, alignment and design text.
+void TestStampaScheda::disposizione()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, tipo);
+    QFETCH(QRectF, geometria);
+    QFETCH(double, punti);
+    QFETCH(QColor, colore);
+    QFETCH(QColor, sfondo);
+    QFETCH(int, allineamento);
+    QFETCH(QString, progetto);
+    const ModelloReport m = StampaScheda::Modello();
+    QCOMPARE(m.carta, QSizeF(210, 297));
+    QCOMPARE(m.orientamento, QPageLayout::Portrait);
+    QCOMPARE(m.margini, QMarginsF(10, 10, 10, 10));
+    QCOMPARE(m.oggetti.size(), 1 + 1 + 1 + 48 + 1 + 1);
+    const OggettoReport *o = nullptr;
+    for (const OggettoReport &x : m.oggetti)
+        if (x.nome == nome) o = &x;
+    QVERIFY(o);
+    QCOMPARE(int(o->tipo), tipo);
+    QCOMPARE(o->geometria, geometria);
+    if (tipo == int(OggettoReport::Tipo::Immagine)) QVERIFY(!o->immagine.isNull());
+    if (tipo != int(OggettoReport::Tipo::Memo)) return;
+    QCOMPARE(o->famiglia, QString("Arial"));
+    QCOMPARE(o->punti, punti);
+    QVERIFY(!o->grassetto);
+    QCOMPARE(o->coloreTesto, colore);
+    QCOMPARE(o->sfondo, sfondo);
+    QCOMPARE(int(o->allineamento), allineamento);
+    QCOMPARE(o->testo, progetto);
 }
 
 void TestStampaScheda::righeOltreIlLimite()
