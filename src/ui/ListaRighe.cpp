@@ -40,15 +40,24 @@ void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
     if (ordina) OrdinaRighe(righe);
     Svuota();
     m_righe = std::move(righe);
+    const qsizetype n = m_righe.size();
+    if (n == 0) return;
+    // With uniform sizes the view takes every item's size from one sample item (the last,
+    // in this Qt), so the first and the last carry the item width before they are inserted:
+    // then every line scrolls sideways as far as the width, not only as far as the sample.
+    const QSize dimensione(kLarghezzaVoci, QFontMetrics(font()).height() + 2);
+    const auto voce = [&](qsizetype i) {
+        auto *v = new QListWidgetItem(m_righe[i].testo);
+        v->setSizeHint(dimensione);
+        return v;
+    };
+    addItem(voce(0));
     QStringList testi;
-    testi.reserve(m_righe.size());
-    for (const RigaElenco &r : m_righe)
-        testi.append(r.testo);
+    testi.reserve(qMax<qsizetype>(0, n - 2));
+    for (qsizetype i = 1; i + 1 < n; ++i)
+        testi.append(m_righe[i].testo);
     addItems(testi);
-    if (count() > 0) {
-        // With uniform sizes the first item gives every item its size: the item width.
-        item(0)->setSizeHint(QSize(kLarghezzaVoci, QFontMetrics(font()).height() + 2));
-    }
+    if (n > 1) addItem(voce(n - 1));
 }
 
 void ListaRighe::Svuota()

@@ -563,8 +563,8 @@ private slots:
                 if (w->objectName().startsWith("pan")) continue;
                 for (QWidget *v : visibili) {
                     const QRect h(v->mapTo(f, QPoint(0, 0)), v->size());
-                    QVERIFY2(!g.intersects(h), qPrintable(nome + ": " + w->objectName() + " / " +
-                                                          v->objectName()));
+                    QVERIFY2(!g.intersects(h),
+                             qPrintable(nome + ": " + w->objectName() + " / " + v->objectName()));
                 }
                 visibili << w;
             }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +130,40 @@ private slots:
         QCOMPARE(f.lstRecords->item(0)->sizeHint().width(), 1600);
         QCOMPARE(f.lstRecords->Selezionata(), -1);
         QVERIFY(banco.messaggi.isEmpty());
+    }
+
+    // Every line scrolls sideways as far as the item width, whichever line is the long one
+    // and however the list was filled before.
+    void righeLungheScorrono_data()
+    {
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("lunga"); // the record with long notes
+        QTest::newRow("una sola riga") << 1 << 0;
+        QTest::newRow("riga lunga in mezzo") << 5 << 2;
+        QTest::newRow("riga lunga in cima") << 5 << 0;
+    }
+    void righeLungheScorrono()
+    {
+        QFETCH(int, righe);
+        QFETCH(int, lunga);
+        QList<QByteArray> r;
+        for (int i = 0; i < righe; ++i)
+            r << Cliente(QStringLiteral("C%1").arg(i), "N", true,
+                         i == lunga ? QString(200, u'x') : QString(), {},
+                         i == lunga ? QString(200, u'q') : QString());
+        banco.scrivi(kFileClienti, r);
+        TSchermataElenco f(nullptr, Richiamati());
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (int giro = 0; giro < 2; ++giro) { // the first filling, then a new one
+            QCOMPARE(f.lstRecords->count(), righe);
+            QCoreApplication::processEvents();
+            const int estensione =
+                f.lstRecords->horizontalScrollBar()->maximum() + f.lstRecords->viewport()->width();
+            QCOMPARE(estensione, 1600);
+            f.RiempiElenco();
+        }
+        f.hide();
     }
 
     void elencoVuotoSenzaMessaggio()
