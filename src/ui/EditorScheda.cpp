@@ -234,7 +234,12 @@ void EditorScheda::costruisci()
         }
         campo->setObjectName(c.controllo);
         auto *etichetta = new QLabel(c.etichetta, cornice);
-        etichetta->setObjectName(QStringLiteral("lbl") + c.controllo.mid(3));
+        // A caption never takes the name of a record's control (a hidden label such as
+        // lblFile01), which would then be read and written in its place.
+        QString didascalia = QStringLiteral("lbl") + c.controllo.mid(3);
+        if (m_descr.tracciato && m_descr.tracciato->indiceControllo(didascalia) >= 0)
+            didascalia = QStringLiteral("tit") + c.controllo.mid(3);
+        etichetta->setObjectName(didascalia);
         didascalie << etichetta->objectName();
         etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         auto *colonna = new QVBoxLayout;

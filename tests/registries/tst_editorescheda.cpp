@@ -129,6 +129,39 @@ private slots:
                                            QByteArray(9, '\0') + QByteArray("\x02No"));
     }
 
+    // A field's caption never takes the name of a hidden label of the record: the label
+    // keeps its value through save and load.
+    void didascaliaEEtichettaNascosta()
+    {
+        static const Tracciato t{
+            {"Anno", 4, "txtAnno"},
+            {"Archivio", 4, "lblAnno"},
+        };
+        EditorScheda::Descrizione d;
+        d.titoloFinestra = QStringLiteral(" Brennomar - Anni");
+        d.tracciato = &t;
+        d.archivio = QStringLiteral("Anni.pro");
+        d.sezioni = {{}};
+        EditorScheda::CampoEditor anno;
+        anno.controllo = QStringLiteral("txtAnno");
+        anno.etichetta = QStringLiteral("Anno:");
+        d.campi = {anno};
+        d.primoCampo = anno.controllo;
+        d.comandi = {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},
+                     {QStringLiteral("cmdSalva"), QStringLiteral("Salva")}};
+        d.conDuplica = false;
+        EditorScheda ed(d);
+        QCOMPARE(ed.findChildren<QLabel *>("lblAnno").size(), 1);
+        QVERIFY(!Figlio<QLabel>(&ed, "lblAnno")->isVisibleTo(&ed));
+        QCOMPARE(Figlio<QLabel>(&ed, "titAnno")->text(), QString("Anno:"));
+        Imposta(&ed, "txtAnno", "2024");
+        Imposta(&ed, "lblAnno", "2023");
+        QCOMPARE(ed.SchedaDaControlli().dati(), QByteArray("\x04"
+                                                           "2024"
+                                                           "\x04"
+                                                           "2023"));
+    }
+
     // After every load, by an arrow or by another window, the editor hears of it.
     void dopoIlCaricamento()
     {
