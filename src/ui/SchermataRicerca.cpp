@@ -20,11 +20,6 @@
 #include <QPushButton>
 #include <cstring>
 
-namespace
-{
-
-} // namespace
-
 VoceChiave VoceScheda(const QString &chiave, const QString &finestra, const Tracciato &t)
 {
     VoceChiave v{chiave, finestra, {}};
@@ -131,6 +126,9 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     btnCerca = NuovoPulsante(panAvvio, QStringLiteral("btnCerca"), QStringLiteral("Cerca"),
                              QRect(711, 431, 120, 34));
     ApplicaComportamenti(panAvvio, anello);
+    // Tab from the last criterion reaches "Cerca" before "Chiudi".
+    if (!txtCriteri.isEmpty()) setTabOrder(txtCriteri.last(), btnCerca);
+    setTabOrder(btnCerca, btnAnnulla);
 
     // Result panel, hidden until the first search.
     panContainer = new QWidget(this);

@@ -201,6 +201,10 @@ private slots:
             QTest::keyClick(f->txtCriteri[i], Qt::Key_Return);
             QCOMPARE(f->focusWidget(), f->txtCriteri[(i + 1) % 10]);
         }
+        // Tab from the last criterion goes on to "Cerca".
+        f->txtCriteri[9]->setFocus();
+        QTest::keyClick(f->txtCriteri[9], Qt::Key_Tab);
+        QCOMPARE(f->focusWidget(), f->btnCerca);
         f->hide();
     }
 
