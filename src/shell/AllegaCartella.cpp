@@ -2,6 +2,7 @@
 
 #include "common/Ambiente.h"
 #include "common/Testo.h"
+#include "common/Win1252.h"
 #include "shell/DisegniDialoghi.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
@@ -37,6 +38,30 @@ const QString kSovrascrivere = QStringLiteral(
 const QString kCopiaFallita = QStringLiteral(
     "Attenzione: non \u00e8 stato possibile copiare il file nella cartella dei documenti "
     "allegati.");
+
+const QString kNomeNonAmmesso = QStringLiteral(
+    "Attenzione: il nome del file scelto non pu\u00f2 essere conservato nella scheda (al "
+    "massimo 250 caratteri, senza simboli speciali). Rinominare il file e sceglierlo di nuovo.");
+
+// A record keeps an attachment's name in 250 Windows-1252 characters: a longer name, or one
+// with characters the code page lacks, would be stored as a name the folder does not hold.
+constexpr int kCapacitaNome = 250;
+
+bool NomeConservabile(const QString &nome)
+{
+    if (nome.size() > kCapacitaNome) return false;
+    for (QChar c : nome)
+        if (c != u'?' && CarattereWin1252(c) == '?') return false;
+    return true;
+}
+
+// Only a plain name inside the attachments folder is opened: a damaged or edited record must
+// not make "Apri" hand any other file to the desktop.
+bool NomeSemplice(const QString &nome)
+{
+    return !nome.isEmpty() && nome != u"." && nome != u".." && !nome.contains(u'/') &&
+           !nome.contains(u'\\');
+}
 
 QString numero(int i)
 {
@@ -240,6 +265,11 @@ void TfrmAllegaCartella::btnSfogliaClick(int i)
         Messaggi::Avviso(kCopiaFallita, this);
     };
     if (rifilato.isEmpty() || rifilato == u"." || rifilato == u"..") return fallita();
+    if (!NomeSemplice(rifilato) || !NomeConservabile(rifilato)) {
+        txtFile[i]->setText(precedente);
+        Messaggi::Avviso(kNomeNonAmmesso, this);
+        return;
+    }
 
     const QString cartella = CartellaAllegati();
     if (!QDir().mkpath(cartella)) return fallita();
@@ -255,7 +285,9 @@ void TfrmAllegaCartella::btnSfogliaClick(int i)
 
 void TfrmAllegaCartella::btnApriClick(int i)
 {
-    const QString percorso = QDir(CartellaAllegati()).filePath(Rifila(txtFile[i]->text()));
+    const QString nome = Rifila(txtFile[i]->text());
+    if (!NomeSemplice(nome)) return;
+    const QString percorso = QDir(CartellaAllegati()).filePath(nome);
     TMisc::Open(QStringLiteral("\"") + percorso + QStringLiteral("\""));
 }
 

@@ -613,10 +613,10 @@ QPixmap Disegni::Copertina(QSize d)
                QStringLiteral("Software per autofficine meccaniche"));
     p.setFont(carattere(15));
     p.drawText(QRectF(30, d.height() - 110, d.width() - 60, 30), Qt::AlignLeft,
-               QStringLiteral("Copyright \u00a9 2024 Nordica Gestionali S.r.l."));
+               QStringLiteral("Copyright \u00a9 2024 Morvane Software"));
     p.setFont(carattere(13, false));
     p.drawText(QRectF(30, d.height() - 80, d.width() - 60, 30), Qt::AlignLeft,
-               QStringLiteral("Tutti i diritti riservati - www.nordicagestionali.it"));
+               QStringLiteral("Tutti i diritti riservati - www.morvanesoftware.it"));
     return pm;
 }
 
@@ -640,7 +640,7 @@ QPixmap Disegni::Informazioni(QSize d)
         QStringLiteral("anagrafiche clienti e fornitori, magazzino autoricambi,"),
         QStringLiteral("inventario merce e parco automezzi."),
         QString(),
-        QStringLiteral("Copyright \u00a9 2024 Nordica Gestionali S.r.l."),
+        QStringLiteral("Copyright \u00a9 2024 Morvane Software"),
         QString(),
         QStringLiteral("Per informazioni e assistenza scrivere a:"),
     };

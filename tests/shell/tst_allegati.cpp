@@ -461,6 +461,66 @@ private slots:
         QVERIFY(d->isVisible());
     }
 
+    // A name kept in a damaged or edited record never makes "Apri" leave the folder.
+    void apriSoloNellaCartella_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("risale") << "../../etc/passwd";
+        QTest::newRow("assoluto") << "/etc/passwd";
+        QTest::newRow("barra inversa") << "..\\..\\boot.ini";
+        QTest::newRow("punti") << "..";
+    }
+    void apriSoloNellaCartella()
+    {
+        QFETCH(QString, nome);
+        auto d = dialogo("clienti");
+        d->txtFile[0]->setText(nome);
+        d->btnApri[0]->click();
+        QCOMPARE(aperti, QStringList());
+        QVERIFY(d->isVisible());
+    }
+
+    // A name the record cannot keep as it is (too long, or with characters its code page
+    // lacks) is refused before anything is copied: the slot keeps its previous name.
+    void nomeNonConservabileRifiutato_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("251 caratteri") << QString(247, u'a') + ".txt";
+        QTest::newRow("lettera fuori codifica") << QString::fromUtf8("Fekete P\u0151r.txt");
+        QTest::newRow("barra inversa") << "a\\b.txt";
+    }
+    void nomeNonConservabileRifiutato()
+    {
+        QFETCH(QString, nome);
+        const QString sorgente = esterna.filePath(nome);
+        scrivi(sorgente, "dati");
+        auto d = dialogo("clienti");
+        d->txtFile[0]->setText("precedente.pdf");
+        scelte << sorgente;
+        d->btnSfoglia[0]->click();
+        QCOMPARE(d->txtFile[0]->text(), QString("precedente.pdf"));
+        QCOMPARE(messaggi.size(), 1);
+        QCOMPARE(messaggi.first().tipo, Messaggi::Tipo::Avviso);
+        QVERIFY(messaggi.first().testo.contains("250 caratteri"));
+        QVERIFY(!QFileInfo(allegati() + "/" + nome).exists());
+        QFile::remove(sorgente);
+    }
+
+    // The longest name a record keeps is still copied.
+    void nomeDi250CaratteriCopiato()
+    {
+        const QString nome = QString(246, u'b') + ".txt";
+        const QString sorgente = esterna.filePath(nome);
+        scrivi(sorgente, "dati");
+        auto d = dialogo("clienti");
+        scelte << sorgente;
+        d->btnSfoglia[0]->click();
+        QVERIFY(messaggi.isEmpty());
+        QCOMPARE(leggi(allegati() + "/" + nome), QByteArray("dati"));
+        QCOMPARE(d->txtFile[0]->text(), nome);
+        QFile::remove(sorgente);
+    }
+
     // A name with blanks around it is copied under the trimmed name and comes back trimmed.
     void nomeConBlankCopiatoRifilato()
     {
