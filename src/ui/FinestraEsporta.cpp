@@ -6,6 +6,7 @@
 #include "common/Tracciato.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
+#include "ui/EditorScheda.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -282,7 +283,7 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
     if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
         // A missing archive that cannot be created has nothing to show; an existing one
         // that cannot be opened hides all its records.
-        esito.illeggibili = esisteva;
+        esito.inaccessibile = esisteva;
         return esito;
     }
 
@@ -324,7 +325,16 @@ void FinestraEsporta::RiempiGriglia()
 {
     const ArchivioLetto lette = LeggiArchivio();
     MostraRighe(lette.righe, lette.numeri);
-    if (lette.illeggibili) Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
+    SegnalaLettura(lette);
+}
+
+void FinestraEsporta::SegnalaLettura(const ArchivioLetto &lette)
+{
+    m_inaccessibile = lette.inaccessibile;
+    if (lette.inaccessibile)
+        Messaggi::Avviso(EditorScheda::MessaggioAccesso(), this);
+    else if (lette.illeggibili)
+        Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
 }
 
 void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri)
@@ -398,6 +408,10 @@ void FinestraEsporta::cmdEsportaClick()
     // A cell still being edited counts with the text it shows: moving the current cell
     // away commits the editor.
     grdRecords->setCurrentItem(nullptr);
+    if (m_inaccessibile) {
+        Messaggi::Avviso(EditorScheda::MessaggioAccesso(), this);
+        return;
+    }
     if (!Messaggi::Domanda(DomandaEsportazione(), this)) return;
     const QString percorso = PercorsoFile();
     if (!ScriviExcel(percorso, m_def.foglio, ColonneFile(), RigheGriglia())) {

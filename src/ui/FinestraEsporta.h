@@ -87,8 +87,14 @@ protected:
         QVector<QStringList> righe;
         QStringList numeri;
         bool illeggibili = false;
+        bool inaccessibile = false; // an existing archive that could not be opened at all
     };
     ArchivioLetto LeggiArchivio() const;
+
+    // Tells the user once what the scan could not read. An archive that could not be opened
+    // at all gets the access message, and the export then writes nothing, so an empty grid
+    // never replaces a good spreadsheet file.
+    void SegnalaLettura(const ArchivioLetto &lette);
 
     // Fills the grid from LeggiArchivio() and tells the user once about unreadable records.
     // A member that orders its rows overrides it and uses the same pieces.
@@ -103,6 +109,7 @@ private:
     LettoreRecord LettoreDaTracciato() const;
 
     Definizione m_def;
+    bool m_inaccessibile = false;
     // The texts of columns 1 to n, kept equal to the grid's cells (edits included): reading
     // them back through the grid's items would cost more than writing the file.
     QVector<QStringList> m_celle;

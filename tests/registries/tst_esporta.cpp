@@ -441,15 +441,21 @@ private slots:
         QCOMPARE(Leggi(percorso("Clienti.xls")), scritto);
     }
 
-    // An archive that exists but cannot be read hides nothing silently: one warning.
-    void archivioIlleggibile()
+    // An archive that exists but cannot be opened gets the access message, and the export
+    // then leaves the spreadsheet written before as it was.
+    void archivioInaccessibile()
     {
         QVERIFY(QDir().mkdir(percorso("Clienti.pro")));
+        Scrivi(percorso("Clienti.xls"), "esportazione precedente");
         auto w = Apri<TfrmExpClienti>();
         QCOMPARE(w->grdRecords->rowCount(), 10);
         QCOMPARE(messaggi.size(), 1);
         QCOMPARE(messaggi[0].tipo, Messaggi::Tipo::Avviso);
-        QCOMPARE(messaggi[0].testo, FinestraEsporta::AvvisoSchedeIlleggibili());
+        QCOMPARE(messaggi[0].testo, EditorScheda::MessaggioAccesso());
+        w->cmdEsportaClick();
+        QCOMPARE(messaggi.size(), 2);
+        QCOMPARE(messaggi[1].testo, EditorScheda::MessaggioAccesso());
+        QCOMPARE(Leggi(percorso("Clienti.xls")), QByteArray("esportazione precedente"));
     }
 
     // Records a member cannot read are skipped, the rest is shown and the user told once;
