@@ -5,9 +5,22 @@
 #include "ui/Programma.h"
 
 #include <QIcon>
+#include <QtGlobal>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Without a display Qt would abort with several lines about platform plugins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("Brennomar needs a graphical desktop and no display was found; to run it "
+                   "anyway on a virtual screen: xvfb-run -a Brennomar\n",
+                   stderr);
+        return 1;
+    }
+#endif
     // Qt Widgets draw in software already; nothing to switch.
     Applicazione app(argc, argv);
     app.setApplicationName(QStringLiteral("Brennomar"));
