@@ -115,6 +115,31 @@ QString Trasforma(const QString &testo, Trasformazione t)
     return testo;
 }
 
+QString FiltraTestoIncollato(const QString &testo, Filtro filtro)
+{
+    QString t = testo;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QString r;
+    r.reserve(t.size());
+    for (QChar c : t) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
+        switch (filtro) {
+        case Filtro::Nessuno:
+            break;
+        case Filtro::Cifre:
+        case Filtro::Decimali:
+            if ((c < u'0' || c > u'9') && !(filtro == Filtro::Decimali && c == u',')) continue;
+            break;
+        case Filtro::InsiemeA:
+        case Filtro::InsiemeB:
+            if (CarattereBloccato(c, filtro)) continue;
+            break;
+        }
+        r += c;
+    }
+    return r;
+}
+
 void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi)
 {
     for (const CampoModulo &riga : campi) {

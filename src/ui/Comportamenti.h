@@ -90,3 +90,7 @@ bool CarattereBloccato(QChar c, Filtro insieme);      // set A or B membership
 bool TastoAmmesso(Filtro filtro, const QKeyEvent &e); // false: the filter swallows the key
 bool TastoInvio(const QKeyEvent &e);                  // Return or Enter ("13")
 QString Trasforma(const QString &testo, Trasformazione t);
+// Text pasted or dropped into a field with this filter, as typing it key by key would leave
+// it: characters the filter swallows are dropped; line breaks and other control characters,
+// which typing cannot produce, become blanks where the filter admits a blank.
+QString FiltraTestoIncollato(const QString &testo, Filtro filtro);

@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +35,8 @@ ComportamentoCampo::ComportamentoCampo(QWidget *campo, const CampoModulo &riga, 
         if (m_evidenza) m_evidenza->setVisible(campo->hasFocus());
     }
     campo->installEventFilter(this);
+    // A combo's mouse events (context menu, drop, middle click) reach its line edit.
+    if (QLineEdit *ed = editor(); ed && ed != campo) ed->installEventFilter(this);
 }
 
 QLineEdit *ComportamentoCampo::editor() const
@@ -69,16 +76,12 @@ bool ComportamentoCampo::tastoPremuto(QKeyEvent *e)
     if (!TastoAmmesso(m_riga.filtro, *e)) return true;
 
     QLineEdit *ed = editor();
+    if (ed && e->matches(QKeySequence::Paste)) {
+        if (!ed->isReadOnly()) incolla(QApplication::clipboard()->text());
+        return true;
+    }
     if (ed && m_riga.capacita > 0) {
         const qsizetype resta = m_riga.capacita - (ed->text().size() - ed->selectedText().size());
-        if (e->matches(QKeySequence::Paste)) {
-            // Paste only what fits.
-            QString incolla = QApplication::clipboard()->text();
-            incolla.replace(u'\n', u' ');
-            ed->insert(incolla.left(qMax<qsizetype>(0, resta)));
-            if (m_riga.inDigitazione != Trasformazione::Nessuna) applica(m_riga.inDigitazione);
-            return true;
-        }
         const QString t = e->text();
         if (!t.isEmpty() && t.at(0).unicode() >= 0x20 && t.at(0).unicode() != 0x7f &&
             !(e->modifiers() & Qt::ControlModifier) && t.size() > resta)
@@ -117,6 +120,118 @@ bool ComportamentoCampo::testoComposto(QInputMethodEvent *e)
     return false;
 }
 
+void ComportamentoCampo::incolla(const QString &testo)
+{
+    QLineEdit *ed = editor();
+    if (!ed || ed->isReadOnly()) return;
+    QString t = FiltraTestoIncollato(testo, m_riga.filtro);
+    if (m_riga.capacita > 0) {
+        // Paste only what fits.
+        const qsizetype resta = m_riga.capacita - (ed->text().size() - ed->selectedText().size());
+        t = t.left(qMax<qsizetype>(0, resta));
+    }
+    // Nothing left to insert: like a swallowed key, the selection stays as it is.
+    if (t.isEmpty()) return;
+    ed->insert(t);
+    applica(m_riga.inDigitazione);
+}
+
+bool ComportamentoCampo::menuContestuale(QContextMenuEvent *e)
+{
+    QLineEdit *ed = editor();
+    if (!ed || (ed == m_campo && ed->contextMenuPolicy() != Qt::DefaultContextMenu)) return false;
+    QMenu *menu = ed->createStandardContextMenu();
+    if (!menu) return false;
+    // The menu's own Paste inserts the clipboard unfiltered: send it through the field.
+    bool trovato = false;
+    for (QAction *a : menu->actions()) {
+        const bool incollaVoce =
+            QObject::disconnect(a, &QAction::triggered, ed, &QLineEdit::paste) ||
+            QObject::disconnect(a, SIGNAL(triggered()), ed, SLOT(paste())) ||
+            QObject::disconnect(a, SIGNAL(triggered(bool)), ed, SLOT(paste()));
+        if (!incollaVoce) continue;
+        trovato = true;
+        connect(a, &QAction::triggered, this, [this] {
+            Protetto([this] { incolla(QApplication::clipboard()->text()); }, m_campo);
+        });
+    }
+    if (!trovato) {
+        // A toolkit whose menu we cannot rewire gets no Paste entry rather than an
+        // unfiltered one.
+        const QString scorciatoia = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction *a : menu->actions())
+            if (!scorciatoia.isEmpty() && a->text().endsWith(u'\t' + scorciatoia))
+                a->setVisible(false);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    return true;
+}
+
+bool ComportamentoCampo::rilascio(QDropEvent *e)
+{
+    QLineEdit *ed = editor();
+    // Moving text inside the field itself brings nothing new into it.
+    if (!ed || ed->isReadOnly() || e->source() == ed || !e->mimeData() || !e->mimeData()->hasText())
+        return false;
+    const QString grezzo = e->mimeData()->text();
+    QString t = FiltraTestoIncollato(grezzo, m_riga.filtro);
+    if (m_riga.capacita > 0)
+        t = t.left(qMax<qsizetype>(0, m_riga.capacita - ed->text().size()));
+    if (t.isEmpty()) {
+        e->ignore();
+        return true;
+    }
+    if (t != grezzo) {
+        // Let the field drop the filtered text in place of the original.
+        QMimeData filtrato;
+        filtrato.setText(t);
+        QDropEvent copia(e->position(), e->possibleActions(), &filtrato, e->buttons(),
+                         e->modifiers());
+        copia.setDropAction(e->dropAction());
+        static_cast<QObject *>(ed)->event(&copia);
+        e->setDropAction(copia.dropAction());
+        e->setAccepted(copia.isAccepted());
+    } else {
+        static_cast<QObject *>(ed)->event(e);
+    }
+    applica(m_riga.inDigitazione);
+    return true;
+}
+
+bool ComportamentoCampo::eventoEditor(QEvent *e)
+{
+    bool mangiato = false;
+    switch (e->type()) {
+    case QEvent::ContextMenu:
+        Protetto([&] { mangiato = menuContestuale(static_cast<QContextMenuEvent *>(e)); },
+                 m_campo);
+        // Accepted, or it travels on to the parent, which may open a menu of its own.
+        if (mangiato) e->accept();
+        return mangiato;
+    case QEvent::Drop:
+        Protetto([&] { mangiato = rilascio(static_cast<QDropEvent *>(e)); }, m_campo);
+        return mangiato;
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where the system has one.
+        auto *m = static_cast<QMouseEvent *>(e);
+        QLineEdit *ed = editor();
+        if (m->button() != Qt::MiddleButton || !ed || ed->isReadOnly() ||
+            !QApplication::clipboard()->supportsSelection())
+            return false;
+        Protetto(
+            [&] {
+                ed->deselect();
+                incolla(QApplication::clipboard()->text(QClipboard::Selection));
+            },
+            m_campo);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 void ComportamentoCampo::entrata(bool azzera)
 {
     if (azzera && m_riga.azzeraScelta) {
@@ -152,9 +267,16 @@ void ComportamentoCampo::uscita()
 
 bool ComportamentoCampo::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj != m_campo) return false;
+    QLineEdit *ed = editor();
+    if (obj != m_campo) return ed && obj == ed ? eventoEditor(e) : false;
     bool mangiato = false;
     switch (e->type()) {
+    case QEvent::ContextMenu:
+        // A combo opens its line edit's menu itself, past the line edit's filters.
+        return eventoEditor(e);
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+        return obj == ed ? eventoEditor(e) : false;
     case QEvent::KeyPress:
         Protetto([&] { mangiato = tastoPremuto(static_cast<QKeyEvent *>(e)); }, m_campo);
         if (mangiato) e->accept();

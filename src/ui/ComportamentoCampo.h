@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QContextMenuEvent;
+class QDropEvent;
 class QInputMethodEvent;
 class QLineEdit;
 class QWidget;
@@ -24,6 +26,11 @@ protected:
 private:
     bool tastoPremuto(QKeyEvent *e);
     bool testoComposto(QInputMethodEvent *e);
+    // Paste and drop reach the field without key events: they go through the same filter.
+    void incolla(const QString &testo);
+    bool menuContestuale(QContextMenuEvent *e);
+    bool rilascio(QDropEvent *e);
+    bool eventoEditor(QEvent *e);
     void entrata(bool azzera);
     void uscita();
     QLineEdit *editor() const;

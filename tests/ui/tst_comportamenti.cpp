@@ -2,8 +2,12 @@
 #include "ui/Comportamenti.h"
 #include "ui/Messaggi.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QMenu>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -478,6 +482,87 @@ private slots:
         // The form itself is background too.
         QTest::mouseMove(m, QPoint(550, 440));
         QTRY_COMPARE(m->panInfo->text(), QString());
+    }
+
+    void testoIncollatoFiltrato_data()
+    {
+        QTest::addColumn<int>("filtro");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("cifre") << int(Filtro::Cifre) << "IT 0123-45a6" << "0123456";
+        QTest::newRow("decimali") << int(Filtro::Decimali) << "1.234,5 EUR" << "1234,5";
+        QTest::newRow("insieme A") << int(Filtro::InsiemeA) << QString::fromUtf8("Caffè & <b>°")
+                                   << QString::fromUtf8("Caff  b°");
+        QTest::newRow("insieme B") << int(Filtro::InsiemeB) << QString::fromUtf8("5° €/ñ'") << "5 '";
+        QTest::newRow("righe") << int(Filtro::Nessuno) << "via Roma\r\n12\tA"
+                               << "via Roma 12 A";
+    }
+    void testoIncollatoFiltrato()
+    {
+        QFETCH(int, filtro);
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QCOMPARE(FiltraTestoIncollato(testo, Filtro(filtro)), atteso);
+    }
+
+    void incollaPassaIlFiltroDelCampo()
+    {
+        // Ctrl+V, the context menu's Paste and a drop keep out what typing keeps out.
+        QApplication::clipboard()->setText(QString::fromUtf8("Sì & <no>"));
+        entra(m->insiemeA);
+        QTest::keyClick(m->insiemeA, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m->insiemeA->text(), QString("S  no"));
+
+        auto incollaDalMenu = [](QWidget *e) {
+            QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 e->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(e, &ev);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            QAction *voce = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().contains("Paste") || a->text().contains("Incolla")) voce = a;
+            QVERIFY(voce);
+            QVERIFY(voce->isVisible());
+            voce->trigger();
+            menu->close();
+        };
+        QApplication::clipboard()->setText(QString::fromUtf8("IT 01234 567a89\n"));
+        entra(m->cifre);
+        m->cifre->clear();
+        incollaDalMenu(m->cifre);
+        QCOMPARE(m->cifre->text(), QString("0123456789"));
+        // The typing transform and the capacity apply to pasted text as well.
+        QApplication::clipboard()->setText(" rm ");
+        entra(m->digitazione);
+        incollaDalMenu(m->digitazione);
+        QCOMPARE(m->digitazione->text(), QString("RM"));
+        QApplication::clipboard()->setText("abcdefgh");
+        entra(m->capacita);
+        incollaDalMenu(m->capacita);
+        QCOMPARE(m->capacita->text(), QString("abcde"));
+        // The province combo is covered too (it opens its line edit's menu itself).
+        QApplication::clipboard()->setText(QString::fromUtf8("ò mi"));
+        entra(m->prov);
+        m->prov->setEditText(QString());
+        incollaDalMenu(m->prov);
+        QCOMPARE(m->prov->currentText(), QString("MI"));
+
+        QMimeData dati;
+        dati.setText(QString::fromUtf8("10°/B"));
+        entra(m->insiemeB);
+        m->insiemeB->clear();
+        QDragEnterEvent arrivo(QPoint(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, {});
+        QApplication::sendEvent(m->insiemeB, &arrivo);
+        QDropEvent goccia(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, {});
+        QApplication::sendEvent(m->insiemeB, &goccia);
+        QVERIFY(goccia.isAccepted());
+        QCOMPARE(m->insiemeB->text(), QString("10B"));
+        // Text that is all blocked drops nothing.
+        dati.setText(QString::fromUtf8("€"));
+        QDropEvent vuota(QPointF(5, 5), Qt::CopyAction, &dati, Qt::LeftButton, {});
+        QApplication::sendEvent(m->insiemeB, &vuota);
+        QCOMPARE(m->insiemeB->text(), QString("10B"));
     }
 
     void chiudiModuloChiudeLaFinestra()
