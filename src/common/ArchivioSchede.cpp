@@ -109,6 +109,10 @@ bool ArchivioSchede::scorri(const std::function<bool(qint64, const char *)> &vis
         m_errore = QStringLiteral("archivio non aperto");
         return false;
     }
+    if (m_dimensione <= 0) {
+        m_errore = QStringLiteral("record di dimensione errata");
+        return false;
+    }
     const qint64 n = conta();
     if (!m_file.seek(0))
         return fallito(QStringLiteral("posizionamento"));

@@ -175,6 +175,12 @@ void TestArchivio::scorriTutti()
     visti = 0;
     QVERIFY(a.scorri([&](qint64, const char *) { return ++visti < 5; }));
     QCOMPARE(visti, 5);
+
+    // A layout of no bytes is refused, not divided by.
+    ArchivioSchede vuoto(p, 0);
+    QVERIFY(vuoto.apri(ArchivioSchede::Modo::Lettura));
+    QVERIFY(!vuoto.scorri([](qint64, const char *) { return true; }));
+    QVERIFY(!vuoto.errore().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)
