@@ -90,8 +90,8 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     connect(imgEsci, &QAbstractButton::clicked, this, guardia(&TfrmAvvio::imgEsciClick));
 
     auto *griglia = new QGridLayout;
-    griglia->setHorizontalSpacing(26);
-    griglia->setVerticalSpacing(18);
+    griglia->setHorizontalSpacing(24);
+    griglia->setVerticalSpacing(12);
     for (int i = 0; i < 8; ++i) {
         const Tessera &t = kTessere[i];
         auto *img = new ImmagineCliccabile(QString::fromLatin1(t.immagine),
@@ -112,6 +112,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     }
 
     auto *alto = new QHBoxLayout;
+    alto->setSpacing(0);
     alto->addWidget(imgInfo, 0, Qt::AlignTop);
     alto->addStretch();
     auto *titoli = new QVBoxLayout;
@@ -123,6 +124,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     alto->addWidget(imgGuida, 0, Qt::AlignTop);
 
     auto *basso = new QHBoxLayout;
+    basso->setSpacing(0);
     basso->addWidget(imgCopyright, 0, Qt::AlignBottom);
     basso->addStretch();
     basso->addWidget(icoSito, 0, Qt::AlignBottom);
@@ -133,14 +135,17 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     // The panel keeps its natural size; a smaller window clips it rather than squeezing the
     // tiles into each other.
     interno->setSizeConstraint(QLayout::SetFixedSize);
-    interno->setContentsMargins(22, 18, 22, 18);
+    // Compact enough for a 1366 x 768 screen with its title bar and task bar.
+    interno->setSpacing(0);
+    interno->setContentsMargins(18, 10, 18, 10);
     interno->addLayout(alto);
-    interno->addSpacing(14);
-    interno->addLayout(griglia);
     interno->addSpacing(10);
+    interno->addLayout(griglia);
+    interno->addSpacing(6);
     interno->addLayout(basso);
 
     auto *esterno = new QGridLayout(this);
+    esterno->setContentsMargins(0, 0, 0, 0);
     esterno->addWidget(pannello, 1, 1);
     esterno->setRowStretch(0, 1);
     esterno->setRowStretch(2, 1);

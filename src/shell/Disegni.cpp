@@ -576,19 +576,29 @@ QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
     icona(p, i, QRectF(20, (dimensione.height() - lato) / 2.0, lato, lato));
     const qreal x = 20 + lato + 16;
     p.setPen(Qt::white);
+    const qreal larghezza = dimensione.width() - x - 14;
+    // Heading and lines form one block, centred in the height like the icon.
+    p.setFont(carattere(12, false));
+    QList<qreal> altezze;
+    qreal blocco = righe.isEmpty() ? 0 : 40 - 4;
+    for (const QString &r : righe) {
+        const qreal h = p.boundingRect(QRectF(0, 0, larghezza, dimensione.height()),
+                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r)
+                            .height();
+        altezze << h;
+        blocco += h + 6;
+    }
     p.setFont(carattere(22));
     const qreal hTitolo = righe.isEmpty() ? dimensione.height() : 40;
-    const qreal yTitolo = righe.isEmpty() ? 0 : 12;
+    const qreal yTitolo = righe.isEmpty() ? 0 : qMax<qreal>(12, (dimensione.height() - blocco) / 2);
     p.drawText(QRectF(x, yTitolo, dimensione.width() - x - 12, hTitolo),
                Qt::AlignLeft | Qt::AlignVCenter, titolo);
     p.setFont(carattere(12, false));
-    qreal y = 50;
-    for (const QString &r : righe) {
-        const QRectF area(x, y, dimensione.width() - x - 14, dimensione.height() - y);
-        const QRectF usato =
-            p.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r);
-        p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r);
-        y += usato.height() + 4;
+    qreal y = yTitolo + 40;
+    for (int n = 0; n < righe.size(); ++n) {
+        p.drawText(QRectF(x, y, larghezza, dimensione.height() - y),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, righe[n]);
+        y += altezze[n] + 6;
     }
     return pm;
 }

@@ -17,6 +17,7 @@
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -113,6 +114,10 @@ private slots:
             if (i % 4) QVERIFY(posti[i].left() > posti[i - 1].right());
         }
         QVERIFY(posti[4].top() > posti[0].bottom());
+        // The whole menu stays reachable on a 1366 x 768 screen, title bar and task bar taken.
+        const QSize minimo = frmAvvio->layout()->totalMinimumSize();
+        QVERIFY2(minimo.width() <= 1366 && minimo.height() <= 697,
+                 qPrintable(QString("%1 x %2").arg(minimo.width()).arg(minimo.height())));
         for (const char *n : {"imgInfo", "imgGuida", "imgCopyright", "imgEsci", "icoSito",
                               "icoTitolo", "icoSottotitolo"})
             QVERIFY2(figlio<ImmagineCliccabile>(frmAvvio, n), n);
