@@ -51,15 +51,23 @@ bool BarraSuggerimenti::eventFilter(QObject *obj, QEvent *e)
 void BarraSuggerimenti::mostra(QObject *obj, QMouseEvent *e)
 {
     if (m_frasi.contains(obj)) {
-        scrivi(m_frasi.value(obj));
+        auto *w = static_cast<QWidget *>(obj);
+        if (w->isEnabled()) {
+            scrivi(m_frasi.value(obj));
+            return;
+        }
+        // A disabled control takes no mouse: the move belongs to what lies behind it.
+        if (m_sfondi.contains(w->parentWidget())) scrivi(QString());
         return;
     }
     if (m_sfondi.contains(obj)) {
         // A move that reached a background by propagation from a child counts only when
-        // the pointer is on the background itself (not over an input field or a label).
+        // the pointer is on the background itself (not over an input field or a label) or
+        // over a disabled command, which takes no mouse.
         auto *w = static_cast<QWidget *>(obj);
         const QPoint pos = e->position().toPoint();
         QWidget *sotto = w->childAt(pos);
-        if (!sotto || m_sfondi.contains(sotto)) scrivi(QString());
+        if (!sotto || m_sfondi.contains(sotto) || (m_frasi.contains(sotto) && !sotto->isEnabled()))
+            scrivi(QString());
     }
 }

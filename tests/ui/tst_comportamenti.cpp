@@ -482,6 +482,12 @@ private slots:
         // The form itself is background too.
         QTest::mouseMove(m, QPoint(550, 440));
         QTRY_COMPARE(m->panInfo->text(), QString());
+        // A disabled control takes no mouse: the background under it empties the bar.
+        QTest::mouseMove(m->cmdSalva, QPoint(5, 5));
+        QTRY_COMPARE(m->panInfo->text(), QString("Salva la scheda corrente."));
+        m->cmdSalva->setEnabled(false);
+        QTest::mouseMove(m->cmdSalva, QPoint(20, 10));
+        QTRY_COMPARE(m->panInfo->text(), QString());
     }
 
     void testoIncollatoFiltrato_data()
