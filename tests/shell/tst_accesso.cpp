@@ -164,7 +164,9 @@ private slots:
     void invioNelCampo()
     {
         auto *menu = Finestre::trova("frmAvvio");
+        QVERIFY(QTest::qWaitForWindowActive(frmPassword));
         frmPassword->txtPassword->setFocus();
+        QVERIFY(frmPassword->findChild<QWidget *>("effPassword")->isVisible());
         digita(frmPassword->txtPassword, "   ");
         QVERIFY(!frmPassword->cmdOK->isEnabled());
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_Return);
@@ -272,6 +274,13 @@ private slots:
         f->cmdOK->click();
         QCOMPARE(messaggi, QStringList{kCompletata});
         QCOMPARE(valoreStore(), CriptaPassword("OFFICINA"));
+        {
+            // Only the value changes: the rest of the store stays as it was, byte for byte.
+            QFile letto(store());
+            QVERIFY(letto.open(QIODevice::ReadOnly));
+            QCOMPARE(letto.readAll(),
+                     "[Accesso]\r\nValore=" + CriptaPassword("OFFICINA").toLatin1() + "\r\n");
+        }
         QVERIFY(!f->isVisible());
         QVERIFY(frmPassword->isVisible());
         QCOMPARE(frmPassword->txtPassword->text(), QString());
