@@ -10,12 +10,12 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace
@@ -158,7 +158,8 @@ bool ComportamentoCampo::menuContestuale(QContextMenuEvent *e)
     if (!trovato) {
         // A toolkit whose menu we cannot rewire gets no Paste entry rather than an
         // unfiltered one.
-        const QString scorciatoia = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const QString scorciatoia =
+            QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
         for (QAction *a : menu->actions())
             if (!scorciatoia.isEmpty() && a->text().endsWith(u'\t' + scorciatoia))
                 a->setVisible(false);
@@ -176,8 +177,7 @@ bool ComportamentoCampo::rilascio(QDropEvent *e)
         return false;
     const QString grezzo = e->mimeData()->text();
     QString t = FiltraTestoIncollato(grezzo, m_riga.filtro);
-    if (m_riga.capacita > 0)
-        t = t.left(qMax<qsizetype>(0, m_riga.capacita - ed->text().size()));
+    if (m_riga.capacita > 0) t = t.left(qMax<qsizetype>(0, m_riga.capacita - ed->text().size()));
     if (t.isEmpty()) {
         e->ignore();
         return true;
@@ -204,8 +204,7 @@ bool ComportamentoCampo::eventoEditor(QEvent *e)
     bool mangiato = false;
     switch (e->type()) {
     case QEvent::ContextMenu:
-        Protetto([&] { mangiato = menuContestuale(static_cast<QContextMenuEvent *>(e)); },
-                 m_campo);
+        Protetto([&] { mangiato = menuContestuale(static_cast<QContextMenuEvent *>(e)); }, m_campo);
         // Accepted, or it travels on to the parent, which may open a menu of its own.
         if (mangiato) e->accept();
         return mangiato;
