@@ -67,8 +67,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setGeometry(217, 350, 160, 34);
-    cmdOK->setAutoDefault(false);
-    cmdEsci->setAutoDefault(false);
+    // Return on a focused button presses it; Return in a field only moves the focus.
+    cmdOK->setAutoDefault(true);
+    cmdEsci->setAutoDefault(true);
 
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

@@ -58,8 +58,10 @@ TfrmPassword::TfrmPassword(QWidget *parent)
     btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));
     btnCambiaPassword->setGeometry(30, 350, 328, 34);
 
+    // Return on a focused button presses it, as on any desktop; outside a dialog no button
+    // is pressed on Return from the field.
     for (QPushButton *b : {cmdOK, cmdEsci, btnCambiaPassword})
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
 
     lblMemory = new QLabel(QStringLiteral("lblMemory"), this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

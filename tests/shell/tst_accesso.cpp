@@ -351,6 +351,7 @@ private slots:
         QCOMPARE(f->focusWidget(), f->txtPasswordOld);
         QVERIFY(messaggi.isEmpty());
         QCOMPARE(valoreStore(), CriptaPassword("QUORVIDELSAMPY"));
+        QVERIFY(f->isVisible());
         // The highlight follows the focus.
         QVERIFY(f->findChild<QWidget *>("effPasswordOld")->isVisible());
         QVERIFY(!f->findChild<QWidget *>("effConferma")->isVisible());
@@ -367,6 +368,25 @@ private slots:
         QCOMPARE(f->txtPasswordOld->text(), QString());
         QCOMPARE(f->txtConferma->text(), QString());
         f->cmdEsci->click();
+    }
+
+    void invioSulPulsante()
+    {
+        // Return on a focused button presses it, in both windows.
+        QVERIFY(QTest::qWaitForWindowActive(frmPassword));
+        frmPassword->btnCambiaPassword->setFocus();
+        QTest::keyClick(frmPassword->btnCambiaPassword, Qt::Key_Return);
+        auto *f = frmCambiaPassword;
+        QVERIFY(f->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->txtPasswordOld->setText("quorvidelsampy");
+        f->txtPasswordNew->setText("nuova");
+        f->txtConferma->setText("nuova");
+        f->cmdOK->setFocus();
+        QTest::keyClick(f->cmdOK, Qt::Key_Return);
+        QCOMPARE(messaggi, QStringList{kCompletata});
+        QCOMPARE(valoreStore(), CriptaPassword("NUOVA"));
+        QVERIFY(frmPassword->isVisible());
     }
 
     void erroreDiScrittura()
