@@ -44,7 +44,7 @@ int Dialogo::exec()
 
 void Dialogo::showEvent(QShowEvent *e)
 {
-    // Return never presses a button, not even the focused one.
+    // No button is the default: Return in a field never presses one.
     for (QPushButton *b : findChildren<QPushButton *>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -56,9 +56,14 @@ void Dialogo::showEvent(QShowEvent *e)
 void Dialogo::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Only a focused button answers Return, as on any desktop; Return in a field has
+        // done its own work (moving the focus) before it gets here.
+        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && b->isEnabled()) b->click();
+        e->accept();
+        return;
+    case Qt::Key_Escape:
         e->accept();
         return;
     default:

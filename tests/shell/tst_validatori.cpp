@@ -390,7 +390,8 @@ private slots:
         QCOMPARE(d->campo->text(), campo);
     }
 
-    // Return moves onto "Controlla" and does not press it; Tab still moves on.
+    // Return in the field moves onto "Controlla" without pressing it; a Return on the
+    // focused button then presses it. Tab still moves on.
     void invioPortaSulPulsanteSenzaPremerlo_data()
     {
         QTest::addColumn<Validatore>("tipo");
@@ -408,10 +409,11 @@ private slots:
         d->campo->setText("1");
         QTest::keyClick(d->campo, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), d->btnControlla);
-        QTest::keyClick(d->btnControlla, Qt::Key_Return);
-        QTest::keyClick(d->btnControlla, Qt::Key_Enter);
         QVERIFY(messaggi.isEmpty());
         QVERIFY(d->isVisible());
+        QTest::keyClick(d->btnControlla, Qt::Key_Return);
+        QCOMPARE(messaggi.size(), 1);
+        if (!d->isVisible()) return;
         d->campo->setFocus();
         QTest::keyClick(d->campo, Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != d->campo);

@@ -183,12 +183,9 @@ private slots:
         bool ancoraAperto = false;
         suDialogo([&](QDialog *d) {
             QTest::keyClick(d, Qt::Key_Escape);
+            // Return in a field presses no button.
             QTest::keyClick(d->findChild<QLineEdit *>("txtNome"), Qt::Key_Return);
-            // Not even a focused button is pressed by Return.
-            auto *chiudi = d->findChild<QPushButton *>("btnChiudi");
-            chiudi->setFocus();
-            QTest::keyClick(chiudi, Qt::Key_Return);
-            QTest::keyClick(chiudi, Qt::Key_Enter);
+            QTest::keyClick(d->findChild<QLineEdit *>("txtNome"), Qt::Key_Enter);
             ancoraAperto = d->isVisible();
             // No title-bar buttons: no close box to press.
             QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
@@ -197,6 +194,29 @@ private slots:
         });
         ApriModale<DialogoProva>(&chiamante);
         QVERIFY(ancoraAperto);
+    }
+
+    // A focused button answers Return and Enter, as on any desktop.
+    void pulsanteConIlFuocoPremutoDaInvio_data()
+    {
+        QTest::addColumn<int>("tasto");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void pulsanteConIlFuocoPremutoDaInvio()
+    {
+        QFETCH(int, tasto);
+        QWidget chiamante;
+        bool chiusoDaInvio = false;
+        suDialogo([&](QDialog *d) {
+            auto *chiudi = d->findChild<QPushButton *>("btnChiudi");
+            chiudi->setFocus();
+            QTest::keyClick(chiudi, Qt::Key(tasto));
+            chiusoDaInvio = !d->isVisible();
+            if (!chiusoDaInvio) chiudi->click();
+        });
+        ApriModale<DialogoProva>(&chiamante);
+        QVERIFY(chiusoDaInvio);
     }
 
     void chiusuraDalSistemaSoloPerLeListeMassimizzate()
