@@ -346,7 +346,7 @@ void TestStampaScheda::pdfNonScrivibile_data()
     QTest::newRow("disco pieno") << false;
 }
 
-// R11: a file that cannot be written is a reported failure, never a success.
+// A file that cannot be written is a reported failure, never a success.
 void TestStampaScheda::pdfNonScrivibile()
 {
     QFETCH(bool, cartella);
