@@ -6,6 +6,7 @@ bash scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENNOMAR_TESTS=OFF >/dev/null
 cmake --build build-release -j"$(nproc)"
 for b in build-release/bench/bench_*; do
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" "$@"
 done
