@@ -16,8 +16,12 @@ void CaricaScheda(QWidget *editor, const Scheda &scheda, qint64 posizione)
         if (!controllo.isEmpty()) ScriviNelControllo(editor, controllo, scheda.testo(i));
     }
     ScriviNelControllo(editor, QStringLiteral("lblPosizione"), QString::number(posizione));
-    const QMetaObject *mo = editor->metaObject();
-    if (mo->indexOfMethod("SchedaCaricata()") >= 0)
+    AvvisaSchedaCaricata(editor);
+}
+
+void AvvisaSchedaCaricata(QWidget *editor)
+{
+    if (editor && editor->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
         QMetaObject::invokeMethod(editor, "SchedaCaricata", Qt::DirectConnection);
 }
 

@@ -11,5 +11,9 @@ class Scheda;
 // depend on the loaded values) gets its slot "SchedaCaricata()" called, when it has one.
 void CaricaScheda(QWidget *editor, const Scheda &scheda, qint64 posizione);
 
+// Tells an editor that a record was written into its controls (its slot "SchedaCaricata()",
+// when it has one).
+void AvvisaSchedaCaricata(QWidget *editor);
+
 // The same on the registered window nomeFinestra; false when there is no such window.
 bool CaricaScheda(const QString &nomeFinestra, const Scheda &scheda, qint64 posizione);

@@ -2,6 +2,7 @@
 
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
+#include "ui/CaricaScheda.h"
 #include "ui/Finestre.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ QString LeggiDalControllo(QWidget *finestra, const QString &nome)
 }
 
 bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
-                     const Risultato &risultato)
+                     const Risultato &risultato, bool rifila)
 {
     const QString k = Rifila(chiave);
     bool trovata = false;
@@ -76,8 +77,13 @@ bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
         if (voce.chiave != k) continue;
         trovata = true;
         QWidget *bersaglio = Finestre::trova(voce.finestra);
-        for (const ValoreControllo &c : voce.campi)
-            ScriviNelControllo(bersaglio, c.controllo, Rifila(risultato.value(c.valore)));
+        bool caricata = false;
+        for (const ValoreControllo &c : voce.campi) {
+            const QString valore = risultato.value(c.valore);
+            ScriviNelControllo(bersaglio, c.controllo, rifila ? Rifila(valore) : valore);
+            caricata = caricata || c.controllo == u"lblPosizione";
+        }
+        if (caricata) AvvisaSchedaCaricata(bersaglio);
     }
     return trovata;
 }

@@ -42,7 +42,9 @@ bool ScriviNellaFinestra(const QString &nomeFinestra, const QString &nome, const
 QString LeggiDalControllo(QWidget *finestra, const QString &nome);
 
 // Compares the trimmed chiave with every row of the table, each on its own, and for each
-// matching row writes the named result values, trimmed, into the row's window. A value name
-// missing from risultato writes the empty text. Returns true when some row matched.
+// matching row writes the named result values, trimmed (unless rifila is false), into the
+// row's window. A value name missing from risultato writes the empty text. A row that writes
+// lblPosizione has loaded a record, and its editor is told so (AvvisaSchedaCaricata).
+// Returns true when some row matched.
 bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
-                     const Risultato &risultato);
+                     const Risultato &risultato, bool rifila = true);

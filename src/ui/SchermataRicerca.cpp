@@ -8,7 +8,6 @@
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/EditorScheda.h"
-#include "ui/Finestre.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
@@ -16,7 +15,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
 #include <cstring>
 
@@ -44,22 +42,15 @@ QString ValoreScheda(const Scheda &s, qint64 posizione, const QString &nome)
 bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabella, const Scheda &s,
                            qint64 posizione)
 {
+    // The values the rows of this key name. They are written untrimmed: a joined name keeps
+    // its blank when one half is empty.
     const QString k = Rifila(chiave);
-    bool trovata = false;
-    for (const VoceChiave &voce : tabella) {
-        if (voce.chiave != k) continue;
-        trovata = true;
-        QWidget *bersaglio = Finestre::trova(voce.finestra);
-        bool intera = false;
-        for (const ValoreControllo &c : voce.campi) {
-            ScriviNelControllo(bersaglio, c.controllo, ValoreScheda(s, posizione, c.valore));
-            intera = intera || c.valore == kValorePosizione;
-        }
-        // An editor that has more to do after a load hears of it, as after CaricaScheda().
-        if (intera && bersaglio && bersaglio->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
-            QMetaObject::invokeMethod(bersaglio, "SchedaCaricata", Qt::DirectConnection);
-    }
-    return trovata;
+    Risultato risultato;
+    for (const VoceChiave &voce : tabella)
+        if (voce.chiave == k)
+            for (const ValoreControllo &c : voce.campi)
+                risultato.insert(c.valore, ValoreScheda(s, posizione, c.valore));
+    return ScriviPerChiave(k, tabella, risultato, false);
 }
 
 TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca parametri)
