@@ -31,6 +31,10 @@ public:
     qint64 aggiungi(const QByteArray &record); // the new position, or -1
     // Reads every whole record in file order; the callback returns false to stop early.
     bool scorri(const std::function<bool(qint64 posizione, const char *record)> &visita);
+    // Reads every whole record in file order like scorri(), but a failed read does not end
+    // the scan: it goes on record by record, skipping the records that cannot be read.
+    // Returns how many were skipped.
+    qint64 scorriTutte(const std::function<void(qint64 posizione, const char *record)> &visita);
 
     const QString &percorso() const { return m_percorso; }
     int dimensioneRecord() const { return m_dimensione; }

@@ -290,10 +290,8 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
     const qint64 totale = archivio.conta();
     esito.righe.reserve(totale);
     esito.numeri.reserve(totale);
-    qint64 lette = 0;
     QStringList valori;
-    auto accogli = [&](qint64 posizione, const char *record) {
-        lette = posizione;
+    const qint64 saltate = archivio.scorriTutte([&](qint64 posizione, const char *record) {
         Lettura l = Lettura::Illeggibile;
         try {
             l = leggi(record, valori);
@@ -306,18 +304,8 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
         } else if (l == Lettura::Illeggibile) {
             esito.illeggibili = true;
         }
-        return true;
-    };
-    if (!archivio.scorri(accogli)) {
-        // The block read failed: go on record by record, skipping those that cannot be read.
-        QByteArray record;
-        for (qint64 k = lette + 1; k <= totale; ++k) {
-            if (archivio.leggi(k, record))
-                accogli(k, record.constData());
-            else
-                esito.illeggibili = true;
-        }
-    }
+    });
+    if (saltate > 0) esito.illeggibili = true;
     return esito;
 }
 

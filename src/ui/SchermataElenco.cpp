@@ -212,29 +212,13 @@ void TSchermataElenco::RiempiElenco()
             difetti = true;
             break;
         }
-        return true;
     };
 
     ArchivioSchede a(PercorsoProgramma(ae.file), t.dimensione());
     if (!a.apri(ArchivioSchede::Modo::Lettura)) {
         difetti = true;
     } else {
-        qint64 ultima = 0;
-        const bool ok = a.scorri([&](qint64 k, const char *record) {
-            ultima = k;
-            return visita(k, record);
-        });
-        if (!ok) {
-            // A block that failed: go on record by record, leaving out the ones that fail.
-            const qint64 n = a.conta();
-            QByteArray dati;
-            for (qint64 k = ultima + 1; k <= n; ++k) {
-                if (a.leggi(k, dati))
-                    visita(k, dati.constData());
-                else
-                    difetti = true;
-            }
-        }
+        if (a.scorriTutte(visita) > 0) difetti = true;
         a.chiudi();
     }
     lstRecords->Riempi(std::move(righe), m_parametri.ordinato);
