@@ -1,6 +1,6 @@
 // Brennomar: start-up only.
-#include "shell/Disegni.h"
-#include "shell/programma/AvvioProgramma.h"
+#include "ui/Disegni.h"
+#include "programma/AvvioProgramma.h"
 #include "ui/Applicazione.h"
 #include "ui/Programma.h"
 

@@ -1,9 +1,9 @@
 #include "registries/CampiAnagrafica.h"
 
 #include "common/Testo.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Disegni.h"
-#include "shell/Guida.h"
+#include "ui/AllegaCartella.h"
+#include "ui/Disegni.h"
+#include "ui/Guida.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Shell.h"
 

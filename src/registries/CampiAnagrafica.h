@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Validatori.h"
+#include "ui/Validatori.h"
 #include "ui/EditorScheda.h"
 
 // What the customer and supplier editors share: the command column, the hints that are the

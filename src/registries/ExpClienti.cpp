@@ -1,7 +1,7 @@
 #include "registries/ExpClienti.h"
 
 #include "common/Tracciati.h"
-#include "shell/Guida.h"
+#include "ui/Guida.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;
 

@@ -1,7 +1,7 @@
 #include "registries/ExpFornitori.h"
 
 #include "common/Tracciati.h"
-#include "shell/Guida.h"
+#include "ui/Guida.h"
 
 TfrmExpFornitori *frmExpFornitori = nullptr;
 

@@ -3,7 +3,7 @@
 #include "common/Elenchi.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 
 TfrmRicontatta *frmRicontatta = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "common/Elenchi.h"
 #include "common/Tracciati.h"
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 

@@ -1,7 +1,7 @@
 #include "shell/Avvio.h"
 
-#include "shell/Disegni.h"
-#include "shell/Guida.h"
+#include "ui/Disegni.h"
+#include "ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Produttore.h"
 #include "shell/Splash.h"

@@ -1,6 +1,6 @@
 #include "shell/Info.h"
 
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 #include "shell/Produttore.h"
 #include "ui/Aspetto.h"
 #include "ui/Collegamento.h"

@@ -4,7 +4,7 @@
 #include "common/Crypt.h"
 #include "common/FileIni.h"
 #include "common/Testo.h"
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
 #include "ui/Messaggi.h"

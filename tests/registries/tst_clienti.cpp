@@ -7,8 +7,8 @@
 #include "common/Tracciati.h"
 #include "registries/Clienti.h"
 #include "reports/AnteprimaReport.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
+#include "ui/AllegaCartella.h"
+#include "ui/Guida.h"
 #include "ui/CaricaScheda.h"
 
 #include <QMouseEvent>

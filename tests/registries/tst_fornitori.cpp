@@ -5,7 +5,7 @@
 #include "common/Province.h"
 #include "common/Tracciati.h"
 #include "registries/Fornitori.h"
-#include "shell/Guida.h"
+#include "ui/Guida.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 #include "common/FileIni.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
-#include "shell/programma/AvvioProgramma.h"
+#include "programma/AvvioProgramma.h"
 #include "ui/Finestre.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"

@@ -2,11 +2,11 @@
 // copyright windows.
 #include "common/Ambiente.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
-#include "shell/programma/AvvioProgramma.h"
+#include "programma/AvvioProgramma.h"
 #include "ui/Collegamento.h"
 #include "ui/Finestra.h"
 #include "ui/Finestre.h"

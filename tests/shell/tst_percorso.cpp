@@ -6,7 +6,7 @@
 #include "registries/Clienti.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
-#include "shell/programma/AvvioProgramma.h"
+#include "programma/AvvioProgramma.h"
 #include "ui/Finestre.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"

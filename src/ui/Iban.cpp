@@ -1,4 +1,4 @@
-#include "shell/Iban.h"
+#include "ui/Iban.h"
 
 #include "common/Controlli.h"
 

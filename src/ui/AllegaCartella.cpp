@@ -1,9 +1,9 @@
-#include "shell/AllegaCartella.h"
+#include "ui/AllegaCartella.h"
 
 #include "common/Ambiente.h"
 #include "common/Testo.h"
 #include "common/Win1252.h"
-#include "shell/DisegniDialoghi.h"
+#include "ui/DisegniDialoghi.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"

@@ -1,4 +1,4 @@
-#include "shell/CodFisc.h"
+#include "ui/CodFisc.h"
 
 #include "common/Controlli.h"
 

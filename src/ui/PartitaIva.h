@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DialogoControllo.h"
+#include "ui/DialogoControllo.h"
 
 // The VAT-number check: the check digit of an 11-digit partita IVA and the issuing office.
 class TfrmPartitaIva : public DialogoControllo

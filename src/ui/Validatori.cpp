@@ -1,10 +1,10 @@
-#include "shell/Validatori.h"
+#include "ui/Validatori.h"
 
 #include "common/Testo.h"
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
-#include "shell/Iban.h"
-#include "shell/PartitaIva.h"
+#include "ui/Carta.h"
+#include "ui/CodFisc.h"
+#include "ui/Iban.h"
+#include "ui/PartitaIva.h"
 #include "ui/ApriModale.h"
 
 void ApriValidatore(QWidget *editor, Validatore tipo, const QString &testoCampo)

@@ -1,7 +1,7 @@
-#include "shell/Guida.h"
+#include "ui/Guida.h"
 
 #include "common/Ambiente.h"
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/Collegamento.h"

@@ -1,4 +1,4 @@
-#include "shell/Carta.h"
+#include "ui/Carta.h"
 
 #include "common/Controlli.h"
 

@@ -1,7 +1,7 @@
-#include "shell/Logo.h"
+#include "ui/Logo.h"
 
 #include "common/Ambiente.h"
-#include "shell/DisegniDialoghi.h"
+#include "ui/DisegniDialoghi.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
 #include "ui/ImmagineCliccabile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DialogoControllo.h"
+#include "ui/DialogoControllo.h"
 
 // The tax-code check: the check character of a 16-character codice fiscale.
 class TfrmCodFisc : public DialogoControllo

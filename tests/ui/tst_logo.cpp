@@ -1,7 +1,7 @@
 // The company logo: Logo.bmp in the program folder, the logo dialog and CaricaLogo.
 #include "common/Ambiente.h"
-#include "shell/DisegniDialoghi.h"
-#include "shell/Logo.h"
+#include "ui/DisegniDialoghi.h"
+#include "ui/Logo.h"
 #include "ui/ApriModale.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"

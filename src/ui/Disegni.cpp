@@ -1,4 +1,4 @@
-#include "shell/Disegni.h"
+#include "ui/Disegni.h"
 
 #include <QFont>
 #include <QFontMetrics>

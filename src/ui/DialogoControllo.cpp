@@ -1,4 +1,4 @@
-#include "shell/DialogoControllo.h"
+#include "ui/DialogoControllo.h"
 
 #include "ui/Aspetto.h"
 #include "ui/Messaggi.h"

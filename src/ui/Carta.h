@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DialogoControllo.h"
+#include "ui/DialogoControllo.h"
 
 // The payment-card check: the Luhn check digit and the card family.
 class TfrmCarta : public DialogoControllo

@@ -1,4 +1,4 @@
-#include "shell/PartitaIva.h"
+#include "ui/PartitaIva.h"
 
 #include "common/Controlli.h"
 

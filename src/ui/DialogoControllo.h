@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DisegniDialoghi.h"
+#include "ui/DisegniDialoghi.h"
 #include "ui/Comportamenti.h"
 #include "ui/Dialogo.h"
 

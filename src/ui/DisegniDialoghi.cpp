@@ -1,4 +1,4 @@
-#include "shell/DisegniDialoghi.h"
+#include "ui/DisegniDialoghi.h"
 
 #include <QFont>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // The attachments dialog: slots filled from the caller, copies into the attachments folder,
 // the overwrite question, failed copies, "Apri", and the values written back by caller key.
 #include "common/Ambiente.h"
-#include "shell/AllegaCartella.h"
+#include "ui/AllegaCartella.h"
 #include "ui/Finestre.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"

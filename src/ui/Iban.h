@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/DialogoControllo.h"
+#include "ui/DialogoControllo.h"
 
 // The IBAN check: its MOD 97 check digits.
 class TfrmIban : public DialogoControllo
