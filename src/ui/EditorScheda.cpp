@@ -388,7 +388,9 @@ void EditorScheda::costruisci()
     collegaComando(QStringLiteral("cmdUltimo"), [this] { NavigaArchivio(Comando::Ultimo); });
     if (!m_descr.titoloStampa.isEmpty()) {
         collegaComando(QStringLiteral("cmdStampa"), [this] { StampaSchedaCorrente(); });
-        collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
+        // Not every card has a preview command.
+        if (comando(QStringLiteral("cmdAnteprima")))
+            collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
         if (!m_descr.filePdf.isEmpty())
             collegaComando(QStringLiteral("cmdPDF"), [this] { PdfSchedaCorrente(); });
     }

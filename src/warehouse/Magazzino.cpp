@@ -159,12 +159,12 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     recapiti.immaginePulsante = Immagine(Disegni::Tessera(Disegni::Soggetto::Fornitori), 24);
 
     EditorScheda::CampoEditor sottoscorta =
-        Quantita("txtSottoscorta", "Avviso sottoscorta n.", 2, 0, 2);
+        Quantita("txtSottoscorta", "Avviso sottoscorta n.", 2, 0, 3);
     sottoscorta.dopo = QStringLiteral("pezzi rimasti.");
 
     // The rate combo: two decimals, an empty field stays empty, so does a text that is not a
     // number; its entries are the rates read on each showing.
-    EditorScheda::CampoEditor iva = Voce("txtPercIva", "Perc. IVA:", 2, 1, 1, F::Decimali);
+    EditorScheda::CampoEditor iva = Voce("txtPercIva", "Perc. IVA:", 2, 1, 2, F::Decimali);
     iva.normalizza = N::Importo(2, QString(), QString());
     iva.azzeraScelta = true;
     iva.elenco = LeggiAliquoteIva();
@@ -191,7 +191,7 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
         Importo("txtCosto", "Costo:", 2, 0, 2),
         ConPulsanti(Importo("txtValore", "Valore (costo x giacenza):", 2, 0, 3),
                     {{QStringLiteral("btnValore"), QStringLiteral("Calcola valore")}}),
-        Importo("txtPrezzo", "Prezzo:", 2, 1, 2),
+        Importo("txtPrezzo", "Prezzo:", 2, 1, 3),
         iva,
         ConPulsanti(Importo("txtPrezzo_con_Iva", "Prezzo con IVA:", 2, 1, 4),
                     {{QStringLiteral("btnCalcola"), QStringLiteral("Calcola")},
