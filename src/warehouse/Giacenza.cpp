@@ -86,13 +86,12 @@ TfrmGiacenza::TfrmGiacenza(QWidget *proprietario) : Dialogo(proprietario, QSize(
     setWindowTitle(QStringLiteral(" Aggiornamento giacenza"));
     ::Aspetto::Sfumatura(this, QColor(0xDC, 0xE6, 0xF0), Qt::white);
 
-    imgTitolo = new QLabel(this);
+    imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
     imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
     imgTitolo->setGeometry(0, 0, 380, 72);
-    imgTitolo->setPixmap(Disegni::Intestazione(
-        QSize(380, 72), Disegni::Icona::Info, QStringLiteral("Aggiornamento giacenza"),
-        {QStringLiteral("Calcolare il totale e applicarlo alla scheda.")},
-        QColor(0x1F, 0x4F, 0xA8)));
+    imgTitolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 19, true));
+    imgTitolo->setIndent(20);
+    imgTitolo->setStyleSheet(QStringLiteral("color: white; background: #1F4FA8;"));
     imgMerce = new QLabel(this);
     imgMerce->setObjectName(QStringLiteral("imgMerce"));
     imgMerce->setGeometry(300, 8, 56, 56);

@@ -472,6 +472,10 @@ bool TfrmMagazzino::btnValoreClick()
 
 void TfrmMagazzino::apriGiacenza(bool aggiungi)
 {
+    // The dialog would turn a stock it cannot read into 0 as soon as its field is left.
+    if (!numeriLeggibili({kGiacenza}, QStringLiteral("Correggere la giacenza prima di "
+                                                     "aggiornarla.")))
+        return;
     if (Vuoto(testo(kGiacenza))) scrivi(kGiacenza, kZero);
     const QString giacenza = Rifila(testo(kGiacenza));
     ApriModale<TfrmGiacenza>(this, QString(),
