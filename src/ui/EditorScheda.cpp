@@ -397,6 +397,19 @@ void EditorScheda::costruisci()
     if (auto *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
 }
 
+EditorScheda::CampoEditor EditorScheda::Voce(const char *controllo, const char *etichetta,
+                                             int sezione, int riga, int peso, Filtro filtro)
+{
+    CampoEditor c;
+    c.controllo = QString::fromLatin1(controllo);
+    c.etichetta = QString::fromUtf8(etichetta);
+    c.sezione = sezione;
+    c.riga = riga;
+    c.peso = peso;
+    c.filtro = filtro;
+    return c;
+}
+
 QAbstractButton *EditorScheda::comando(const QString &nome) const
 {
     return findChild<QAbstractButton *>(nome);

@@ -60,6 +60,10 @@ public:
         Qt::Alignment allineamento = {};    // of the text inside the field; default left
     };
 
+    // A field of the card with its place (section, row, width share) and key filter.
+    static CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
+                            int peso, Filtro filtro = Filtro::Nessuno);
+
     // One framed section of the card: its picture on the left.
     struct Sezione {
         QPixmap immagine;

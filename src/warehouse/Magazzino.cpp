@@ -64,24 +64,12 @@ QString NomeCampo(const QString &controllo)
     return nomi.value(controllo, controllo);
 }
 
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
-                               int peso, Filtro filtro = Filtro::Nessuno)
-{
-    EditorScheda::CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
-}
-
 // An amount: decimal keys, normalised to 2..4 decimals, right-aligned.
 EditorScheda::CampoEditor Importo(const char *controllo, const char *etichetta, int sezione,
                                   int riga, int peso)
 {
-    EditorScheda::CampoEditor c = Voce(controllo, etichetta, sezione, riga, peso, F::Decimali);
+    EditorScheda::CampoEditor c =
+        EditorScheda::Voce(controllo, etichetta, sezione, riga, peso, F::Decimali);
     c.normalizza = N::Importo(4, kZeroImporto, kZeroImporto);
     c.allineamento = Qt::AlignRight | Qt::AlignVCenter;
     return c;
@@ -91,7 +79,8 @@ EditorScheda::CampoEditor Importo(const char *controllo, const char *etichetta, 
 EditorScheda::CampoEditor Quantita(const char *controllo, const char *etichetta, int sezione,
                                    int riga, int peso)
 {
-    EditorScheda::CampoEditor c = Voce(controllo, etichetta, sezione, riga, peso, F::Cifre);
+    EditorScheda::CampoEditor c =
+        EditorScheda::Voce(controllo, etichetta, sezione, riga, peso, F::Cifre);
     c.normalizza = N::Intero(kZero);
     c.allineamento = Qt::AlignCenter;
     return c;

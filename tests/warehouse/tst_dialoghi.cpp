@@ -46,22 +46,12 @@ class TestDialoghi : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Finestre::registra("frmAvvio", new QWidget);
-        f = new TfrmMagazzino;
-        Finestre::registra("frmMagazzino", f);
-        frmMagazzino = f;
-    }
+    void initTestCase() { f = RegistraEditore("frmMagazzino", &frmMagazzino); }
     void cleanupTestCase() { Finestre::distruggiTutte(); }
     void init()
     {
         b.prepara();
-        f->hide();
-        f->mostra();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        b.messaggi.clear();
+        b.mostra(f);
     }
     void cleanup() { b.chiudi(); }
 

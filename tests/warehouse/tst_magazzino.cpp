@@ -39,14 +39,6 @@ class TestMagazzino : public QObject
         return Scheda(TArticolo(), b.leggi(kArchivio).mid((k - 1) * kDim, kDim));
     }
     QString posizione() { return f->lblPosizione()->text(); }
-    void mostra()
-    {
-        f->hide();
-        f->mostra();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        b.messaggi.clear();
-    }
     QComboBox *iva() { return Figlio<QComboBox>(f, "txtPercIva"); }
     QStringList voci(QComboBox *c)
     {
@@ -57,18 +49,12 @@ class TestMagazzino : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Finestre::registra("frmAvvio", new QWidget);
-        f = new TfrmMagazzino;
-        Finestre::registra("frmMagazzino", f);
-        frmMagazzino = f;
-    }
+    void initTestCase() { f = RegistraEditore("frmMagazzino", &frmMagazzino); }
     void cleanupTestCase() { Finestre::distruggiTutte(); }
     void init()
     {
         b.prepara();
-        mostra();
+        b.mostra(f);
     }
     void cleanup() { b.chiudi(); }
 
@@ -457,7 +443,7 @@ private slots:
             QVERIFY(QDir().mkdir(b.percorso("Quadrivel.ini")));
         else if (!ini.isEmpty())
             QVERIFY(b.scrivi("Quadrivel.ini", ini));
-        mostra();
+        b.mostra(f);
         QCOMPARE(this->voci(iva()), voci);
         QCOMPARE(iva()->currentIndex(), -1);
         QCOMPARE(iva()->currentText(), QString());
@@ -470,7 +456,7 @@ private slots:
         else
             QFile::remove(b.percorso("Quadrivel.ini"));
         QVERIFY(b.scrivi("Quadrivel.ini", "[aliquote iva]\nALIQUOTA 3=8\n"));
-        mostra();
+        b.mostra(f);
         QCOMPARE(this->voci(iva()).value(2), QString("8"));
     }
 
@@ -612,15 +598,7 @@ private slots:
 
     void guida()
     {
-        QString argomento, testo;
-        QTimer::singleShot(0, this, [&] {
-            auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-            QVERIFY(g);
-            argomento = g->lblTitolo->text();
-            testo = g->testo();
-            g->btnChiudi->click();
-        });
-        Clic(f, "cmdGuida");
+        const auto [argomento, testo] = LeggiGuidaAperta(f);
         QCOMPARE(argomento, QString("Applicazione Magazzino Autoricambi."));
         const QStringList paragrafi = testo.split("\r\n\r\n");
         QCOMPARE(paragrafi.size(), 12);
