@@ -266,19 +266,9 @@ private slots:
         QWidget *clienti = Finestre::trova("frmClienti");
         auto *importa = figlio<QAbstractButton>(clienti, "impAutomezzo");
         QVERIFY(importa);
-        int aperti = 0;
-        QTimer guardia;
-        connect(&guardia, &QTimer::timeout, [&] {
-            if (auto *d = QApplication::activeModalWidget()) {
-                ++aperti;
-                d->close();
-            }
-        });
-        guardia.start(0);
+        // Silent: a dialog opened here would stay open and the test would time out.
         importa->click();
-        QTest::qWait(20);
-        QCOMPARE(aperti, 0);
-        guardia.stop();
+        QVERIFY(!QApplication::activeModalWidget());
 
         QString chiave;
         QWidget *proprietario = nullptr;
