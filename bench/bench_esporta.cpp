@@ -132,8 +132,15 @@ void ContenutoClienti(benchmark::State &state)
     CreaClienti(10000);
     TfrmExpClienti finestra;
     finestra.show();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(finestra.ContenutoGriglia().size());
+    // Its floor: the same number of bytes written plainly, what the export then costs at least.
+    const qint64 byte = finestra.ContenutoGriglia().size();
+    const QString piano = PercorsoProgramma(QStringLiteral("Contenuto.piano"));
+    Confronto confronto(state);
+    for (auto _ : state) {
+        confronto.Figura([&] { benchmark::DoNotOptimize(finestra.ContenutoGriglia().size()); });
+        confronto.Scrittura(piano, byte);
+    }
+    confronto.Riporta();
 }
 } // namespace
 
