@@ -296,8 +296,9 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : EditorScheda(Descrizione(), pare
     Collega<TfrmMagazzino>(QStringLiteral("cmdFile"), &TfrmMagazzino::cmdFileClick);
     Collega<TfrmMagazzino>(QStringLiteral("cmdGuida"), &TfrmMagazzino::cmdGuidaClick);
     Collega<TfrmMagazzino>(QStringLiteral("impFornitore"), &TfrmMagazzino::impFornitoreClick);
-    // cmdTrova, cmdSottoscorta and cmdEsporta open the article search, the under-stock list
-    // and the export, which are connected where those windows are built.
+    Collega<TfrmMagazzino>(QStringLiteral("cmdTrova"), &TfrmMagazzino::cmdTrovaClick);
+    Collega<TfrmMagazzino>(QStringLiteral("cmdSottoscorta"), &TfrmMagazzino::cmdSottoscortaClick);
+    Collega<TfrmMagazzino>(QStringLiteral("cmdEsporta"), &TfrmMagazzino::cmdEsportaClick);
 }
 
 QString TfrmMagazzino::testo(const QString &controllo)
@@ -521,6 +522,22 @@ void TfrmMagazzino::cmdGuidaClick()
 
 void TfrmMagazzino::impFornitoreClick()
 {
-    // Opens the supplier search (frmTrovaFornitori) with the key "magazzino", which writes the
-    // chosen supplier's name, contact and ordering method into this card.
+    // The supplier search belongs to the registries: opened by its name, it writes the chosen
+    // supplier's name, contact and ordering method into this card itself.
+    ApriModale(this, QStringLiteral("frmTrovaFornitori"), QStringLiteral("magazzino"));
+}
+
+void TfrmMagazzino::cmdTrovaClick()
+{
+    ApriModale(this, QStringLiteral("frmTrovaMagazzino"), QStringLiteral("magazzino"));
+}
+
+void TfrmMagazzino::cmdSottoscortaClick()
+{
+    ApriModale(this, QStringLiteral("frmSottoscorta"));
+}
+
+void TfrmMagazzino::cmdEsportaClick()
+{
+    ApriModale(this, QStringLiteral("frmExpMagazzino"));
 }

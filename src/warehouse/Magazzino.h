@@ -39,7 +39,10 @@ public:
     void cmdWebClick();
     void cmdFileClick();
     void cmdGuidaClick();
-    void impFornitoreClick();
+    void impFornitoreClick();   // supplier picker, key "magazzino"
+    void cmdTrovaClick();       // article search, key "magazzino"
+    void cmdSottoscortaClick(); // under-stock list
+    void cmdEsportaClick();     // spreadsheet export of the archive
 
 protected:
     void FormShow() override;
