@@ -4,6 +4,8 @@
 #include "../registries/BancoEditori.h"
 
 #include "common/Tracciati.h"
+#include "ui/AllegaCartella.h"
+#include "ui/Dialogo.h"
 #include "ui/Guida.h"
 #include "warehouse/Magazzino.h"
 
@@ -505,6 +507,50 @@ private slots:
                          "compilare il campo relativo alla marca dell'articolo."));
         QVERIFY(Figlio<QLineEdit>(f, "txtMarca")->hasFocus());
         QVERIFY(b.aperti.isEmpty());
+    }
+
+    // The pickers and lists of other windows are opened by their registered names, with the
+    // caller key the warehouse is known by; a name without a dialog stays silent.
+    void comandiPerNome()
+    {
+        QStringList aperti;
+        const QStringList nomi = {"frmTrovaFornitori", "frmTrovaMagazzino", "frmSottoscorta",
+                                  "frmExpMagazzino"};
+        Clic(f, "cmdTrova"); // nothing registered yet
+        for (const QString &nome : nomi)
+            Finestre::registraFabbrica(nome, [&aperti, nome](QWidget *p) -> QDialog * {
+                auto *d = new Dialogo(p);
+                QTimer::singleShot(0, d, [d, nome, &aperti] {
+                    aperti << nome + "/" + d->ChiaveChiamante();
+                    d->done(QDialog::Accepted);
+                });
+                return d;
+            });
+        for (const char *c : {"impFornitore", "cmdTrova", "cmdSottoscorta", "cmdEsporta"})
+            Clic(f, c);
+        for (const QString &nome : nomi)
+            Finestre::registraFabbrica(nome, {});
+        QCOMPARE(aperti, QStringList({"frmTrovaFornitori/magazzino", "frmTrovaMagazzino/magazzino",
+                                      "frmSottoscorta/lblMemory", "frmExpMagazzino/lblMemory"}));
+        QCOMPARE(b.messaggi.size(), 0);
+    }
+
+    // The attachments dialog opens with the card's slots and writes them back by its key.
+    void allegati()
+    {
+        Imposta(f, "lblFile01", " listino.pdf ");
+        Imposta(f, "lblDesc01", "Listino");
+        QTimer::singleShot(0, this, [] {
+            auto *d = qobject_cast<TfrmAllegaCartella *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->ChiaveChiamante(), QString("magazzino"));
+            QCOMPARE(d->txtFile[0]->text(), QString("listino.pdf"));
+            d->txtDesc[0]->setText(" Listino 2024 ");
+            d->btnApplica->click();
+        });
+        Clic(f, "cmdFile");
+        QCOMPARE(Testo(f, "lblDesc01"), QString("Listino 2024"));
+        QCOMPARE(Testo(f, "lblFile01"), QString("listino.pdf"));
     }
 
     // Duplicate keeps the card but no attachments and no folder; the folder text of a stored
