@@ -299,7 +299,10 @@ void EditorScheda::costruisci()
         m.azzeraScelta = c->azzeraScelta;
         m.normalizza = c->normalizza;
         const int k = m_descr.tracciato ? m_descr.tracciato->indiceControllo(c->controllo) : -1;
-        if (k >= 0) m.capacita = m_descr.tracciato->campo(k).capacita;
+        if (c->capacita >= 0)
+            m.capacita = c->capacita;
+        else if (k >= 0)
+            m.capacita = m_descr.tracciato->campo(k).capacita;
         comportamenti << m;
     }
     for (int i = 1; i < ordine.size(); ++i)

@@ -58,6 +58,7 @@ public:
         QList<PulsanteCampo> pulsantiTesto; // text buttons after the field, in this order
         QString dopo;                       // a short text after the field ("%")
         Qt::Alignment allineamento = {};    // of the text inside the field; default left
+        int capacita = -1; // longest typed text; -1: the record field's capacity, 0: no limit
     };
 
     // A field of the card with its place (section, row, width share) and key filter.

@@ -159,6 +159,7 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     iva.elenco = LeggiAliquoteIva();
     iva.dopo = QStringLiteral("%");
     iva.allineamento = Qt::AlignRight | Qt::AlignVCenter;
+    iva.capacita = 0; // "100,00" may be typed; the save keeps it as "100,0"
 
     d.campi = {
         Voce("txtCodice", "Codice articolo:", 0, 0, 2),
@@ -194,6 +195,10 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
          QStringLiteral(
              "Attenzione: per salvare la scheda è necessario indicare il codice articolo.")},
     };
+    // Every failure to reach the archive is a warning here.
+    for (Comando c : {Comando::Primo, Comando::Indietro, Comando::Avanti, Comando::Ultimo,
+                      Comando::Salva, Comando::Duplica, Comando::Nuova})
+        d.accesso.insert(c, Messaggi::Tipo::Avviso);
     d.svuotaAllaDuplica = {QStringLiteral("lblCartella"), QStringLiteral("lblCartellaDesc")};
     d.comandi = {
         {QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},

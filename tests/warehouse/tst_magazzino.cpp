@@ -389,6 +389,21 @@ private slots:
         QCOMPARE(posizione(), QString());
     }
 
+    // An archive that cannot be opened: the access warning, nothing else changes.
+    void archivioInaccessibile()
+    {
+        QVERIFY(QDir().mkdir(b.percorso(kArchivio)));
+        Imposta(f, "txtCodice", "A1");
+        for (const char *c : {"cmdSalva", "cmdUltimo"}) {
+            Clic(f, c);
+            QCOMPARE(b.messaggi.size(), 1);
+            QCOMPARE(int(b.messaggi[0].tipo), int(Messaggi::Tipo::Avviso));
+            QCOMPARE(b.ultimo().testo, TfrmMagazzino::MessaggioAccesso());
+        }
+        QCOMPARE(Testo(f, "txtCodice"), QString("A1"));
+        QCOMPARE(posizione(), QString());
+    }
+
     // A number longer than its field is refused rather than cut into another value.
     void numeroTroppoLungo()
     {
@@ -677,8 +692,11 @@ private slots:
                                      << "12"
                                      << "12,00";
         QTest::newRow("aliquota 22,456") << "txtPercIva"
-                                         << "22,45"
-                                         << "22,45";
+                                         << "22,456"
+                                         << "22,46";
+        QTest::newRow("aliquota 100,00") << "txtPercIva"
+                                         << "100,00"
+                                         << "100,00";
         QTest::newRow("aliquota vuota") << "txtPercIva"
                                         << ""
                                         << "";
