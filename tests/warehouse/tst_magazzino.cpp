@@ -404,6 +404,27 @@ private slots:
         QCOMPARE(posizione(), QString());
     }
 
+    // A damaged archive: a cut-off last record is not a card, a length byte beyond its field
+    // reads as the field's capacity; an unreadable stored amount is kept until the user
+    // corrects it.
+    void archivioDanneggiato()
+    {
+        QByteArray dati = Record({{"Codice", "A1"}, {"Costo", "abc"}, {"Giacenza", "2"}});
+        dati[0] = char(0xFF);
+        QVERIFY(b.scrivi(kArchivio, dati + QByteArray(100, 'x')));
+        Clic(f, "cmdUltimo");
+        QCOMPARE(posizione(), QString("1"));
+        QCOMPARE(Testo(f, "txtCodice"), QString("A1")); // the zeros after it are trimmed
+        QCOMPARE(Testo(f, "txtCosto"), QString("abc"));
+        b.messaggi.clear();
+        Clic(f, "cmdSalva");
+        QVERIFY(b.ultimo().testo.contains("\"Costo\""));
+        QCOMPARE(b.leggi(kArchivio).left(kDim), dati);
+        Imposta(f, "txtCosto", "1,5");
+        Clic(f, "cmdSalva");
+        QCOMPARE(salvata(1).testo("Valore"), QString("3,00"));
+    }
+
     // A number longer than its field is refused rather than cut into another value.
     void numeroTroppoLungo()
     {
