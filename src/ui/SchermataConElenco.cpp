@@ -7,6 +7,7 @@
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/ListaRighe.h"
+#include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
 
@@ -71,6 +72,14 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
         return true;
     });
     return ok && caricata;
+}
+
+void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scansione,
+                               const QString &avviso)
+{
+    if (scansione.Completa()) return;
+    QMetaObject::invokeMethod(
+        finestra, [finestra, avviso] { Messaggi::Avviso(avviso, finestra); }, Qt::QueuedConnection);
 }
 
 TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriSchermata &parametri)

@@ -2,7 +2,6 @@
 
 #include "ui/CaricaScheda.h"
 #include "ui/ListaRighe.h"
-#include "ui/Messaggi.h"
 
 #include <QLineEdit>
 
@@ -35,10 +34,7 @@ void TSchermataElenco::RiempiElenco()
     if (!m_parametri.archivio.tracciato) return;
     ElencoLetto letto = LeggiElenco(m_parametri.archivio, m_parametri.condizione);
     lstRecords->Riempi(std::move(letto.righe), m_parametri.ordinato);
-    if (!letto.scansione.Completa()) {
-        QMetaObject::invokeMethod(
-            this, [this] { Messaggi::Avviso(kSchedeIlleggibili, this); }, Qt::QueuedConnection);
-    }
+    AvvisaScansioneIncompleta(this, letto.scansione, kSchedeIlleggibili);
 }
 
 bool TSchermataElenco::CaricaSelezionata()
