@@ -81,13 +81,14 @@ void LogicaScheda::Attiva()
     }
     ApplicaComportamenti(f, nuovi);
 
-    // The tab order follows the table.
-    QWidget *prima = nullptr;
-    for (const CampoScheda &c : m_logica.campi) {
-        QWidget *w = f->findChild<QWidget *>(c.controllo);
-        if (!w) continue;
-        if (prima) QWidget::setTabOrder(prima, w);
-        prima = w;
+    // The tab order follows the table, check boxes included, whenever a field joined.
+    QList<QWidget *> ordine;
+    for (const CampoScheda &c : m_logica.campi)
+        if (QWidget *w = f->findChild<QWidget *>(c.controllo)) ordine << w;
+    if (ordine.size() != m_campiInOrdine) {
+        m_campiInOrdine = int(ordine.size());
+        for (int i = 1; i < ordine.size(); ++i)
+            QWidget::setTabOrder(ordine[i - 1], ordine[i]);
     }
 
     // Record fields without a control of the form (attachment slots) are hidden labels.

@@ -162,4 +162,5 @@ private:
     QSet<QString> m_attivati;           // fields, hints and commands already attached
     QList<QPointer<QLabel>> m_nascoste; // hidden labels made for unbuilt record controls
     bool m_sfondiApplicati = false;
+    int m_campiInOrdine = -1; // table widgets the tab order was last set for
 };

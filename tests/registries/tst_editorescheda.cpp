@@ -175,7 +175,7 @@ public:
         data.controllo = QStringLiteral("txtData");
         data.invio = Invio::Chiude;
         d.campi = {{QStringLiteral("txtNumero")}, data};
-        for (const QString n : {QStringLiteral("01"), QStringLiteral("02")}) {
+        for (const QString &n : {QStringLiteral("01"), QStringLiteral("02")}) {
             CampoScheda quant;
             quant.controllo = QStringLiteral("txtQuant") + n;
             quant.filtro = Filtro::Decimali;
