@@ -69,7 +69,9 @@ public:
     struct Descrizione : LogicaScheda::Descrizione {
         QString titoloFinestra; // " Brennomar - Anagrafica Clienti"
         QList<Sezione> sezioni;
-        QList<CampoEditor> campi; // every field of the card, in ring order
+        // Every field of the card, in ring order; it stands for the logic's own list, which
+        // the editor fills from it.
+        QList<CampoEditor> campi;
         QList<ComandoColonna> comandi;
         // Record card: title, rows and PDF file name (empty: no PDF).
         QString titoloStampa;
