@@ -1,5 +1,6 @@
 #include "ui/EditorScheda.h"
 
+#include "common/Ambiente.h"
 #include "common/Testo.h"
 #include "reports/StampaScheda.h"
 #include "ui/AperturaFile.h"
