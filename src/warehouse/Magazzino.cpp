@@ -199,7 +199,7 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     for (Comando c : {Comando::Primo, Comando::Indietro, Comando::Avanti, Comando::Ultimo,
                       Comando::Salva, Comando::Duplica, Comando::Nuova})
         d.accesso.insert(c, Messaggi::Tipo::Avviso);
-    d.svuotaAllaDuplica = {QStringLiteral("lblCartella"), QStringLiteral("lblCartellaDesc")};
+    d.svuotaInDuplica << QStringLiteral("lblCartella") << QStringLiteral("lblCartellaDesc");
     d.comandi = {
         {QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},
         {QStringLiteral("cmdDuplica"), QStringLiteral("Duplica")},

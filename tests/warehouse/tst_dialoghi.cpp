@@ -1,6 +1,6 @@
 // The stock and tyre-label dialogs, opened from the article card: what they show, what they
 // write back into the card, and what they refuse.
-#include "../registries/BancoEditori.h"
+#include "BancoEditori.h"
 
 #include "common/Tracciati.h"
 #include "warehouse/DatiPneumatici.h"

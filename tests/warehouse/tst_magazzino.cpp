@@ -1,7 +1,7 @@
 // The warehouse editor: save with its defaults and recomputations, the three price
 // computations, refusals that write nothing, the VAT rates of Quadrivel.ini, the web search,
 // duplicate, the record card, help and the field behaviours.
-#include "../registries/BancoEditori.h"
+#include "BancoEditori.h"
 
 #include "common/Tracciati.h"
 #include "ui/AllegaCartella.h"
