@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(f.lstRecords->count(), 0);
         QTRY_COMPARE(banco.messaggi.size(), 1);
         QCOMPARE(banco.messaggi[0].tipo, Messaggi::Tipo::Avviso);
-        QVERIFY(banco.messaggi[0].testo.contains("non è stato possibile leggere alcune schede"));
+        QVERIFY(banco.messaggi[0].testo.startsWith("Attenzione: alcune schede dell'archivio non sono leggibili"));
     }
 
     // Records the condition cannot judge are left out, the rest listed, the user told once.
