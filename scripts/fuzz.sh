@@ -11,9 +11,11 @@ CORE=$(nproc)
 JOBS=${FUZZ_JOBS:-$(( CORE > 1 ? CORE / 2 : 1 ))}
 BUILD=${FUZZ_BUILD:-build-fuzz}
 
+LAUNCHER=()
+if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 mkdir -p "$BUILD"
 if ! CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-       -DBRENNOMAR_FUZZ=ON >"$BUILD/costruzione.log" 2>&1 ||
+       -DBRENNOMAR_FUZZ=ON "${LAUNCHER[@]}" >"$BUILD/costruzione.log" 2>&1 ||
    ! cmake --build "$BUILD" --target fuzz -j"$CORE" >>"$BUILD/costruzione.log" 2>&1; then
   tail -n 40 "$BUILD/costruzione.log"
   echo "fuzz: the fuzz targets do not build (see $BUILD/costruzione.log)"
