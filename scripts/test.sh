@@ -11,7 +11,8 @@ cmake --build build-test -j"$(nproc)"
 if command -v clang++ >/dev/null &&
    echo 'extern "C" int LLVMFuzzerTestOneInput(const char *, unsigned long) { return 0; }' |
      clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
-  bash scripts/fuzz.sh 20
+  # All targets at once, so the step takes about 20 seconds on any number of cores.
+  FUZZ_JOBS=8 bash scripts/fuzz.sh 20
 else
   echo "fuzz: clang with libFuzzer not found, fuzz targets skipped"
 fi
