@@ -81,3 +81,9 @@ const Tracciato &TFornitore()
     };
     return t;
 }
+
+const QVector<const Tracciato *> &TuttiITracciati()
+{
+    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore()};
+    return tutti;
+}
