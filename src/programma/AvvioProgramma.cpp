@@ -8,6 +8,9 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
 #include "reports/ErroriReport.h"
 #include "ui/AllegaCartella.h"
 #include "shell/Avvio.h"
@@ -87,12 +90,12 @@ void AvviaProgramma()
     Crea<TfrmTrovaFornitori>("frmTrovaFornitori", &frmTrovaFornitori);
     Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
-    Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
-    DialogoLeggero("frmGiacenza");
+    Crea<TfrmMagazzino>("frmMagazzino", &frmMagazzino);
+    Crea<TfrmGiacenza>("frmGiacenza", &frmGiacenza);
     DialogoLeggero("frmSottoscorta");
     DialogoLeggero("frmExpMagazzino");
     DialogoLeggero("frmTrovaMagazzino");
-    DialogoLeggero("frmDatiPneumatici");
+    Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
     Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
     DialogoLeggero("frmRiepilogo");
     Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
@@ -155,4 +158,7 @@ void ChiudiProgramma()
     frmRicontatta = nullptr;
     frmTrovaFornitori = nullptr;
     frmRicontattaFor = nullptr;
+    frmMagazzino = nullptr;
+    frmGiacenza = nullptr;
+    frmDatiPneumatici = nullptr;
 }

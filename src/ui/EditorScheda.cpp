@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
@@ -254,6 +255,25 @@ void EditorScheda::costruisci()
                 cornice);
             linea->addWidget(p);
         }
+        for (const PulsanteCampo &p : c.pulsantiTesto) {
+            auto *b = new QPushButton(p.testo, cornice);
+            b->setObjectName(p.controllo);
+            b->setAutoDefault(false);
+            linea->addWidget(b);
+        }
+        if (!c.dopo.isEmpty()) {
+            auto *dopo = new QLabel(c.dopo, cornice);
+            dopo->setObjectName(QStringLiteral("titDopo") + c.controllo.mid(3));
+            dopo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            didascalie << dopo->objectName();
+            linea->addWidget(dopo);
+        }
+        if (c.allineamento) {
+            if (auto *e = qobject_cast<QLineEdit *>(campo))
+                e->setAlignment(c.allineamento);
+            else if (auto *combo = qobject_cast<QComboBox *>(campo))
+                combo->lineEdit()->setAlignment(c.allineamento);
+        }
         colonna->addLayout(linea);
         riga->addLayout(colonna, c.peso);
         ordine << campo;
@@ -368,7 +388,9 @@ void EditorScheda::costruisci()
     collegaComando(QStringLiteral("cmdUltimo"), [this] { NavigaArchivio(Comando::Ultimo); });
     if (!m_descr.titoloStampa.isEmpty()) {
         collegaComando(QStringLiteral("cmdStampa"), [this] { StampaSchedaCorrente(); });
-        collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
+        // Not every card has a preview command.
+        if (comando(QStringLiteral("cmdAnteprima")))
+            collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
         if (!m_descr.filePdf.isEmpty())
             collegaComando(QStringLiteral("cmdPDF"), [this] { PdfSchedaCorrente(); });
     }
@@ -617,6 +639,8 @@ void EditorScheda::DuplicaScheda()
     for (const QString &nome :
          {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
           QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")})
+        ScriviNelControllo(this, nome, QString());
+    for (const QString &nome : m_descr.svuotaAllaDuplica)
         ScriviNelControllo(this, nome, QString());
     impostaPosizione(0);
     ArchivioSchede archivio(PercorsoArchivio(), m_descr.tracciato->dimensione());

@@ -33,6 +33,12 @@ class EditorScheda : public Finestra
 {
     Q_OBJECT
 public:
+    // A text button after a field ("btnCalcola", "Calcola").
+    struct PulsanteCampo {
+        QString controllo;
+        QString testo;
+    };
+
     // One field of the card.
     struct CampoEditor {
         QString controllo; // "txtCognome", "chkRicontatta"
@@ -49,6 +55,9 @@ public:
         QString pulsante;          // picture button beside the field ("btnEmail")
         QPixmap immaginePulsante;
         Normalizzatore normalizza = {};
+        QList<PulsanteCampo> pulsantiTesto; // text buttons after the field, in this order
+        QString dopo;                       // a short text after the field ("%")
+        Qt::Alignment allineamento = {};    // of the text inside the field; default left
     };
 
     // One framed section of the card: its picture on the left.
@@ -96,6 +105,8 @@ public:
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
         bool conDuplica = true;
+        // Hidden controls that a duplicate empties besides the attachment slots.
+        QStringList svuotaAllaDuplica;
         // Record card: title, rows and PDF file name (empty: no PDF).
         QString titoloStampa;
         QList<RigaStampa> righeStampa;

@@ -11,6 +11,9 @@ private slots:
     void layoutCliente();
     void layoutFornitore_data();
     void layoutFornitore();
+    void layoutArticolo_data();
+    void layoutArticolo();
+    void articoloCartellaConservata();
     void scritturaCampo_data();
     void scritturaCampo();
     void lunghezzaDanneggiata();
@@ -147,6 +150,90 @@ void TestRecord::layoutFornitore()
     QCOMPARE(t.offset(i), offset);
     QCOMPARE(t.campo(i).capacita + 1, byte);
     QCOMPARE(t.indiceControllo(controllo), i);
+}
+
+void TestRecord::layoutArticolo_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    const struct {
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+    } righe[] = {
+        {"Codice", 0, 31, "txtCodice"},
+        {"Tipologia", 31, 251, "txtTipologia"},
+        {"Marca", 282, 251, "txtMarca"},
+        {"Modello", 533, 251, "txtModello"},
+        {"Accessori", 784, 251, "txtAccessori"},
+        {"Descrizione", 1035, 251, "txtDescrizione"},
+        {"Fornitore", 1286, 251, "txtFornitore"},
+        {"Recapiti", 1537, 51, "txtRecapiti"},
+        {"Data", 1588, 51, "txtData"},
+        {"Costo", 1639, 16, "txtCosto"},
+        {"Valore", 1655, 16, "txtValore"},
+        {"Documento", 1671, 251, "txtDocumento"},
+        {"Ordine", 1922, 251, "txtOrdine"},
+        {"Prezzo", 2173, 16, "txtPrezzo"},
+        {"PercIva", 2189, 6, "txtPercIva"},
+        {"Prezzo_con_Iva", 2195, 16, "txtPrezzo_con_Iva"},
+        {"Collocazione", 2211, 251, "txtCollocazione"},
+        {"Giacenza", 2462, 16, "txtGiacenza"},
+        {"Sottoscorta", 2478, 16, "txtSottoscorta"},
+        {"Consumo", 2494, 13, "memConsumo"},
+        {"Aderenza", 2507, 13, "memAderenza"},
+        {"Rumore", 2520, 13, "memRumore"},
+        {"Onde", 2533, 13, "memOnde"},
+        {"Note", 2546, 251, "txtNote"},
+        {"File1", 2797, 251, "lblFile01"},
+        {"File2", 3048, 251, "lblFile02"},
+        {"File3", 3299, 251, "lblFile03"},
+        {"Desc1", 3550, 251, "lblDesc01"},
+        {"Desc2", 3801, 251, "lblDesc02"},
+        {"Desc3", 4052, 251, "lblDesc03"},
+        {"Cartella", 4303, 251, "lblCartella"},
+        {"CartellaDesc", 4554, 251, "lblCartellaDesc"},
+    };
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void TestRecord::layoutArticolo()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    const Tracciato &t = TArticolo();
+    QCOMPARE(t.dimensione(), 4805);
+    QCOMPARE(t.numeroCampi(), 32);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+}
+
+void TestRecord::articoloCartellaConservata()
+{
+    // The folder fields are never filled by the program, but a record that brings text
+    // there must give it back unchanged, byte for byte.
+    QByteArray dati(4805, '\0');
+    const QByteArray cartella = QByteArray(1, '\x06') + "C:\\doc";
+    dati.replace(4303, cartella.size(), cartella);
+    dati.replace(4554, 4, QByteArray(1, '\x03') + "abc");
+    Scheda s(TArticolo(), dati);
+    QCOMPARE(s.testo("Cartella"), QStringLiteral("C:\\doc"));
+    QCOMPARE(s.testo("CartellaDesc"), QStringLiteral("abc"));
+    s.imposta("Codice", QStringLiteral("X1"));
+    QCOMPARE(s.dati().mid(0, 3), QByteArray(1, '\x02') + "X1");
+    QCOMPARE(s.dati().mid(4303, 7), cartella);
+    // The VAT text is cut to its five characters.
+    s.imposta("PercIva", QStringLiteral("100,00"));
+    QCOMPARE(s.dati().mid(2189, 6), QByteArray(1, '\x05') + "100,0");
+    QCOMPARE(s.dati().size(), 4805);
 }
 
 void TestRecord::scritturaCampo_data()
