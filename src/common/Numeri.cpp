@@ -150,3 +150,17 @@ QString NormalizzaIntero(const QString &testo, const QString &predefinito)
     if (!LeggiNumero(testo, v)) return predefinito;
     return NumeroInTesto(Arrotonda(v, 0));
 }
+
+QString NormalizzaQuantita(const QString &testo, const QString &seErrore)
+{
+    bool vuoto = true;
+    for (QChar c : testo)
+        if (c.unicode() > 0x20) {
+            vuoto = false;
+            break;
+        }
+    if (vuoto) return testo;
+    double v = 0;
+    if (!LeggiNumero(testo, v)) return seErrore;
+    return NumeroInTesto(Arrotonda(v, 4));
+}

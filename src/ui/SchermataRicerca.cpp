@@ -146,7 +146,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     Collega(btnCerca, &QPushButton::clicked, this, [this] { CercaInArchivio(); });
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
+    if (m_parametri.caricaConDoppioClic)
+        Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
 }
 
 QLineEdit *TSchermataRicerca::Criterio(const QString &controllo) const
@@ -213,7 +214,7 @@ bool TSchermataRicerca::CercaInArchivio()
     }
 
     lstRecords->Riempi(std::move(righe), true);
-    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") +
+    lblTrovate->setText(m_parametri.testoTrovate +
                         QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();

@@ -47,6 +47,11 @@ struct ParametriRicerca {
     QString titoloStampa;
     QList<VoceChiave> chiavi;
     QPixmap intestazione;
+    // The count after a search: this text, the number of lines, " schede.".
+    QString testoTrovate = QStringLiteral("Il presente riepilogo contiene ");
+    // A double-click writes the record by caller key and closes the form; forms that act on
+    // the selected line through their own buttons switch it off.
+    bool caricaConDoppioClic = true;
 };
 
 // The search form: a criteria panel, then, for the rest of the form's life, the sorted list
