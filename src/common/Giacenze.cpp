@@ -24,8 +24,7 @@ QString ValoreGiacenza(const QString &costo, const QString &giacenza)
 }
 
 EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const QString &quantita,
-                              const std::function<bool(const Scheda &)> &verifica,
-                              Scheda *articolo)
+                              const std::function<bool(const Scheda &)> &verifica, Scheda *articolo)
 {
     // The quantity first: a wrong one is the user's to mend, whatever the file holds.
     double q = 0;

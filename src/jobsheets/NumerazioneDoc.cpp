@@ -25,8 +25,8 @@ const QString kUno = QStringLiteral("1");
 
 QString LeggiInizioNumerazione()
 {
-    const QString v = Rifila(FileIni(PercorsoProgramma(kFileNumerazione))
-                                 .leggi(kSezioneNumerazione, kChiaveInizio));
+    const QString v = Rifila(
+        FileIni(PercorsoProgramma(kFileNumerazione)).leggi(kSezioneNumerazione, kChiaveInizio));
     return v.isEmpty() ? kUno : v;
 }
 
@@ -81,8 +81,8 @@ QString TfrmNumerazioneDoc::MessaggioScrittura()
 void TfrmNumerazioneDoc::FormShow()
 {
     if (ChiaveChiamante() == kChiaveLavoro)
-        txtInizio->setText(FileIni(PercorsoProgramma(kFileNumerazione))
-                               .leggi(kSezioneNumerazione, kChiaveInizio));
+        txtInizio->setText(
+            FileIni(PercorsoProgramma(kFileNumerazione)).leggi(kSezioneNumerazione, kChiaveInizio));
     if (Rifila(txtInizio->text()).isEmpty()) txtInizio->setText(kUno);
     txtInizio->setFocus();
 }

@@ -45,7 +45,10 @@ struct Normalizzatore {
         return {Tipo::Intero, 0, predefinito, predefinito};
     }
     // Up to 4 decimals in the shortest form; a blank field stays as it is.
-    static Normalizzatore Quantita(const QString &errore) { return {Tipo::Quantita, 4, {}, errore}; }
+    static Normalizzatore Quantita(const QString &errore)
+    {
+        return {Tipo::Quantita, 4, {}, errore};
+    }
 };
 
 // One field of a form's table.

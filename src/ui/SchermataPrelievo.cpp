@@ -71,9 +71,10 @@ QList<VoceChiave> ChiaviRigheArticolo(const QString &prefisso, int righe, const 
     QList<VoceChiave> t;
     for (int n = 1; n <= righe; ++n) {
         const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        t.append({prefisso + nn,
-                  finestra,
-                  {{codice + nn, kCodice}, {descrizione + nn, kDescrizione}, {prezzo + nn, kPrezzo}}});
+        t.append(
+            {prefisso + nn,
+             finestra,
+             {{codice + nn, kCodice}, {descrizione + nn, kDescrizione}, {prezzo + nn, kPrezzo}}});
     }
     return t;
 }
@@ -111,8 +112,8 @@ TSchermataPrelievo::TSchermataPrelievo(QWidget *proprietario, const ParametriPre
                               QRect(0, 0, 10, 10));
     lblValore = NuovaEtichetta(panContainer, QStringLiteral("lblValore"), QStringLiteral("0"),
                                QRect(0, 0, 10, 10));
-    lblPosizione = NuovaEtichetta(panContainer, QStringLiteral("lblPosizione"),
-                                  QStringLiteral("0"), QRect(0, 0, 10, 10));
+    lblPosizione = NuovaEtichetta(panContainer, QStringLiteral("lblPosizione"), QStringLiteral("0"),
+                                  QRect(0, 0, 10, 10));
     for (QLabel *l : {lblCosto, lblValore, lblPosizione})
         l->hide();
 
@@ -125,17 +126,18 @@ TSchermataPrelievo::TSchermataPrelievo(QWidget *proprietario, const ParametriPre
     f.setBold(true);
     txtQuant->setFont(f);
     txtQuant->setGeometry(220, 348, 110, 30);
-    btnAggiorna =
-        NuovoPulsante(panContainer, QStringLiteral("btnAggiorna"),
-                      QStringLiteral("Importa articolo e aggiorna giacenza"), QRect(30, 388, 395, 36));
+    btnAggiorna = NuovoPulsante(panContainer, QStringLiteral("btnAggiorna"),
+                                QStringLiteral("Importa articolo e aggiorna giacenza"),
+                                QRect(30, 388, 395, 36));
     btnNonAggiornare = NuovoPulsante(panContainer, QStringLiteral("btnNonAggiornare"),
                                      QStringLiteral("Importa articolo senza aggiornare giacenza"),
                                      QRect(436, 388, 395, 36));
-    ApplicaComportamenti(panContainer, {{.controllo = QStringLiteral("txtQuant"),
-                                         .successivo = QStringLiteral("btnAggiorna"),
-                                         .filtro = Filtro::Decimali,
-                                         .normalizza = Normalizzatore::Quantita(QStringLiteral("0")),
-                                         .capacita = 6}});
+    ApplicaComportamenti(panContainer,
+                         {{.controllo = QStringLiteral("txtQuant"),
+                           .successivo = QStringLiteral("btnAggiorna"),
+                           .filtro = Filtro::Decimali,
+                           .normalizza = Normalizzatore::Quantita(QStringLiteral("0")),
+                           .capacita = 6}});
     setTabOrder(lstRecords, txtQuant);
     setTabOrder(txtQuant, btnAggiorna);
     setTabOrder(btnAggiorna, btnNonAggiornare);
@@ -205,11 +207,11 @@ bool TSchermataPrelievo::articoloSelezionato(Scheda &articolo, qint64 &posizione
         return false;
     }
     posizione = 0;
-    const bool trovato = RichiamaScheda(Parametri().archivio, *lstRecords,
-                                        [&](const Scheda &s, qint64 k) {
-                                            articolo = s;
-                                            posizione = k;
-                                        });
+    const bool trovato =
+        RichiamaScheda(Parametri().archivio, *lstRecords, [&](const Scheda &s, qint64 k) {
+            articolo = s;
+            posizione = k;
+        });
     if (trovato) return true;
     // Not found: either the archive cannot be read, or the article is gone.
     ArchivioSchede a(PercorsoProgramma(kFileMagazzino), TArticolo().dimensione());
@@ -239,9 +241,9 @@ void TSchermataPrelievo::btnAggiornaClick()
     if (!articoloSelezionato(articolo, posizione)) return;
     // The record must still be, byte for byte, the one just found.
     const QByteArray letto = articolo.dati();
-    const EsitoPrelievo esito =
-        PrelevaGiacenza(PercorsoProgramma(kFileMagazzino), posizione, txtQuant->text(),
-                        [&letto](const Scheda &s) { return s.dati() == letto; }, &articolo);
+    const EsitoPrelievo esito = PrelevaGiacenza(
+        PercorsoProgramma(kFileMagazzino), posizione, txtQuant->text(),
+        [&letto](const Scheda &s) { return s.dati() == letto; }, &articolo);
     switch (esito) {
     case EsitoPrelievo::Fatto:
         lblGiacenza->setText(articolo.testo(QStringLiteral("Giacenza")));
