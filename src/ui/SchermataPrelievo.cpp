@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace
 {
 const QString kCodice = QStringLiteral("Codice");
@@ -239,6 +241,13 @@ void TSchermataPrelievo::btnAggiornaClick()
     Scheda articolo(TArticolo());
     qint64 posizione = 0;
     if (!articoloSelezionato(articolo, posizione)) return;
+    // A key that names no row would draw stock that no row shows: nothing is drawn.
+    const QString chiave = ChiaveChiamante();
+    if (std::none_of(m_chiavi.cbegin(), m_chiavi.cend(),
+                     [&chiave](const VoceChiave &v) { return v.chiave == chiave; })) {
+        close();
+        return;
+    }
     // The record must still be, byte for byte, the one just found.
     const QByteArray letto = articolo.dati();
     const EsitoPrelievo esito = PrelevaGiacenza(

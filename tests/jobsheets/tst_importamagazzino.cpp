@@ -151,15 +151,25 @@ private slots:
         QCOMPARE(Contenuto(Magazzino()), c3 + a1 + b2dopo);
     }
 
-    // A key outside the table fills no row; the draw-down asked for still happens.
+    // A key outside the table fills no row, so it draws no stock either.
+    void chiaveSconosciuta_data()
+    {
+        QTest::addColumn<QString>("chiave");
+        QTest::newRow("riga 21") << "lav_art_21";
+        QTest::newRow("maiuscole") << "LAV_ART_01";
+        QTest::newRow("chiave del preventivo") << "pre_art_01";
+    }
     void chiaveSconosciuta()
     {
-        auto f = Picker("lav_art_21", 1);
+        QFETCH(QString, chiave);
+        const QByteArray prima = Contenuto(Magazzino());
+        auto f = Picker(chiave, 1);
         f->txtQuant->setText("10");
         f->btnAggiornaClick();
+        QVERIFY(!f->isVisible());
         for (const QString &c : ControlliRighe(20))
             QCOMPARE(lavoro->testo(c), c.startsWith("chk") ? "No" : "prima");
-        QCOMPARE(Contenuto(Magazzino()), c3 + a1 + Scaricato(b2, "0", "0,00"));
+        QCOMPARE(Contenuto(Magazzino()), prima);
     }
 
     void nienteScritto_data()
