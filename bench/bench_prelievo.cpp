@@ -74,12 +74,13 @@ void LetturaSemplice(benchmark::State &state)
     }
 }
 
-// One draw-down of the last article: read, check, rewrite in place.
+// One draw-down of the last article: read, check, rewrite in place. A quantity of 0 still
+// rewrites the record, and never runs out of stock however many iterations run.
 void Prelievo(benchmark::State &state)
 {
     const QString p = Magazzino();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PrelevaGiacenza(p, kArticoli, QStringLiteral("1"),
+        benchmark::DoNotOptimize(PrelevaGiacenza(p, kArticoli, QStringLiteral("0"),
                                                  [](const Scheda &) { return true; }));
 }
 
