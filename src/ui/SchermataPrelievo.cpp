@@ -10,6 +10,7 @@
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/EditorScheda.h"
+#include "ui/Finestre.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace
 {
@@ -236,15 +235,29 @@ void TSchermataPrelievo::scriviRiga(const Scheda &articolo)
                      {kPrezzo, articolo.testo(kPrezzo)}});
 }
 
+bool TSchermataPrelievo::rigaPresente()
+{
+    const QString chiave = ChiaveChiamante();
+    bool trovata = false;
+    for (const VoceChiave &v : m_chiavi) {
+        if (v.chiave != chiave) continue;
+        QWidget *w = Finestre::trova(v.finestra);
+        if (!w) return false;
+        for (const ValoreControllo &c : v.campi)
+            if (!w->findChild<QWidget *>(c.controllo)) return false;
+        trovata = true;
+    }
+    return trovata;
+}
+
 void TSchermataPrelievo::btnAggiornaClick()
 {
     Scheda articolo(TArticolo());
     qint64 posizione = 0;
     if (!articoloSelezionato(articolo, posizione)) return;
-    // A key that names no row would draw stock that no row shows: nothing is drawn.
-    const QString chiave = ChiaveChiamante();
-    if (std::none_of(m_chiavi.cbegin(), m_chiavi.cend(),
-                     [&chiave](const VoceChiave &v) { return v.chiave == chiave; })) {
+    // Stock is drawn only for a row that will show the article: a key that names no row, or
+    // a row whose window or controls are not there, draws nothing.
+    if (!rigaPresente()) {
         close();
         return;
     }

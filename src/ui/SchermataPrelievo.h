@@ -61,6 +61,8 @@ private:
     // there is none (nothing selected, the archive failed, the article is gone).
     bool articoloSelezionato(Scheda &articolo, qint64 &posizione);
     void scriviRiga(const Scheda &articolo);
+    // The caller key names a row whose window and controls all exist.
+    bool rigaPresente();
 
     QList<VoceChiave> m_chiavi;
 };

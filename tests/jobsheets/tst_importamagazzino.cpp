@@ -151,24 +151,28 @@ private slots:
         QCOMPARE(Contenuto(Magazzino()), c3 + a1 + b2dopo);
     }
 
-    // A key outside the table fills no row, so it draws no stock either.
+    // A key outside the table, or a row the window lacks, fills nothing, so it draws no
+    // stock either.
     void chiaveSconosciuta_data()
     {
         QTest::addColumn<QString>("chiave");
         QTest::newRow("riga 21") << "lav_art_21";
         QTest::newRow("maiuscole") << "LAV_ART_01";
         QTest::newRow("chiave del preventivo") << "pre_art_01";
+        QTest::newRow("riga assente nella finestra") << "lav_art_05";
     }
     void chiaveSconosciuta()
     {
         QFETCH(QString, chiave);
+        delete lavoro->findChild<QWidget *>("txtPrezzo05");
         const QByteArray prima = Contenuto(Magazzino());
         auto f = Picker(chiave, 1);
         f->txtQuant->setText("10");
         f->btnAggiornaClick();
         QVERIFY(!f->isVisible());
         for (const QString &c : ControlliRighe(20))
-            QCOMPARE(lavoro->testo(c), c.startsWith("chk") ? "No" : "prima");
+            if (c != "txtPrezzo05")
+                QCOMPARE(lavoro->testo(c), c.startsWith("chk") ? "No" : "prima");
         QCOMPARE(Contenuto(Magazzino()), prima);
     }
 
