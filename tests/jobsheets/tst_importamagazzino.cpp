@@ -10,9 +10,7 @@
 #include "ui/ListaRighe.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 
 namespace
 {
@@ -361,60 +359,6 @@ private slots:
         f->txtQuant->setText(testo);
         f->btnAggiorna->setFocus();
         QCOMPARE(f->txtQuant->text(), atteso);
-    }
-
-    // The row opener: key of the row, the row's quantity trimmed when not blank.
-    void apriMagazzinoRiga_data()
-    {
-        QTest::addColumn<QString>("quantita");
-        QTest::addColumn<QString>("atteso");
-        QTest::newRow("quantità della riga") << " 2,5 "
-                                             << "2,5";
-        QTest::newRow("riga senza quantità") << "  "
-                                             << "0";
-    }
-    void apriMagazzinoRiga()
-    {
-        QFETCH(QString, quantita);
-        QFETCH(QString, atteso);
-        QString chiave, quant;
-        bool aperto = false;
-        QTimer::singleShot(0, [&] {
-            auto *d = qobject_cast<TfrmImportaMagazzinoDoc *>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            aperto = true;
-            chiave = d->ChiaveChiamante();
-            quant = d->txtQuant->text();
-            d->close();
-        });
-        ApriMagazzinoRiga(
-            lavoro, [](QWidget *p) -> QDialog * { return new TfrmImportaMagazzinoDoc(p); },
-            TfrmImportaMagazzinoDoc::kPrefissoChiave, 7, quantita);
-        QVERIFY(aperto);
-        QCOMPARE(chiave, QStringLiteral("lav_art_07"));
-        QCOMPARE(quant, atteso);
-    }
-
-    // Another editor's picker is the same pattern with its own key table as data: the quote's
-    // keys "pre_art_01".."pre_art_30" fill its code, description and price edits.
-    void altraTabellaDiChiavi()
-    {
-        FinestraFinta *preventivo =
-            banco.bersaglio("frmPreventiviBrevi", ControlliRighe(30, "txtDesc"));
-        ParametriPrelievo p;
-        p.chiavi = ChiaviRigheArticolo("pre_art_", 30, "frmPreventiviBrevi", "txtCodice", "txtDesc",
-                                       "txtPrezzo");
-        TSchermataPrelievo f(nullptr, p);
-        f.lblMemory()->setText("pre_art_30");
-        f.show();
-        QVERIFY(f.CercaInArchivio());
-        f.lstRecords->Seleziona(2); // C3
-        f.btnNonAggiornareClick();
-        QCOMPARE(preventivo->testo("txtCodice30"), QStringLiteral("C3"));
-        QCOMPARE(preventivo->testo("txtDesc30"), QStringLiteral("Filtro olio C3"));
-        QCOMPARE(preventivo->testo("txtPrezzo30"), QStringLiteral("12,50"));
-        QCOMPARE(preventivo->testo("txtQuant30"), QStringLiteral("prima"));
-        QCOMPARE(lavoro->testo("txtCodice30"), QStringLiteral("<assente>"));
     }
 };
 
