@@ -41,13 +41,6 @@ QByteArray Articolo(const QString &codice, const QString &giacenza, const QStrin
                                 {"Note", "scaffale alto"}});
 }
 
-QByteArray Contenuto(const QString &p)
-{
-    QFile f(p);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 // The record of the article with the stock and value the draw-down gives it.
 QByteArray Scaricato(const QByteArray &r, const QString &giacenza, const QString &valore)
 {
@@ -146,7 +139,7 @@ private slots:
             QCOMPARE(lavoro->testo(c), atteso);
         }
         const QByteArray b2dopo = scarica ? Scaricato(b2, "7", "17,50") : b2;
-        QCOMPARE(Contenuto(Magazzino()), c3 + a1 + b2dopo);
+        QCOMPARE(banco.contenuto(kFileMagazzino), c3 + a1 + b2dopo);
     }
 
     // A key outside the table, or a row the window lacks, fills nothing, so it draws no
@@ -163,7 +156,7 @@ private slots:
     {
         QFETCH(QString, chiave);
         delete lavoro->findChild<QWidget *>("txtPrezzo05");
-        const QByteArray prima = Contenuto(Magazzino());
+        const QByteArray prima = banco.contenuto(kFileMagazzino);
         auto f = Picker(chiave, 1);
         f->txtQuant->setText("10");
         f->btnAggiornaClick();
@@ -171,7 +164,7 @@ private slots:
         for (const QString &c : ControlliRighe(20))
             if (c != "txtPrezzo05")
                 QCOMPARE(lavoro->testo(c), c.startsWith("chk") ? "No" : "prima");
-        QCOMPARE(Contenuto(Magazzino()), prima);
+        QCOMPARE(banco.contenuto(kFileMagazzino), prima);
     }
 
     void nienteScritto_data()
@@ -200,7 +193,7 @@ private slots:
         QFETCH(QString, messaggio);
         const QByteArray d4 = Articolo("D4", "tre");
         banco.scrivi(kFileMagazzino, {c3, a1, b2, d4});
-        const QByteArray prima = Contenuto(Magazzino());
+        const QByteArray prima = banco.contenuto(kFileMagazzino);
         auto f = Picker("lav_art_05", riga);
         f->txtQuant->setText(quantita);
         f->btnAggiornaClick();
@@ -208,13 +201,13 @@ private slots:
         QCOMPARE(banco.messaggi[0].tipo, Messaggi::Tipo::Avviso);
         QCOMPARE(banco.messaggi[0].testo, messaggio);
         QVERIFY(f->isVisible());
-        QCOMPARE(Contenuto(Magazzino()), prima);
+        QCOMPARE(banco.contenuto(kFileMagazzino), prima);
         QCOMPARE(lavoro->testo("txtCodice05"), QStringLiteral("prima"));
         // The same picker can still import without the draw-down, whatever the quantity.
         if (riga >= 0) {
             f->btnNonAggiornareClick();
             QVERIFY(!f->isVisible());
-            QCOMPARE(Contenuto(Magazzino()), prima);
+            QCOMPARE(banco.contenuto(kFileMagazzino), prima);
             QVERIFY(lavoro->testo("txtCodice05") != QStringLiteral("prima"));
         }
     }
@@ -240,7 +233,7 @@ private slots:
         QFETCH(bool, scarica);
         auto f = Picker("lav_art_02", 1); // B2, record 3
         banco.riscrivi(kFileMagazzino, 3, Articolo("B2", "4"));
-        const QByteArray dopo = Contenuto(Magazzino());
+        const QByteArray dopo = banco.contenuto(kFileMagazzino);
         if (scarica)
             f->btnAggiornaClick();
         else
@@ -248,7 +241,7 @@ private slots:
         QCOMPARE(banco.messaggi.size(), 1);
         QCOMPARE(banco.messaggi[0].testo, TSchermataPrelievo::MessaggioSchedaCambiata());
         QVERIFY(!f->isVisible());
-        QCOMPARE(Contenuto(Magazzino()), dopo);
+        QCOMPARE(banco.contenuto(kFileMagazzino), dopo);
         QCOMPARE(lavoro->testo("txtCodice02"), QStringLiteral("prima"));
     }
 
@@ -260,7 +253,7 @@ private slots:
         f->txtQuant->setText("1");
         f->btnAggiornaClick();
         QVERIFY(banco.messaggi.isEmpty());
-        QCOMPARE(Contenuto(Magazzino()), Scaricato(b2, "9", "22,50") + c3 + a1);
+        QCOMPARE(banco.contenuto(kFileMagazzino), Scaricato(b2, "9", "22,50") + c3 + a1);
         QCOMPARE(lavoro->testo("txtCodice02"), QStringLiteral("B2"));
     }
 

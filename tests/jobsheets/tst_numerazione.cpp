@@ -9,16 +9,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-namespace
-{
-QByteArray Contenuto(const QString &p)
-{
-    QFile f(p);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-} // namespace
-
 class TestNumerazione : public QObject
 {
     Q_OBJECT
@@ -123,14 +113,14 @@ private slots:
     void scritturaFallita()
     {
         ScriviIni("[Numerazione Schede Lavoro]\r\nInizio=7\r\n");
-        const QByteArray prima = Contenuto(Ini());
+        const QByteArray prima = banco.contenuto(kFileNumerazione);
         FileIni::simulaGuasto(true);
         auto d = Dialogo_("lavoro");
         d->txtInizio->setText("20");
         d->btnApplicaClick();
         QCOMPARE(banco.messaggi.size(), 1);
         QVERIFY(d->isVisible());
-        QCOMPARE(Contenuto(Ini()), prima);
+        QCOMPARE(banco.contenuto(kFileNumerazione), prima);
     }
 
     // "Applica e chiudi" creates the file, keeps other sections, closes; "Annulla" and any
@@ -140,7 +130,8 @@ private slots:
         auto d = Dialogo_("lavoro");
         d->btnApplicaClick();
         QVERIFY(!d->isVisible());
-        QCOMPARE(Contenuto(Ini()), QByteArray("[Numerazione Schede Lavoro]\r\nInizio=1\r\n"));
+        QCOMPARE(banco.contenuto(kFileNumerazione),
+                 QByteArray("[Numerazione Schede Lavoro]\r\nInizio=1\r\n"));
 
         ScriviIni("[Altro]\r\nX=1\r\n[Numerazione Schede Lavoro]\r\nInizio=4\r\n");
         d = Dialogo_("lavoro");
@@ -149,7 +140,7 @@ private slots:
         QCOMPARE(FileIni(Ini()).leggi("Altro", "X"), QStringLiteral("1"));
         QCOMPARE(LeggiInizioNumerazione(), QStringLiteral("100"));
 
-        const QByteArray prima = Contenuto(Ini());
+        const QByteArray prima = banco.contenuto(kFileNumerazione);
         d = Dialogo_("lavoro");
         d->txtInizio->setText("55");
         d->btnAnnulla->click();
@@ -158,7 +149,7 @@ private slots:
         d->txtInizio->setText("66");
         d->btnApplicaClick();
         QVERIFY(!d->isVisible());
-        QCOMPARE(Contenuto(Ini()), prima);
+        QCOMPARE(banco.contenuto(kFileNumerazione), prima);
     }
 
     void normalizza_data()

@@ -39,12 +39,6 @@ ParametriPrelievo Preventivo()
     return p;
 }
 
-QByteArray Contenuto(const QString &p)
-{
-    QFile f(p);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 } // namespace
 
 class TestPrelievo : public QObject
@@ -101,7 +95,7 @@ private slots:
         }
         Scheda n1(TArticolo(), Articolo("N1", "6"));
         n1.imposta("Valore", "12,00");
-        QCOMPARE(Contenuto(banco.percorso(kFileMagazzino)), n1.dati() + Articolo("M2", "3"));
+        QCOMPARE(banco.contenuto(kFileMagazzino), n1.dati() + Articolo("M2", "3"));
     }
 
     // The row opener of any editor: its key, and the row's quantity when there is one.
