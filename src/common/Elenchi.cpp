@@ -190,3 +190,17 @@ QString RigaElencoFornitori(const Scheda &f, bool ricontatto)
     r.append(Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
     return r;
 }
+
+QString RigaElencoArticoli(const Scheda &a)
+{
+    QString r;
+    r.reserve(114 + 15);
+    Accoda(r, Pezzo(a, QStringLiteral("Codice")), 30);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(a, QStringLiteral("Descrizione")), 45);
+    r.append(QLatin1String("  Prezzo: "));
+    Accoda(r, Pezzo(a, QStringLiteral("Prezzo")), 15);
+    r.append(QLatin1String("  Giacenza: "));
+    r.append(Pezzo(a, QStringLiteral("Giacenza")));
+    return r;
+}

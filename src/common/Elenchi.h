@@ -82,3 +82,6 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri);
 // instead of the notes.
 QString RigaElencoClienti(const Scheda &cliente, bool ricontatto = false);
 QString RigaElencoFornitori(const Scheda &fornitore, bool ricontatto = false);
+// The line of one warehouse article in the article pickers: code, description, price and
+// stock.
+QString RigaElencoArticoli(const Scheda &articolo);

@@ -154,16 +154,21 @@ double Arrotonda(double x, int n)
     return static_cast<double>(t / f);
 }
 
+namespace
+{
+// Empty or only characters up to U+0020: a field the normalisers treat as left blank.
+bool Bianco(const QString &testo)
+{
+    for (QChar c : testo)
+        if (c.unicode() > 0x20) return false;
+    return true;
+}
+} // namespace
+
 QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
                           const QString &seErrore)
 {
-    bool vuoto = true;
-    for (QChar c : testo)
-        if (c.unicode() > 0x20) {
-            vuoto = false;
-            break;
-        }
-    if (vuoto) return seVuoto;
+    if (Bianco(testo)) return seVuoto;
     double v = 0;
     if (!LeggiNumero(testo, v)) return seErrore;
     QString r = NumeroInTesto(Arrotonda(v, n));
@@ -179,14 +184,16 @@ QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
 
 QString NormalizzaIntero(const QString &testo, const QString &predefinito)
 {
-    bool vuoto = true;
-    for (QChar c : testo)
-        if (c.unicode() > 0x20) {
-            vuoto = false;
-            break;
-        }
-    if (vuoto) return predefinito;
+    if (Bianco(testo)) return predefinito;
     double v = 0;
     if (!LeggiNumero(testo, v)) return predefinito;
     return NumeroInTesto(Arrotonda(v, 0));
+}
+
+QString NormalizzaQuantita(const QString &testo, const QString &seErrore)
+{
+    if (Bianco(testo)) return testo;
+    double v = 0;
+    if (!LeggiNumero(testo, v)) return seErrore;
+    return NumeroInTesto(Arrotonda(v, 4));
 }

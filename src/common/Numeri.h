@@ -26,3 +26,8 @@ QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
 
 // The whole-number normaliser: rounds to 0 decimals; empty or unreadable gives predefinito.
 QString NormalizzaIntero(const QString &testo, const QString &predefinito);
+
+// The quantity normaliser: rounds to 4 decimals and writes the shortest form (2,50 -> 2,5),
+// never padding decimals. A blank text is left as it is; a text that is not a number becomes
+// seErrore.
+QString NormalizzaQuantita(const QString &testo, const QString &seErrore);

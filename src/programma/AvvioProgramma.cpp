@@ -8,6 +8,8 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "jobsheets/ImportaMagazzinoDoc.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
@@ -112,8 +114,8 @@ void AvviaProgramma()
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");
     Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
-    DialogoLeggero("frmImportaMagazzinoDoc");
-    DialogoLeggero("frmNumerazioneDoc");
+    Crea<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc", &frmImportaMagazzinoDoc);
+    Crea<TfrmNumerazioneDoc>("frmNumerazioneDoc", &frmNumerazioneDoc);
     DialogoLeggero("frmDaRiconsegnare");
     DialogoLeggero("frmTrovaLavoro");
     DialogoLeggero("frmExpLavoro");

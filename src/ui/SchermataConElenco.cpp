@@ -98,7 +98,7 @@ TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriS
     imgIntestazione->setPixmap(parametri.intestazione);
 }
 
-QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome)
+QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome, bool caricaConDoppioClic)
 {
     auto *pannello = new QWidget(this);
     pannello->setObjectName(nome);
@@ -153,7 +153,8 @@ QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome)
     ChiudiModulo(btnChiudi);
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
+    if (caricaConDoppioClic)
+        Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
     return pannello;
 }
 

@@ -65,8 +65,9 @@ protected:
     // The member's parameters; not to be called from the constructor.
     virtual const ParametriSchermata &Comuni() const = 0;
 
-    // Builds the list block in a new panel named nome under the header, and wires it.
-    QWidget *CreaPannelloElenco(const QString &nome);
+    // Builds the list block in a new panel named nome under the header, and wires it (the
+    // double-click only when the form loads the selected line that way).
+    QWidget *CreaPannelloElenco(const QString &nome, bool caricaConDoppioClic = true);
 
     // RichiamaScheda over the form's archive and list.
     bool RichiamaSelezionata(const std::function<void(const Scheda &, qint64)> &carica);
