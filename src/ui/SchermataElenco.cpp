@@ -86,6 +86,43 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
     return ok && caricata;
 }
 
+ElencoLetto LeggiElenco(const ArchivioElenco &ae,
+                        const std::function<Condizione(const Scheda &)> &condizione)
+{
+    ElencoLetto esito;
+    if (!ae.tracciato) return esito;
+    const Tracciato &t = *ae.tracciato;
+    Scheda s(t);
+    const auto visita = [&](qint64 k, const char *record) {
+        Copia(s, record);
+        Condizione c = Condizione::Illeggibile;
+        try {
+            c = condizione ? condizione(s) : Condizione::Si;
+        } catch (...) {
+            // Counted with the unreadable records, told once by the caller.
+        }
+        switch (c) {
+        case Condizione::Si:
+            esito.righe.append({ae.riga(s), k});
+            break;
+        case Condizione::No:
+            break;
+        case Condizione::Illeggibile:
+            esito.illeggibili = true;
+            break;
+        }
+    };
+
+    ArchivioSchede a(PercorsoProgramma(ae.file), t.dimensione());
+    if (!a.apri(ArchivioSchede::Modo::Lettura)) {
+        esito.inaccessibile = true;
+        return esito;
+    }
+    if (a.scorriTutte(visita) > 0) esito.illeggibili = true;
+    a.chiudi();
+    return esito;
+}
+
 BloccoElenco CreaBloccoElenco(QWidget *pannello)
 {
     BloccoElenco b{};
@@ -194,37 +231,15 @@ void TSchermataElenco::done(int r)
 void TSchermataElenco::RiempiElenco()
 {
     lstRecords->Svuota();
-    const ArchivioElenco &ae = m_parametri.archivio;
-    if (!ae.tracciato) return;
-    const Tracciato &t = *ae.tracciato;
-    QVector<RigaElenco> righe;
-    bool difetti = false;
-    Scheda s(t);
-    const auto visita = [&](qint64 k, const char *record) {
-        Copia(s, record);
-        switch (m_parametri.condizione ? m_parametri.condizione(s) : Condizione::Si) {
-        case Condizione::Si:
-            righe.append({ae.riga(s), k});
-            break;
-        case Condizione::No:
-            break;
-        case Condizione::Illeggibile:
-            difetti = true;
-            break;
-        }
-    };
-
-    ArchivioSchede a(PercorsoProgramma(ae.file), t.dimensione());
-    if (!a.apri(ArchivioSchede::Modo::Lettura)) {
-        difetti = true;
-    } else {
-        if (a.scorriTutte(visita) > 0) difetti = true;
-        a.chiudi();
-    }
-    lstRecords->Riempi(std::move(righe), m_parametri.ordinato);
-    if (difetti) {
+    if (!m_parametri.archivio.tracciato) return;
+    ElencoLetto letto = LeggiElenco(m_parametri.archivio, m_parametri.condizione);
+    lstRecords->Riempi(std::move(letto.righe), m_parametri.ordinato);
+    if (letto.illeggibili || letto.inaccessibile) {
+        const QString avviso = m_parametri.avvisoIlleggibili.isEmpty()
+                                   ? kSchedeIlleggibili
+                                   : m_parametri.avvisoIlleggibili;
         QMetaObject::invokeMethod(
-            this, [this] { Messaggi::Avviso(kSchedeIlleggibili, this); }, Qt::QueuedConnection);
+            this, [this, avviso] { Messaggi::Avviso(avviso, this); }, Qt::QueuedConnection);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/Elenchi.h"
 #include "ui/Dialogo.h"
 
 #include <QPixmap>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 class ListaRighe;
@@ -49,6 +51,18 @@ void SfondoElenco(QWidget *modulo);
 // What a record does for a list form.
 enum class Condizione { Si, No, Illeggibile };
 
+// The lines of the records of an archive that meet condizione (every record when it is
+// empty), in file order, each with its record's position. A record that cannot be read, or
+// that condizione finds unreadable, is left out and the scan goes on; illeggibili says some
+// were, inaccessibile that the archive could not be opened (nor created) at all.
+struct ElencoLetto {
+    QVector<RigaElenco> righe;
+    bool illeggibili = false;
+    bool inaccessibile = false;
+};
+ElencoLetto LeggiElenco(const ArchivioElenco &archivio,
+                        const std::function<Condizione(const Scheda &)> &condizione);
+
 // One list form: its archive, which records it lists, how, and where a double-click loads.
 struct ParametriElenco {
     QString titolo; // the caption
@@ -60,6 +74,8 @@ struct ParametriElenco {
     // How a record is loaded; by default into editor, every field and lblPosizione.
     std::function<void(const Scheda &, qint64 posizione)> carica;
     QPixmap intestazione;
+    // The warning when some records could not be read; empty: the pattern's own.
+    QString avvisoIlleggibili;
 };
 
 // The list form: the records of one archive that meet one condition, one line each, with

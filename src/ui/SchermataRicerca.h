@@ -47,6 +47,8 @@ struct ParametriRicerca {
     QString titoloStampa;
     QList<VoceChiave> chiavi;
     QPixmap intestazione;
+    // The count sentence after a search: this text, the number of lines, " schede.".
+    QString fraseConteggio = QStringLiteral("Il presente riepilogo contiene ");
 };
 
 // The search form: a criteria panel, then, for the rest of the form's life, the sorted list
