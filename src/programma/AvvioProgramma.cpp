@@ -8,6 +8,11 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 #include "reports/ErroriReport.h"
 #include "ui/AllegaCartella.h"
 #include "shell/Avvio.h"
@@ -89,12 +94,12 @@ void AvviaProgramma()
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
     Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
     DialogoLeggero("frmGiacenza");
-    DialogoLeggero("frmSottoscorta");
-    DialogoLeggero("frmExpMagazzino");
-    DialogoLeggero("frmTrovaMagazzino");
+    Crea<TfrmSottoscorta>("frmSottoscorta", &frmSottoscorta);
+    Crea<TfrmExpMagazzino>("frmExpMagazzino", &frmExpMagazzino);
+    Crea<TfrmTrovaMagazzino>("frmTrovaMagazzino", &frmTrovaMagazzino);
     DialogoLeggero("frmDatiPneumatici");
-    Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
-    DialogoLeggero("frmRiepilogo");
+    Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
+    Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");
@@ -155,4 +160,9 @@ void ChiudiProgramma()
     frmRicontatta = nullptr;
     frmTrovaFornitori = nullptr;
     frmRicontattaFor = nullptr;
+    frmTrovaMagazzino = nullptr;
+    frmSottoscorta = nullptr;
+    frmExpMagazzino = nullptr;
+    frmMenuRiepilogo = nullptr;
+    frmRiepilogo = nullptr;
 }
