@@ -119,8 +119,10 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *proprietario)
     btnEsci->setMinimumWidth(120);
     imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
                                       Disegni::Simbolo(Disegni::Icona::Guida, 40), this);
-    for (QPushButton *b : {btnTrova, btnStampa, btnEsci})
+    for (QPushButton *b : {btnTrova, btnStampa, btnEsci}) {
         b->setAutoDefault(false);
+        b->setMinimumHeight(34);
+    }
 
     auto *tipo = new QHBoxLayout;
     tipo->addWidget(lblTipologia);

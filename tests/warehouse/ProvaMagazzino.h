@@ -5,6 +5,11 @@
 #include "../ui/ProvaElenchi.h"
 
 #include "common/Tracciati.h"
+#include "ui/Guida.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <QApplication>
 #include <QDialog>
@@ -46,3 +51,18 @@ inline void SulDialogo(std::function<void(QDialog *)> f)
 
 inline const QString kInizioIlleggibili =
     QStringLiteral("Attenzione: alcune schede dell'archivio non sono leggibili");
+
+// The topic and text of the help window that a click on comando opens.
+inline TestoGuida GuidaAperta(QAbstractButton *comando)
+{
+    TestoGuida letta;
+    QTimer::singleShot(0, [&] {
+        auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
+        QVERIFY(g);
+        letta.argomento = g->lblTitolo->text();
+        letta.paragrafi = g->testo().split(QStringLiteral("\r\n\r\n"));
+        g->btnChiudi->click();
+    });
+    comando->click();
+    return letta;
+}

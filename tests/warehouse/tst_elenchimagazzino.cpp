@@ -437,23 +437,18 @@ private slots:
     void esportaGuida()
     {
         TfrmExpMagazzino f;
-        QString titolo, testo;
-        QTimer::singleShot(0, this, [&] {
-            auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-            QVERIFY(g);
-            titolo = g->lblTitolo->text();
-            testo = g->testo();
-            g->btnChiudi->click();
-        });
-        f.cmdGuida->click();
-        QCOMPARE(titolo, QStringLiteral("Esportazione archivio magazzino in Microsoft Excel."));
-        QVERIFY(testo.startsWith("Il pulsante Esporta archivio consente di esportare tutte le "
-                                 "schede del magazzino autoricambi in un foglio di lavoro di "
-                                 "Microsoft Excel, che potrà essere aperto con qualsiasi software "
-                                 "in grado di gestire i file in formato XLS (ad esempio, con Open "
-                                 "Office, Libre Office o Microsoft Office).\r\n\r\nDopo aver "
-                                 "aperto la finestra"));
-        QVERIFY(testo.endsWith("assegnandogli un nome qualsiasi."));
+        const TestoGuida g = GuidaAperta(f.cmdGuida);
+        QCOMPARE(g.argomento,
+                 QStringLiteral("Esportazione archivio magazzino in Microsoft Excel."));
+        QCOMPARE(g.paragrafi.size(), 3);
+        QCOMPARE(g.paragrafi[0],
+                 QStringLiteral("Il pulsante Esporta archivio consente di esportare tutte le "
+                                "schede del magazzino autoricambi in un foglio di lavoro di "
+                                "Microsoft Excel, che potrà essere aperto con qualsiasi software "
+                                "in grado di gestire i file in formato XLS (ad esempio, con Open "
+                                "Office, Libre Office o Microsoft Office)."));
+        QVERIFY(g.paragrafi[1].startsWith("Dopo aver aperto la finestra"));
+        QVERIFY(g.paragrafi[2].endsWith("assegnandogli un nome qualsiasi."));
     }
 };
 

@@ -324,17 +324,9 @@ private slots:
     {
         TfrmRiepilogo f(menu);
         for (ImmagineCliccabile *img : {menu->imgGuida, f.imgGuida}) {
-            QString titolo, testo;
-            QTimer::singleShot(0, this, [&] {
-                auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-                QVERIFY(g);
-                titolo = g->lblTitolo->text();
-                testo = g->testo();
-                g->btnChiudi->click();
-            });
-            img->click();
-            QCOMPARE(titolo, QStringLiteral("Visualizzazione inventario merce."));
-            const QStringList p = testo.split("\r\n\r\n");
+            const TestoGuida g = GuidaAperta(img);
+            QCOMPARE(g.argomento, QStringLiteral("Visualizzazione inventario merce."));
+            const QStringList &p = g.paragrafi;
             QCOMPARE(p.size(), 4);
             QVERIFY(p[0].startsWith("Per visualizzare l'inventario di tutti i prodotti"));
             QVERIFY(p[1].contains("la marca e il modello, il costo"));
