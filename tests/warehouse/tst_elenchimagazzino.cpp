@@ -423,6 +423,39 @@ private slots:
         QVERIFY(!contenuto.contains('\n'));
     }
 
+    // An export far larger than the write buffer: the file holds exactly the grid's content;
+    // a file that cannot take it all gets the export error, not the success question.
+    void esportaGrande()
+    {
+        QList<QByteArray> articoli;
+        for (int i = 0; i < 300; ++i) {
+            QHash<QString, QString> v;
+            for (const Campo &c : TArticolo().campi())
+                v.insert(c.nome, QString(c.capacita, QChar(u'a' + i % 26)).replace(7, 3, "è&<"));
+            articoli << Articolo(v);
+        }
+        banco.scrivi(kFileMagazzino, articoli);
+        Shell::impostaRegistratore([](const QString &) {});
+        TfrmExpMagazzino f;
+        f.show();
+        f.cmdEsportaClick();
+        QFile file(banco.percorso("Magazzino.xls"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray scritto = file.readAll();
+        QVERIFY(scritto.size() > 1024 * 1024);
+        QCOMPARE(scritto, f.ContenutoGriglia());
+        file.close();
+
+        QVERIFY(QFile::remove(banco.percorso("Magazzino.xls")));
+        QVERIFY(QFile::link("/dev/full", banco.percorso("Magazzino.xls")));
+        banco.messaggi.clear();
+        f.cmdEsportaClick();
+        QCOMPARE(banco.messaggi.size(), 2);
+        QCOMPARE(banco.messaggi[1].tipo, Messaggi::Tipo::Semplice);
+        QVERIFY(banco.messaggi[1].testo.startsWith(
+            "Attenzione: il sistema non permette di esportare i dati."));
+    }
+
     // An empty archive: the head row and 10 rows of 23 empty cells.
     void esportaVuoto()
     {
