@@ -1,5 +1,6 @@
-// Reading a customer archive: every record read and every field decoded, next to a plain
-// read of the same bytes. Run from a Release build (scripts/bench.sh).
+// Reading a customer archive: every record read and every field decoded, next to the floor
+// of a plain streaming read of the same bytes. Run from a Release build (scripts/bench.sh).
+#include "Pavimento.h"
 #include "common/ArchivioSchede.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -8,8 +9,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace
 {
@@ -36,19 +35,12 @@ QTemporaryDir &cartella()
     return d;
 }
 
-void leggiTutto(const QString &p)
-{
-    QFile f(p);
-    f.open(QIODevice::ReadOnly);
-    QByteArray b = f.readAll();
-    benchmark::DoNotOptimize(b.data());
-}
-
+// The floor alone: the same bytes read as cat reads them.
 void LetturaSemplice(benchmark::State &state)
 {
     const QString p = creaArchivio(cartella(), int(state.range(0)));
     for (auto _ : state)
-        leggiTutto(p);
+        benchmark::DoNotOptimize(LetturaPiana(p));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -56,29 +48,22 @@ void LetturaEDecodifica(benchmark::State &state)
 {
     const QString p = creaArchivio(cartella(), int(state.range(0)));
     const Tracciato &t = TCliente();
-    using Orologio = std::chrono::steady_clock;
-    const auto inizio = Orologio::now();
+    Confronto confronto(state);
     for (auto _ : state) {
-        ArchivioSchede a(p, t.dimensione());
-        a.apri(ArchivioSchede::Modo::Lettura);
-        qint64 totale = 0;
-        a.scorri([&](qint64, const char *rec) {
-            for (int c = 0; c < t.numeroCampi(); ++c)
-                totale += LeggiStringaCorta(rec + t.offset(c), t.campo(c).capacita).size();
-            return true;
+        confronto.Figura([&] {
+            ArchivioSchede a(p, t.dimensione());
+            a.apri(ArchivioSchede::Modo::Lettura);
+            qint64 totale = 0;
+            a.scorri([&](qint64, const char *rec) {
+                for (int c = 0; c < t.numeroCampi(); ++c)
+                    totale += LeggiStringaCorta(rec + t.offset(c), t.campo(c).capacita).size();
+                return true;
+            });
+            benchmark::DoNotOptimize(totale);
         });
-        benchmark::DoNotOptimize(totale);
+        confronto.Lettura(p);
     }
-    const double decodifica = std::chrono::duration<double>(Orologio::now() - inizio).count() /
-                              double(state.iterations());
-    // The plain read of the same bytes, timed here too, so the ratio sits next to the figure.
-    const int giri = 10;
-    const auto prima = Orologio::now();
-    for (int i = 0; i < giri; ++i)
-        leggiTutto(p);
-    const double semplice = std::chrono::duration<double>(Orologio::now() - prima).count() / giri;
-    state.counters["lettura_semplice_ms"] = semplice * 1e3;
-    state.counters["rapporto"] = semplice > 0 ? decodifica / semplice : 0;
+    confronto.Riporta();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

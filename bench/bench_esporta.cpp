@@ -1,5 +1,6 @@
-// The customer export to Clienti.xls and the record card PDF, next to a plain write of the
-// same number of bytes. Run from a Release build (scripts/bench.sh).
+// The customer export to Clienti.xls and the record card PDF, each next to the floor of a
+// plain streaming write of the same number of bytes. Run from a Release build (scripts/bench.sh).
+#include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
 #include "registries/ExpClienti.h"
@@ -16,12 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace
 {
-
-using Orologio = std::chrono::steady_clock;
 
 QTemporaryDir &cartella()
 {
@@ -46,16 +43,6 @@ void CreaClienti(int n)
     }
 }
 
-double ScritturaSemplice(const QString &percorso, const QByteArray &dati)
-{
-    const auto inizio = Orologio::now();
-    QFile f(percorso);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(dati);
-    f.close();
-    return std::chrono::duration<double>(Orologio::now() - inizio).count();
-}
-
 void RispondiSiPoiNo()
 {
     auto domande = std::make_shared<int>(0);
@@ -65,8 +52,8 @@ void RispondiSiPoiNo()
     });
 }
 
-// The export command: the grid (already filled) written as Clienti.xls. Each round also
-// writes the same number of bytes plainly, so both figures see the same machine load.
+// The export command: the grid (already filled) written as Clienti.xls, next to the same
+// number of bytes written plainly in the same rounds.
 void EsportaClienti(benchmark::State &state)
 {
     const int n = int(state.range(0));
@@ -76,21 +63,14 @@ void EsportaClienti(benchmark::State &state)
     finestra.show();
     finestra.cmdEsportaClick();
     const QString xls = finestra.PercorsoFile();
-    const QByteArray stessiByte(QFileInfo(xls).size(), 'x');
-    double esportazione = 0;
-    double semplice = 0;
+    const qint64 byte = QFileInfo(xls).size();
+    Confronto confronto(state);
     for (auto _ : state) {
-        const auto inizio = Orologio::now();
-        finestra.cmdEsportaClick();
-        esportazione += std::chrono::duration<double>(Orologio::now() - inizio).count();
-        state.PauseTiming();
-        semplice += ScritturaSemplice(xls + QStringLiteral(".piano"), stessiByte);
-        state.ResumeTiming();
+        confronto.Figura([&] { finestra.cmdEsportaClick(); });
+        confronto.Scrittura(xls + QStringLiteral(".piano"), byte);
     }
-    const double giri = double(state.iterations());
-    state.counters["MB"] = double(stessiByte.size()) / 1e6;
-    state.counters["scrittura_semplice_ms"] = semplice / giri * 1e3;
-    state.counters["rapporto"] = esportazione / semplice;
+    state.counters["MB"] = double(byte) / 1e6;
+    confronto.Riporta();
     Messaggi::impostaRisponditore({});
 }
 
@@ -99,11 +79,16 @@ void RiempiGriglia(benchmark::State &state)
 {
     const int n = int(state.range(0));
     CreaClienti(n);
+    Confronto confronto(state);
     for (auto _ : state) {
-        TfrmExpClienti finestra;
-        finestra.show();
-        benchmark::DoNotOptimize(finestra.grdRecords->rowCount());
+        confronto.Figura([] {
+            TfrmExpClienti finestra;
+            finestra.show();
+            benchmark::DoNotOptimize(finestra.grdRecords->rowCount());
+        });
+        confronto.Lettura(PercorsoProgramma(kFileClienti));
     }
+    confronto.Riporta();
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -121,18 +106,20 @@ void SchedaPdf(benchmark::State &state)
 {
     const QList<RigaScheda> righe = RigheCarta();
     const QString pdf = PercorsoProgramma(QStringLiteral("Cliente.pdf"));
-    for (auto _ : state) {
+    auto scrivi = [&] {
         const Report r = StampaScheda::Prepara(QStringLiteral("SCHEDA ANAGRAFICA CLIENTE"), righe);
         const EsitoReport e = ScriviPdf(r, pdf);
         benchmark::DoNotOptimize(e.stato);
-    }
+    };
+    scrivi();
     const qint64 byte = QFileInfo(pdf).size();
-    double semplice = 1e9;
-    for (int i = 0; i < 10; ++i)
-        semplice = qMin(semplice,
-                        ScritturaSemplice(pdf + QStringLiteral(".piano"), QByteArray(byte, 'x')));
+    Confronto confronto(state);
+    for (auto _ : state) {
+        confronto.Figura(scrivi);
+        confronto.Scrittura(pdf + QStringLiteral(".piano"), byte);
+    }
     state.counters["KB"] = double(byte) / 1e3;
-    state.counters["scrittura_semplice_ms"] = semplice * 1e3;
+    confronto.Riporta();
 }
 
 } // namespace
@@ -145,8 +132,15 @@ void ContenutoClienti(benchmark::State &state)
     CreaClienti(10000);
     TfrmExpClienti finestra;
     finestra.show();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(finestra.ContenutoGriglia().size());
+    // Its floor: the same number of bytes written plainly, what the export then costs at least.
+    const qint64 byte = finestra.ContenutoGriglia().size();
+    const QString piano = PercorsoProgramma(QStringLiteral("Contenuto.piano"));
+    Confronto confronto(state);
+    for (auto _ : state) {
+        confronto.Figura([&] { benchmark::DoNotOptimize(finestra.ContenutoGriglia().size()); });
+        confronto.Scrittura(piano, byte);
+    }
+    confronto.Riporta();
 }
 } // namespace
 

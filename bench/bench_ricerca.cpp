@@ -1,7 +1,8 @@
 // The customer search on generated archives: every record listed, one criterion, and a
-// double-click loading its record into the customer editor, next to a plain read of the
-// same file. The list is filled for real, sorted, in an offscreen widget. Run from a Release
-// build (scripts/bench.sh).
+// double-click loading its record into the customer editor, each next to the floor of a
+// plain streaming read of the same bytes. The list is filled for real, sorted, in an offscreen
+// widget. Run from a Release build (scripts/bench.sh).
+#include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -78,29 +79,30 @@ void Editor()
     Finestre::registra(QStringLiteral("frmClienti"), frmClienti);
 }
 
+// The floor alone: the archive read as cat reads it.
 void LetturaSemplice(benchmark::State &state)
 {
     const QString p = QDir(Archivio(int(state.range(0)))).filePath(kFileClienti);
-    for (auto _ : state) {
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        QByteArray b = f.readAll();
-        benchmark::DoNotOptimize(b.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LetturaPiana(p));
     state.SetComplexityN(state.range(0));
 }
 
 void Cerca(benchmark::State &state, const QString &cognome)
 {
-    ImpostaCartellaProgramma(Archivio(int(state.range(0))));
+    const QString cartella = Archivio(int(state.range(0)));
+    ImpostaCartellaProgramma(cartella);
     TfrmTrovaClienti f;
     f.Criterio(QStringLiteral("txtCognome"))->setText(cognome);
     int righe = 0;
+    Confronto confronto(state);
     for (auto _ : state) {
-        f.CercaInArchivio();
+        confronto.Figura([&] { f.CercaInArchivio(); });
         righe = f.lstRecords->count();
+        confronto.Lettura(QDir(cartella).filePath(kFileClienti));
     }
     state.counters["righe"] = righe;
+    confronto.Riporta();
     state.SetComplexityN(state.range(0));
 }
 
@@ -119,14 +121,22 @@ void RicercaUnCriterio(benchmark::State &state)
 // A double-click on a line: the record found again and loaded into the editor.
 void CaricaRiga(benchmark::State &state)
 {
-    ImpostaCartellaProgramma(Archivio(int(state.range(0))));
+    const QString cartella = Archivio(int(state.range(0)));
+    ImpostaCartellaProgramma(cartella);
     Editor();
     TfrmTrovaClienti f;
     f.lblMemory()->setText(QStringLiteral("clienti"));
     f.CercaInArchivio();
     f.lstRecords->Seleziona(f.lstRecords->count() / 2);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(f.CaricaSelezionata());
+    // Its floor: one record's bytes read from the middle of the archive.
+    const qint64 dim = TCliente().dimensione();
+    const qint64 offset = state.range(0) / 2 * dim;
+    Confronto confronto(state);
+    for (auto _ : state) {
+        confronto.Figura([&] { benchmark::DoNotOptimize(f.CaricaSelezionata()); });
+        confronto.Lettura(QDir(cartella).filePath(kFileClienti), offset, dim);
+    }
+    confronto.Riporta();
 }
 
 } // namespace

@@ -1,49 +1,59 @@
 #include "programma/AvvioProgramma.h"
 
 #include "registries/Clienti.h"
-#include "registries/Fornitori.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
+#include "registries/Fornitori.h"
 #include "registries/Ricontatta.h"
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
+#include "reports/ErroriReport.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Info.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+#include "ui/AllegaCartella.h"
+#include "ui/Carta.h"
+#include "ui/CodFisc.h"
+#include "ui/DialogoSegnaposto.h"
+#include "ui/FinestraSegnaposto.h"
+#include "ui/Finestre.h"
+#include "ui/Guida.h"
+#include "ui/Iban.h"
+#include "ui/Logo.h"
+#include "ui/Messaggi.h"
+#include "ui/PartitaIva.h"
+#include "ui/Programma.h"
+#include "ui/TornaAlMenu.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
-#include "reports/ErroriReport.h"
-#include "ui/AllegaCartella.h"
-#include "shell/Avvio.h"
-#include "shell/CambiaPassword.h"
-#include "ui/Carta.h"
-#include "ui/CodFisc.h"
-#include "ui/Guida.h"
-#include "ui/Iban.h"
-#include "shell/Info.h"
-#include "ui/Logo.h"
-#include "ui/PartitaIva.h"
-#include "shell/Password.h"
-#include "shell/Splash.h"
-#include "ui/DialogoSegnaposto.h"
-#include "ui/FinestraSegnaposto.h"
-#include "ui/Finestre.h"
-#include "ui/Messaggi.h"
-#include "ui/Programma.h"
-#include "ui/TornaAlMenu.h"
 
 #include <QApplication>
 
+#include <type_traits>
+
 namespace
 {
-// Creates a window of class T, registers it under nome and, when given, sets its global.
+// Creates a window of class T and registers it under nome, binding its global when given. A
+// real dialog class also gets nome's factory, so any window can open a fresh instance by
+// name; a stand-in gets none, so opening it by name stays a silent command.
 template <class T, class... Argomenti>
 T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
 {
+    const QString n = QString::fromLatin1(nome);
     T *w = new T(std::forward<Argomenti>(argomenti)...);
-    Finestre::registra(QString::fromLatin1(nome), w);
-    if (globale) *globale = w;
+    if (globale)
+        Finestre::registra(n, w, globale);
+    else
+        Finestre::registra(n, w);
+    if constexpr (std::is_base_of_v<QDialog, T> && std::is_constructible_v<T, QWidget *> &&
+                  !std::is_same_v<T, DialogoSegnaposto>)
+        Finestre::registraFabbrica<T>(n);
     return w;
 }
 
@@ -140,29 +150,4 @@ void AvviaProgramma()
 void ChiudiProgramma()
 {
     Finestre::distruggiTutte();
-    frmPassword = nullptr;
-    frmAvvio = nullptr;
-    frmCambiaPassword = nullptr;
-    frmGuida = nullptr;
-    frmInfo = nullptr;
-    frmSplash = nullptr;
-    frmCarta = nullptr;
-    frmCodFisc = nullptr;
-    frmIban = nullptr;
-    frmPartitaIva = nullptr;
-    frmAllegaCartella = nullptr;
-    frmLogo = nullptr;
-    frmExpClienti = nullptr;
-    frmExpFornitori = nullptr;
-    frmClienti = nullptr;
-    frmFornitori = nullptr;
-    frmTrovaClienti = nullptr;
-    frmRicontatta = nullptr;
-    frmTrovaFornitori = nullptr;
-    frmRicontattaFor = nullptr;
-    frmTrovaMagazzino = nullptr;
-    frmSottoscorta = nullptr;
-    frmExpMagazzino = nullptr;
-    frmMenuRiepilogo = nullptr;
-    frmRiepilogo = nullptr;
 }

@@ -174,5 +174,7 @@ void TfrmClienti::cmdEsportaClick()
 
 void TfrmClienti::impAutomezzoClick()
 {
-    // Opens the vehicle picker of the fleet archive (TfrmTrovaFlotta) with the key "clienti".
+    // The vehicle picker belongs to the fleet application: opened by its name, it writes the
+    // chosen vehicle into this editor itself.
+    ApriModale(this, QStringLiteral("frmTrovaFlotta"), QStringLiteral("clienti"));
 }

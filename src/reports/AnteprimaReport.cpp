@@ -1,9 +1,8 @@
 #include "reports/AnteprimaReport.h"
 
-#include "reports/ErroriReport.h"
 #include "reports/FogliAnteprima.h"
 #include "reports/Report.h"
-#include "reports/StampaReport.h"
+#include "reports/UscitaReport.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -89,8 +88,7 @@ AnteprimaReport::AnteprimaReport(QList<PaginaReport> pagine, const QString &docu
 
 void AnteprimaReport::Mostra(const Report &report, QWidget *finestra)
 {
-    AnteprimaReport anteprima(report.Pagine(), report.Modello().nome, finestra);
-    anteprima.exec();
+    UscitaReport::Anteprima(report, finestra);
 }
 
 double AnteprimaReport::Scala() const
@@ -133,8 +131,7 @@ void AnteprimaReport::showEvent(QShowEvent *event)
 
 void AnteprimaReport::Stampa()
 {
-    const EsitoReport esito = StampaPagine(m_pagine, m_documento, this);
-    if (esito.stato == EsitoReport::Stato::Fallito) SegnalaErroreReport(this, esito.errore);
+    UscitaReport::Esegui({UscitaReport::Tipo::Stampa, m_pagine, m_documento, {}, {}}, this);
 }
 
 void AnteprimaReport::SchermoIntero()

@@ -1,6 +1,7 @@
 #include "reports/Guida.h"
 
 #include "common/Testo.h"
+#include "reports/ElementoReport.h"
 #include "reports/MisuraTestoPdf.h"
 #include "reports/PdfReport.h"
 
@@ -24,30 +25,20 @@ constexpr double kMargineTesto = OggettoReport::kMargineTesto;
 
 constexpr double kPuntiTitolo = 16;
 constexpr double kPuntiTesto = 11;
-constexpr double kInterlineaTesto = kPuntiTesto * 1.45 * 25.4 / 72;
+constexpr double kInterlineaTesto = ElementoReport::MmDiPunti(kPuntiTesto * 1.45);
 
 OggettoReport Memo(const QRectF &g, const QString &testo, double punti, bool grassetto,
                    const QColor &colore, Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop)
 {
-    OggettoReport o;
-    o.geometria = g;
-    o.testo = testo;
-    o.famiglia = kFamiglia;
-    o.punti = punti;
-    o.grassetto = grassetto;
-    o.coloreTesto = colore;
-    o.allineamento = allineamento;
-    return o;
+    return ElementoReport::Memo({}, g, testo)
+        .Carattere(kFamiglia, punti, grassetto)
+        .Colori(colore)
+        .Allineato(allineamento);
 }
 
 OggettoReport Linea(double y, const QColor &colore)
 {
-    OggettoReport o;
-    o.tipo = OggettoReport::Tipo::Linea;
-    o.geometria = QRectF(kSinistra, y, kUtile, 0);
-    o.coloreLinea = colore;
-    o.spessoreLinea = 0.4;
-    return o;
+    return ElementoReport::Linea({}, kSinistra, y, kUtile).Tratto(colore, 0.4);
 }
 
 // Greedy word wrap to the width, measured in the PDF font; a word longer than a whole line
@@ -184,7 +175,7 @@ QList<PaginaReport> Guida::Impagina(const QList<ArgomentoGuida> &argomenti)
 
     for (const ArgomentoGuida &a : argomenti) {
         imp.NuovaPagina();
-        const double interlineaTitolo = kPuntiTitolo * 1.3 * 25.4 / 72;
+        const double interlineaTitolo = ElementoReport::MmDiPunti(kPuntiTitolo * 1.3);
         imp.Righe(ACapo(a.titolo, larghezzaTesto, kPuntiTitolo, true, misura), kPuntiTitolo, true,
                   kCremisi, interlineaTitolo);
         imp.Spazio(1.5);

@@ -2,26 +2,23 @@
 
 #include "common/Ambiente.h"
 #include "common/Date.h"
-#include "reports/AnteprimaReport.h"
-#include "reports/ErroriReport.h"
-#include "reports/StampaReport.h"
+#include "reports/ElementoReport.h"
+#include "reports/UscitaReport.h"
 
 namespace
 {
 
-constexpr double kPixel = 25.4 / 96.0; // mm of one layout unit
 const QColor kGrigioArdesia(0x70, 0x80, 0x90);
 
-OggettoReport Memo(const QString &nome, const QRectF &g, const QString &famiglia, double punti,
-                   bool grassetto)
+BandaReport Banda(const QString &nome, BandaReport::Tipo tipo, double altezza,
+                  const OggettoReport &oggetto)
 {
-    OggettoReport o;
-    o.nome = nome;
-    o.geometria = g;
-    o.famiglia = famiglia;
-    o.punti = punti;
-    o.grassetto = grassetto;
-    return o;
+    BandaReport b;
+    b.nome = nome;
+    b.tipo = tipo;
+    b.altezza = altezza;
+    b.oggetti.append(oggetto);
+    return b;
 }
 
 } // namespace
@@ -36,37 +33,27 @@ ModelloReport RiepilogoDati::Modello()
     m.margini = QMarginsF(10, 10, 10, 10);
     const double larghezza = 277;
 
-    BandaReport titolo;
-    titolo.nome = QStringLiteral("ReportTitle");
-    titolo.tipo = BandaReport::Tipo::Titolo;
-    titolo.altezza = 9;
-    OggettoReport t = Memo(QStringLiteral("txtTitolo"), QRectF(0, 0, larghezza, 7),
-                           QStringLiteral("Verdana"), 9, true);
-    t.coloreTesto = Qt::white;
-    t.sfondo = kGrigioArdesia;
-    t.allineamento = Qt::AlignCenter;
-    titolo.oggetti.append(t);
+    // Title and footer: bold Verdana, white on slate grey, centred.
+    const ElementoReport fascia = ElementoReport::Memo({}, {})
+                                      .Carattere(QStringLiteral("Verdana"), 9, true)
+                                      .Colori(Qt::white, kGrigioArdesia)
+                                      .Allineato(Qt::AlignCenter);
+    const BandaReport titolo =
+        Banda(QStringLiteral("ReportTitle"), BandaReport::Tipo::Titolo, 9,
+              fascia.Nome(QStringLiteral("txtTitolo")).In(QRectF(0, 0, larghezza, 7)));
 
-    BandaReport dati;
-    dati.nome = QStringLiteral("MasterData");
-    dati.tipo = BandaReport::Tipo::Dati;
-    dati.spazioFinale = 10 * kPixel;
-    OggettoReport r = Memo(QStringLiteral("txtRiepilogo"), QRectF(0, 0, larghezza, 0),
-                           QStringLiteral("Courier New"), 8, false);
-    r.interlinea = 12.822 * kPixel;
-    dati.oggetti.append(r);
+    BandaReport dati =
+        Banda(QStringLiteral("MasterData"), BandaReport::Tipo::Dati, 0,
+              ElementoReport::Memo(QStringLiteral("txtRiepilogo"), QRectF(0, 0, larghezza, 0))
+                  .Carattere(QStringLiteral("Courier New"), 8)
+                  .Interlinea(ElementoReport::Pixel(12.822)));
+    dati.spazioFinale = ElementoReport::Pixel(10);
 
-    BandaReport calce;
-    calce.nome = QStringLiteral("PageFooter");
-    calce.tipo = BandaReport::Tipo::Calce;
-    calce.altezza = 8;
-    OggettoReport p = Memo(QStringLiteral("txtPagina"), QRectF(0, 2, larghezza, 6),
-                           QStringLiteral("Verdana"), 8, true);
-    p.testo = QStringLiteral("Stampa eseguita in data [DATE]");
-    p.coloreTesto = Qt::white;
-    p.sfondo = kGrigioArdesia;
-    p.allineamento = Qt::AlignCenter;
-    calce.oggetti.append(p);
+    const BandaReport calce = Banda(QStringLiteral("PageFooter"), BandaReport::Tipo::Calce, 8,
+                                    fascia.Nome(QStringLiteral("txtPagina"))
+                                        .In(QRectF(0, 2, larghezza, 6))
+                                        .Corpo(8, true)
+                                        .Testo(QStringLiteral("Stampa eseguita in data [DATE]")));
 
     m.bande = {titolo, dati, calce};
     return m;
@@ -86,12 +73,10 @@ Report RiepilogoDati::Prepara(const QString &titolo, const QStringList &righe)
 EsitoReport RiepilogoDati::Stampa(QWidget *finestra, const QString &titolo,
                                   const QStringList &righe)
 {
-    const EsitoReport esito = StampaReport(Prepara(titolo, righe), finestra);
-    if (esito.stato == EsitoReport::Stato::Fallito) SegnalaErroreReport(finestra, esito.errore);
-    return esito;
+    return UscitaReport::Stampa(Prepara(titolo, righe), finestra);
 }
 
 void RiepilogoDati::Anteprima(QWidget *finestra, const QString &titolo, const QStringList &righe)
 {
-    AnteprimaReport::Mostra(Prepara(titolo, righe), finestra);
+    UscitaReport::Anteprima(Prepara(titolo, righe), finestra);
 }

@@ -2,30 +2,34 @@
 
 #include "reports/DisegnoReport.h"
 #include "reports/Report.h"
+#include "reports/UscitaReport.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace
-{
-GestoreStampa &gestore()
-{
-    static GestoreStampa g;
-    return g;
-}
-} // namespace
-
 void ImpostaGestoreStampa(GestoreStampa g)
 {
-    gestore() = std::move(g);
+    if (!g) {
+        UscitaReport::ImpostaGestore({});
+        return;
+    }
+    UscitaReport::ImpostaGestore([g](const UscitaReport::Richiesta &r, QWidget *finestra) {
+        if (r.tipo == UscitaReport::Tipo::Stampa) return g(r.pagine, r.documento);
+        return UscitaReport::Predefinita(r, finestra);
+    });
 }
 
 EsitoReport StampaPagine(const QList<PaginaReport> &pagine, const QString &documento,
                          QWidget *finestra)
 {
-    if (gestore()) return gestore()(pagine, documento);
+    return UscitaReport::Invia({UscitaReport::Tipo::Stampa, pagine, documento, {}, {}}, finestra);
+}
+
+EsitoReport StampaSuStampante(const QList<PaginaReport> &pagine, const QString &documento,
+                              QWidget *finestra)
+{
     if (pagine.isEmpty()) return {};
     if (QPrinterInfo::availablePrinters().isEmpty())
         return EsitoReport::Fallito(

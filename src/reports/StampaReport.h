@@ -15,12 +15,18 @@ class Report;
 // with one copy of all pages; cancelling it prints nothing. The failure texts are returned,
 // not shown.
 //
-// The print seam: while a handler is installed, it receives the prepared pages in place of
-// the dialog and the printer, and its result is the print's.
+// The print-only form of the output seam (UscitaReport): while a handler is installed, it
+// receives the pages of every print in place of the dialog and the printer, and its result is
+// the print's; previews and PDF files go to their devices.
 using GestoreStampa =
     std::function<EsitoReport(const QList<PaginaReport> &pagine, const QString &documento)>;
 void ImpostaGestoreStampa(GestoreStampa gestore); // empty restores the print dialog
 
+// Through the output seam.
 EsitoReport StampaPagine(const QList<PaginaReport> &pagine, const QString &documento,
                          QWidget *finestra);
 EsitoReport StampaReport(const Report &report, QWidget *finestra);
+
+// The print dialog and the printer themselves, past the seam.
+EsitoReport StampaSuStampante(const QList<PaginaReport> &pagine, const QString &documento,
+                              QWidget *finestra);

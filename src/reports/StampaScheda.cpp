@@ -2,10 +2,8 @@
 
 #include "common/Ambiente.h"
 #include "common/Date.h"
-#include "reports/AnteprimaReport.h"
-#include "reports/ErroriReport.h"
-#include "reports/PdfReport.h"
-#include "reports/StampaReport.h"
+#include "reports/ElementoReport.h"
+#include "reports/UscitaReport.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,26 +17,6 @@ const QColor kVerdeAcqua(0x00, 0x80, 0x80);
 QString NumeroRiga(int k)
 {
     return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-}
-
-OggettoReport Memo(const QString &nome, const QRectF &g, double punti, const QString &testo)
-{
-    OggettoReport o;
-    o.nome = nome;
-    o.geometria = g;
-    o.famiglia = QStringLiteral("Arial");
-    o.punti = punti;
-    o.testo = testo;
-    return o;
-}
-
-OggettoReport Linea(const QString &nome, double x, double y, double larghezza)
-{
-    OggettoReport o;
-    o.nome = nome;
-    o.tipo = OggettoReport::Tipo::Linea;
-    o.geometria = QRectF(x, y, larghezza, 0);
-    return o;
 }
 
 // The small yellow folder at the card's top left corner (17 x 13 mm at 10 pixels per mm).
@@ -88,43 +66,35 @@ ModelloReport StampaScheda::Modello()
     m.orientamento = QPageLayout::Portrait;
     m.margini = QMarginsF(10, 10, 10, 10);
 
-    OggettoReport logo;
-    logo.nome = QStringLiteral("imgLogo");
-    logo.tipo = OggettoReport::Tipo::Immagine;
-    logo.geometria = QRectF(3, 3, 17, 13);
-    logo.immagine = IconaCartella();
-    m.oggetti.append(logo);
+    const ElementoReport fascia =
+        ElementoReport::Memo({}, {}).Colori(Qt::white, kArancioScuro).Allineato(Qt::AlignCenter);
+    const Qt::Alignment aSinistra = Qt::AlignLeft | Qt::AlignVCenter;
 
-    OggettoReport titolo = Memo(QStringLiteral("txtTitolo"), QRectF(23, 3, 165, 9), 16,
-                                QStringLiteral("Titolo Scheda"));
-    titolo.coloreTesto = Qt::white;
-    titolo.sfondo = kArancioScuro;
-    titolo.allineamento = Qt::AlignCenter;
-    m.oggetti.append(titolo);
-    m.oggetti.append(Linea(QStringLiteral("linSepara01"), 23, 16, 165));
+    m.oggetti.append(
+        ElementoReport::Immagine(QStringLiteral("imgLogo"), QRectF(3, 3, 17, 13), IconaCartella()));
+    m.oggetti.append(fascia.Nome(QStringLiteral("txtTitolo"))
+                         .In(QRectF(23, 3, 165, 9))
+                         .Corpo(16)
+                         .Testo(QStringLiteral("Titolo Scheda")));
+    m.oggetti.append(ElementoReport::Linea(QStringLiteral("linSepara01"), 23, 16, 165));
 
     for (int k = 1; k <= kRighe; ++k) {
         const double y = 24 + 10 * (k - 1);
         const QString progetto = QStringLiteral("Campo %1").arg(k);
-        OggettoReport t =
-            Memo(QStringLiteral("titCampo") + NumeroRiga(k), QRectF(3, y, 52, 6), 9, progetto);
-        t.coloreTesto = Qt::white;
-        t.sfondo = kVerdeAcqua;
-        t.allineamento = Qt::AlignLeft | Qt::AlignVCenter;
-        m.oggetti.append(t);
-        OggettoReport v =
-            Memo(QStringLiteral("txtCampo") + NumeroRiga(k), QRectF(60, y, 128, 6), 10, progetto);
-        v.allineamento = Qt::AlignLeft | Qt::AlignVCenter;
-        m.oggetti.append(v);
+        m.oggetti.append(ElementoReport::Memo(QStringLiteral("titCampo") + NumeroRiga(k),
+                                              QRectF(3, y, 52, 6), progetto)
+                             .Corpo(9)
+                             .Colori(Qt::white, kVerdeAcqua)
+                             .Allineato(aSinistra));
+        m.oggetti.append(ElementoReport::Memo(QStringLiteral("txtCampo") + NumeroRiga(k),
+                                              QRectF(60, y, 128, 6), progetto)
+                             .Allineato(aSinistra));
     }
 
-    m.oggetti.append(Linea(QStringLiteral("linSepara02"), 3, 265, 185));
-    OggettoReport calce = Memo(QStringLiteral("txtCalce"), QRectF(3, 269, 185, 6), 10,
-                               QStringLiteral("Termine scheda"));
-    calce.coloreTesto = Qt::white;
-    calce.sfondo = kArancioScuro;
-    calce.allineamento = Qt::AlignCenter;
-    m.oggetti.append(calce);
+    m.oggetti.append(ElementoReport::Linea(QStringLiteral("linSepara02"), 3, 265, 185));
+    m.oggetti.append(fascia.Nome(QStringLiteral("txtCalce"))
+                         .In(QRectF(3, 269, 185, 6))
+                         .Testo(QStringLiteral("Termine scheda")));
     return m;
 }
 
@@ -150,28 +120,22 @@ Report StampaScheda::Prepara(const QString &titolo, const QList<RigaScheda> &rig
 EsitoReport StampaScheda::Stampa(QWidget *finestra, const QString &titolo,
                                  const QList<RigaScheda> &righe)
 {
-    const EsitoReport esito = StampaReport(Prepara(titolo, righe), finestra);
-    if (esito.stato == EsitoReport::Stato::Fallito) SegnalaErroreReport(finestra, esito.errore);
-    return esito;
+    return UscitaReport::Stampa(Prepara(titolo, righe), finestra);
 }
 
 void StampaScheda::Anteprima(QWidget *finestra, const QString &titolo,
                              const QList<RigaScheda> &righe)
 {
-    AnteprimaReport::Mostra(Prepara(titolo, righe), finestra);
+    UscitaReport::Anteprima(Prepara(titolo, righe), finestra);
 }
 
 EsitoReport StampaScheda::EsportaPdf(QWidget *finestra, const QString &titolo,
                                      const QList<RigaScheda> &righe, const QString &nomeFile)
 {
-    const QString percorso = PercorsoProgramma(nomeFile);
-    const EsitoReport esito = ScriviPdf(Prepara(titolo, righe), percorso);
-    if (!esito.Riuscito()) SegnalaErroreReport(finestra, esito.errore);
-    return esito;
+    return UscitaReport::Pdf(Prepara(titolo, righe), PercorsoProgramma(nomeFile), finestra);
 }
 
 QString StampaScheda::DomandaApertura()
 {
-    return QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                          "Si vuole aprire il file?");
+    return UscitaReport::DomandaApertura();
 }

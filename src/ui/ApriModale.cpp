@@ -1,6 +1,7 @@
 #include "ui/ApriModale.h"
 
 #include "ui/Dialogo.h"
+#include "ui/Finestre.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -34,4 +35,13 @@ void ApriModale(QWidget *chiamante, const std::function<QDialog *(QWidget *)> &c
         ScriviNelControllo(dialogo, v.controllo, v.valore);
     if (prepara) prepara(dialogo);
     dialogo->exec();
+}
+
+bool ApriModale(QWidget *chiamante, const QString &nome, const QString &chiave,
+                const QList<ValoreControllo> &valori, const std::function<void(QDialog *)> &prepara)
+{
+    const Finestre::Fabbrica crea = Finestre::fabbrica(nome);
+    if (!crea) return false;
+    ApriModale(chiamante, crea, chiave, valori, prepara);
+    return true;
 }

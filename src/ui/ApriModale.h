@@ -15,6 +15,14 @@ void ApriModale(QWidget *chiamante, const std::function<QDialog *(QWidget *propr
                 const QString &chiave = QString(), const QList<ValoreControllo> &valori = {},
                 const std::function<void(QDialog *)> &prepara = {});
 
+// The same for the dialog registered under nome in the window registry (Finestre): a fresh
+// instance from the name's factory, so the caller needs no header of the dialog's
+// application. A name without a factory (its application is not in the program) opens
+// nothing: the command is silent. True when a dialog was opened.
+bool ApriModale(QWidget *chiamante, const QString &nome, const QString &chiave = QString(),
+                const QList<ValoreControllo> &valori = {},
+                const std::function<void(QDialog *)> &prepara = {});
+
 // The same for dialog class T (constructible from its owner). prepara, when given, runs after
 // the prefilled values and before the dialog is shown, for what a value list cannot express.
 template <class T>

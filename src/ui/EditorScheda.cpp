@@ -5,6 +5,7 @@
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "reports/StampaScheda.h"
+#include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
 #include "ui/CaricaScheda.h"
 #include "ui/ChiaveChiamante.h"
@@ -660,10 +661,6 @@ void EditorScheda::AnteprimaSchedaCorrente()
 
 void EditorScheda::PdfSchedaCorrente()
 {
-    const EsitoReport esito =
-        StampaScheda::EsportaPdf(this, m_descr.titoloStampa, RigheStampa(), m_descr.filePdf);
-    // The question only follows a file that was really written; a failure was shown already.
-    if (!esito.Riuscito()) return;
-    if (Messaggi::Domanda(StampaScheda::DomandaApertura(), this))
-        TMisc::Open(QLatin1Char('"') + esito.percorso + QLatin1Char('"'));
+    CreaPdfEApri(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()),
+                 PercorsoProgramma(m_descr.filePdf), this);
 }

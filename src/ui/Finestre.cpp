@@ -1,9 +1,26 @@
 #include "ui/Finestre.h"
 
+#include <QHash>
+
 QList<Finestre::Voce> &Finestre::voci()
 {
     static QList<Voce> v;
     return v;
+}
+
+namespace
+{
+QHash<QString, Finestre::Fabbrica> &fabbriche()
+{
+    static QHash<QString, Finestre::Fabbrica> f;
+    return f;
+}
+} // namespace
+
+void Finestre::lega(QWidget *w, std::function<void()> azzera)
+{
+    // Tied to the window itself, so the connection ends with it.
+    QObject::connect(w, &QObject::destroyed, std::move(azzera));
 }
 
 void Finestre::registra(const QString &nome, QWidget *w, bool possiede)
@@ -46,8 +63,22 @@ void Finestre::rimuovi(const QString &nome)
         }
 }
 
+void Finestre::registraFabbrica(const QString &nome, Fabbrica f)
+{
+    if (f)
+        fabbriche().insert(nome, std::move(f));
+    else
+        fabbriche().remove(nome);
+}
+
+Finestre::Fabbrica Finestre::fabbrica(const QString &nome)
+{
+    return fabbriche().value(nome);
+}
+
 void Finestre::distruggiTutte()
 {
+    fabbriche().clear();
     QList<Voce> v;
     v.swap(voci());
     for (qsizetype i = v.size() - 1; i >= 0; --i)

@@ -1,21 +1,42 @@
 #pragma once
 
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 // The window registry: every global window instance, created once at start-up, is registered
 // under its name ("frmClienti") in creation order, and found again by that name. Windows
 // talk to each other only through names, so no application includes another one's headers.
+// A name may also carry a factory that makes a fresh instance of its dialog for one use.
 class Finestre
 {
 public:
+    // Makes a new dialog owned by proprietario.
+    using Fabbrica = std::function<QDialog *(QWidget *proprietario)>;
+
     // Registers w under nome and sets its objectName. With possiede the registry deletes the
     // window in distruggiTutte(). A name registered again replaces the old entry (deleting the
     // old window when the registry owned it).
     static void registra(const QString &nome, QWidget *w, bool possiede = true);
+
+    // The same, and binds the global pointer that holds w: it is set to w now and back to
+    // nullptr when w is destroyed (by distruggiTutte() or otherwise), so no global is left
+    // pointing at a freed window.
+    template <class T> static T *registra(const QString &nome, T *w, T **globale)
+    {
+        registra(nome, static_cast<QWidget *>(w));
+        *globale = w;
+        if (w)
+            lega(w, [globale, w] {
+                if (*globale == w) *globale = nullptr;
+            });
+        return w;
+    }
 
     // The window registered under nome (exact case), or nullptr.
     static QWidget *trova(const QString &nome);
@@ -30,7 +51,18 @@ public:
     // Drops the entry without deleting the window.
     static void rimuovi(const QString &nome);
 
-    // Deletes the owned windows in reverse creation order and empties the registry.
+    // Sets the factory of nome's dialog, replacing an earlier one. An empty factory removes it.
+    static void registraFabbrica(const QString &nome, Fabbrica f);
+    // The same for dialog class T (constructible from its owner).
+    template <class T> static void registraFabbrica(const QString &nome)
+    {
+        registraFabbrica(nome, [](QWidget *p) -> QDialog * { return new T(p); });
+    }
+    // The factory registered under nome (exact case); empty when the name has none.
+    static Fabbrica fabbrica(const QString &nome);
+
+    // Deletes the owned windows in reverse creation order (their bound globals become
+    // nullptr), forgets the factories and empties the registry.
     static void distruggiTutte();
 
 private:
@@ -40,4 +72,5 @@ private:
         bool possiede;
     };
     static QList<Voce> &voci();
+    static void lega(QWidget *w, std::function<void()> azzera);
 };

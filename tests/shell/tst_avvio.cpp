@@ -8,6 +8,7 @@
 #include "shell/Splash.h"
 #include "programma/AvvioProgramma.h"
 #include "ui/Collegamento.h"
+#include "ui/Dialogo.h"
 #include "ui/Finestra.h"
 #include "ui/Finestre.h"
 #include "ui/ImmagineCliccabile.h"
@@ -249,6 +250,42 @@ private slots:
         QVERIFY(Finestre::trova("frmMenuRiepLavoro")
                     ->windowTitle()
                     .startsWith(" Brennomar - Riepilogo Schede di Lavoro"));
+    }
+
+    // Dialogs open by name across applications: each real dialog has its factory, a stand-in
+    // has none, so the customer editor's vehicle import stays silent until the fleet
+    // application registers "frmTrovaFlotta", and then opens it with the key "clienti".
+    void dialoghiPerNome()
+    {
+        for (const char *n : {"frmTrovaClienti", "frmTrovaFornitori", "frmExpClienti",
+                              "frmRicontatta", "frmCodFisc", "frmAllegaCartella", "frmInfo"})
+            QVERIFY2(Finestre::fabbrica(n), n);
+        for (const char *n : {"frmTrovaFlotta", "frmClienti", "frmAvvio", "frmFlotta"})
+            QVERIFY2(!Finestre::fabbrica(n), n);
+
+        QWidget *clienti = Finestre::trova("frmClienti");
+        auto *importa = figlio<QAbstractButton>(clienti, "impAutomezzo");
+        QVERIFY(importa);
+        // Silent: a dialog opened here would stay open and the test would time out.
+        importa->click();
+        QVERIFY(!QApplication::activeModalWidget());
+
+        QString chiave;
+        QWidget *proprietario = nullptr;
+        Finestre::registraFabbrica("frmTrovaFlotta", [](QWidget *p) -> QDialog * {
+            auto *d = new Dialogo(p);
+            d->setObjectName("frmTrovaFlotta");
+            return d;
+        });
+        suDialogo([&](QDialog *d) {
+            proprietario = d->parentWidget();
+            chiave = static_cast<Dialogo *>(d)->ChiaveChiamante();
+            d->close();
+        });
+        importa->click();
+        QCOMPARE(proprietario, clienti);
+        QCOMPARE(chiave, QString("clienti"));
+        Finestre::registraFabbrica("frmTrovaFlotta", {});
     }
 
     void altreFinestreApplicazioneTornanoAlMenu()

@@ -87,6 +87,10 @@ protected:
     void FormShow() override { throw std::runtime_error("disco pieno"); }
 };
 
+// Globals of the kind every application declares for its windows.
+QWidget *frmUnoGlobale = nullptr;
+DialogoProva *frmProvaGlobale = nullptr;
+
 // Runs f on the modal dialog once it is open.
 void suDialogo(std::function<void(QDialog *)> f)
 {
@@ -135,6 +139,106 @@ private slots:
         QVERIFY(guardia.isNull());
         Finestre::distruggiTutte();
         QVERIFY(Finestre::nomi().isEmpty());
+    }
+
+    void globaliAzzeratiDalRegistro()
+    {
+        Finestre::registra("frmUno", new QWidget, &frmUnoGlobale);
+        auto *prova = Finestre::registra("frmProva", new DialogoProva(nullptr), &frmProvaGlobale);
+        QVERIFY(frmUnoGlobale);
+        QCOMPARE(frmProvaGlobale, prova);
+        QCOMPARE(Finestre::trova("frmProva"), static_cast<QWidget *>(prova));
+        Finestre::distruggiTutte();
+        QVERIFY(!frmUnoGlobale);
+        QVERIFY(!frmProvaGlobale);
+
+        // A window deleted another way, or replaced under its name, leaves no dangling global.
+        Finestre::registra("frmUno", new QWidget, &frmUnoGlobale);
+        delete frmUnoGlobale;
+        QVERIFY(!frmUnoGlobale);
+        QVERIFY(!Finestre::trova("frmUno"));
+        Finestre::registra("frmUno", new QWidget, &frmUnoGlobale);
+        Finestre::registra("frmUno", new QWidget);
+        QVERIFY(!frmUnoGlobale);
+
+        // A global moved on to another window is not cleared when the old one goes.
+        auto *vecchia = new QWidget;
+        Finestre::registra("frmUno", vecchia, &frmUnoGlobale);
+        QWidget nuova;
+        frmUnoGlobale = &nuova;
+        Finestre::distruggiTutte();
+        QCOMPARE(frmUnoGlobale, &nuova);
+        frmUnoGlobale = nullptr;
+    }
+
+    void dialogoApertoPerNome()
+    {
+        QWidget chiamante;
+        DialogoProva::creati = 0;
+        DialogoProva::chiaviViste.clear();
+        QWidget *proprietario = nullptr;
+        Finestre::registraFabbrica("frmTrovaProva", [&](QWidget *p) -> QDialog * {
+            proprietario = p;
+            return new DialogoProva(p);
+        });
+        QPointer<QDialog> aperto;
+        QString nome;
+        suDialogo([&](QDialog *d) {
+            aperto = d;
+            QCOMPARE(d->parentWidget(), &chiamante);
+            nome = d->findChild<QLineEdit *>("txtNome")->text();
+            d->findChild<QPushButton *>("btnChiudi")->click();
+        });
+        QVERIFY(ApriModale(&chiamante, "frmTrovaProva", "clienti", {{"txtNome", "Rossi"}}));
+        QCOMPARE(proprietario, &chiamante);
+        QCOMPARE(nome, QString("Rossi"));
+        QCOMPARE(DialogoProva::chiaviViste, QStringList{"clienti"});
+        QVERIFY(aperto.isNull()); // freed when it closed
+
+        // Each use is a fresh instance; the typed factory makes the same dialog.
+        Finestre::registraFabbrica<DialogoProva>("frmTrovaProva");
+        suDialogo([&](QDialog *d) {
+            nome = d->findChild<QLineEdit *>("txtNome")->text();
+            d->close();
+        });
+        QVERIFY(ApriModale(&chiamante, "frmTrovaProva"));
+        QCOMPARE(nome, QString());
+        QCOMPARE(DialogoProva::creati, 2);
+    }
+
+    // A name whose application is not in the program opens nothing and says nothing; a
+    // registered start-up instance is never shown in its place.
+    void nomeSenzaFabbricaESilenzioso()
+    {
+        QWidget chiamante;
+        Finestre::registra("frmTrovaFlotta", new DialogoProva(nullptr));
+        Finestre::registraFabbrica<DialogoProva>("frmAltro");
+        int aperti = 0;
+        QTimer guardia;
+        connect(&guardia, &QTimer::timeout, [&] {
+            if (auto *d = QApplication::activeModalWidget()) {
+                ++aperti;
+                d->close();
+            }
+        });
+        guardia.start(0);
+        DialogoProva::creati = 0;
+        QVERIFY(!ApriModale(&chiamante, "frmTrovaFlotta", "clienti", {{"txtNome", "x"}}));
+        QVERIFY(!ApriModale(&chiamante, "frmtrovaflotta"));
+        QTest::qWait(20);
+        QCOMPARE(aperti, 0);
+        QCOMPARE(DialogoProva::creati, 0);
+        QVERIFY(messaggi.isEmpty());
+        QVERIFY(!Finestre::trova("frmTrovaFlotta")->isVisible());
+
+        // An empty factory removes the name's; closing the registry forgets them all.
+        Finestre::registraFabbrica("frmAltro", {});
+        QVERIFY(!Finestre::fabbrica("frmAltro"));
+        Finestre::registraFabbrica<DialogoProva>("frmAltro");
+        QVERIFY(Finestre::fabbrica("frmAltro"));
+        Finestre::distruggiTutte();
+        QVERIFY(!Finestre::fabbrica("frmAltro"));
+        QVERIFY(!ApriModale(&chiamante, "frmAltro"));
     }
 
     void dialogoApertoDueVolteSonoDueIstanze()

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "reports/ModelloReport.h"
+#include "reports/Report.h"
+#include "ui/Dialogo.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AreaLogo;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The small window that prints, previews or exports to PDF one document filled from the
+// window that opened it (a job sheet, a quote): a white panel explaining the operation,
+// "Annulla" at the bottom left, the action button at the bottom right, the company logo read
+// anew at every showing, and the template filled afresh at every press of the action button.
+//
+//     TfrmStampaPrev_PB::TfrmStampaPrev_PB(QWidget *p)
+//         : FinestraDocumento({FinestraDocumento::Azione::Stampa, " Stampa preventivo",
+//                              "Stampa", {}, QSize(364, 287), {...}, ModelloPreventivo,
+//                              CompilaPreventivo}, p) {}
+class FinestraDocumento : public Dialogo
+{
+    Q_OBJECT
+public:
+    enum class Azione {
+        Stampa,    // print through the print dialog, then close (also when it is cancelled)
+        Anteprima, // show the preview window, then close
+        Pdf        // write the file, ask, and close once it is handed to the desktop
+    };
+
+    struct Descrizione {
+        Azione azione = Azione::Stampa;
+        QString titolo;      // the caption, leading blank included
+        QString testoAzione; // "Stampa", "Mostra anteprima", "Crea PDF"
+        QString filePdf;     // for Azione::Pdf: the file's name in the program folder
+        QSize area{364, 287};
+        QStringList spiegazione; // the panel: a heading, then sentences
+        std::function<ModelloReport()> modello;
+        // Fills the template from the calling window; the template's "imgLogo" already holds
+        // the window's logo. Preparing is left to the window.
+        std::function<void(Report &documento)> compila;
+    };
+
+    explicit FinestraDocumento(Descrizione descrizione, QWidget *proprietario = nullptr);
+
+    QLabel *shpSfondo;
+    QPushButton *btnAnnulla;
+    QPushButton *btnStampa;
+    AreaLogo *imgLogo; // hidden: the logo as loaded
+    AreaLogo *imgTemp; // hidden: the built-in logo
+
+    // The document of the last press of the action button, filled and prepared.
+    const Report &repDocumento() const { return m_documento; }
+
+    void btnStampaClick();
+
+protected:
+    void FormShow() override;
+
+private:
+    // Fills a fresh copy of the template and prepares it.
+    void Compila();
+
+    Descrizione m_descr;
+    Report m_documento;
+};
