@@ -1,9 +1,9 @@
 // The warehouse on a generated archive of 20,000 articles (about 96 MB): the under-stock
 // list, the article search with no criterion and with one, and the inventory of every type,
-// each next to a plain streaming read of the same file with one reused buffer (as cat
-// reads); the export of the whole archive next to a plain write of the same bytes. Each
-// round times its floor too, so both figures see the same machine load. Run from a Release
-// build (scripts/bench.sh).
+// each next to a plain streaming read of the same file (the floor of Pavimento.h); the export
+// of the whole archive next to a plain write of the same bytes. Run from a Release build
+// (scripts/bench.sh).
+#include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
 #include "ui/Finestre.h"
@@ -26,21 +26,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fcntl.h>
-#include <unistd.h>
-#include <vector>
-
 namespace
 {
 
-using Orologio = std::chrono::steady_clock;
 constexpr int kArticoli = 20000;
-
-double Secondi(Orologio::time_point da)
-{
-    return std::chrono::duration<double>(Orologio::now() - da).count();
-}
 
 QTemporaryDir &Cartella()
 {
@@ -92,48 +81,17 @@ void CreaArchivio()
     }
 }
 
-// The floor of every scan: the file read from start to end through one reused buffer.
-double LetturaSemplice()
-{
-    const QByteArray p = QFile::encodeName(PercorsoProgramma(kFileMagazzino));
-    static std::vector<char> buffer(128 * 1024);
-    const auto inizio = Orologio::now();
-    const int fd = ::open(p.constData(), O_RDONLY);
-    qint64 letti = 0;
-    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-        letti += n;
-    ::close(fd);
-    benchmark::DoNotOptimize(letti);
-    return Secondi(inizio);
-}
-
-double ScritturaSemplice(const QString &percorso, const QByteArray &dati)
-{
-    const auto inizio = Orologio::now();
-    QFile f(percorso);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(dati);
-    f.close();
-    return Secondi(inizio);
-}
-
-// Times lavoro against the plain read, round by round.
+// Times lavoro (returning the lines it listed) against the plain read of the archive.
 template <class F> void ControLettura(benchmark::State &state, F lavoro)
 {
-    double tempo = 0, lettura = 0;
+    Confronto c(state);
     int righe = 0;
     for (auto _ : state) {
-        const auto inizio = Orologio::now();
-        righe = lavoro();
-        tempo += Secondi(inizio);
-        state.PauseTiming();
-        lettura += LetturaSemplice();
-        state.ResumeTiming();
+        c.Figura([&] { righe = lavoro(); });
+        c.Lettura(PercorsoProgramma(kFileMagazzino));
     }
-    const double giri = double(state.iterations());
+    c.Riporta();
     state.counters["righe"] = righe;
-    state.counters["lettura_semplice_ms"] = lettura / giri * 1e3;
-    state.counters["rapporto"] = tempo / lettura;
 }
 
 void Sottoscorta(benchmark::State &state)
@@ -193,21 +151,15 @@ void Esporta(benchmark::State &state)
     f.show();
     f.cmdEsportaClick();
     const QString xls = f.PercorsoFile();
-    const QByteArray stessiByte(QFileInfo(xls).size(), 'x');
-    double esportazione = 0, scrittura = 0;
+    const qint64 byte = QFileInfo(xls).size();
+    Confronto c(state);
     for (auto _ : state) {
-        const auto inizio = Orologio::now();
-        f.cmdEsportaClick();
-        esportazione += Secondi(inizio);
-        state.PauseTiming();
-        scrittura += ScritturaSemplice(xls + QStringLiteral(".piano"), stessiByte);
-        state.ResumeTiming();
+        c.Figura([&] { f.cmdEsportaClick(); });
+        c.Scrittura(xls + QStringLiteral(".piano"), byte);
     }
-    const double giri = double(state.iterations());
+    c.Riporta();
     state.counters["righe"] = f.grdRecords->rowCount();
-    state.counters["MB"] = double(stessiByte.size()) / 1e6;
-    state.counters["scrittura_semplice_ms"] = scrittura / giri * 1e3;
-    state.counters["rapporto"] = esportazione / scrittura;
+    state.counters["MB"] = double(byte) / 1e6;
     Messaggi::impostaRisponditore({});
 }
 
