@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 TfrmRiepilogo *frmRiepilogo = nullptr;
 
 namespace
@@ -197,7 +199,9 @@ void TfrmRiepilogo::RiempiInventario()
             if (tipo.isEmpty() || !CriterioCorrisponde(tipo, filtro)) return Condizione::No;
         }
         double v = 0;
-        if (!LeggiNumero(s.testo(valore), v)) return Condizione::Illeggibile;
+        // A value the total could not hold counts as unreadable too.
+        if (!LeggiNumero(s.testo(valore), v) || !std::isfinite(totale + v))
+            return Condizione::Illeggibile;
         totale += v;
         return Condizione::Si;
     };

@@ -205,6 +205,15 @@ private slots:
         QVERIFY(banco.messaggi[0].testo.startsWith(kInizioIlleggibili));
         QCOMPARE(banco.messaggi[0].testo, TfrmRiepilogo::AvvisoIlleggibili());
 
+        // A value the total cannot hold is left out like an unreadable one.
+        banco.messaggi.clear();
+        banco.scrivi(kFileMagazzino,
+                     {Articolo("A", "1", "0", "1E308"), Articolo("B", "1", "0", "1E308"),
+                      Articolo("C", "1", "0", "1")});
+        f.RiempiInventario();
+        QCOMPARE(Codici(f.lstRecords), (QStringList{"A", "C"}));
+        QTRY_COMPARE(banco.messaggi.size(), 1);
+
         // Only the damaged article outside the filter: nothing to tell.
         banco.messaggi.clear();
         filtro("olio");
