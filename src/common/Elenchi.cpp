@@ -1,9 +1,14 @@
 #include "common/Elenchi.h"
 
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
 #include "common/Testo.h"
 #include "common/Tracciato.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <cstring>
 
 QString Colonna(const QString &testo, int larghezza)
 {
@@ -46,6 +51,71 @@ void OrdinaRighe(QVector<RigaElenco> &righe)
     std::stable_sort(righe.begin(), righe.end(), [](const RigaElenco &x, const RigaElenco &y) {
         return ConfrontaRighe(x.testo, y.testo) < 0;
     });
+}
+
+QString ArchivioElenco::Percorso() const
+{
+    return percorso ? percorso() : PercorsoProgramma(file);
+}
+
+ScansioneArchivio ScorriArchivio(const QString &percorso, int dimensioneRecord,
+                                 const std::function<bool(qint64, const char *)> &visita)
+{
+    ScansioneArchivio esito;
+    const bool esisteva = QFileInfo::exists(percorso);
+    ArchivioSchede archivio(percorso, dimensioneRecord);
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        // A missing archive that cannot be created has nothing to show; an existing one that
+        // cannot be opened hides all its records.
+        esito.inaccessibile = esisteva;
+        return esito;
+    }
+    esito.aperto = true;
+    qint64 rifiutate = 0;
+    esito.illeggibili = archivio.scorriTutte([&](qint64 posizione, const char *record) {
+        bool ok = false;
+        try {
+            ok = visita(posizione, record);
+        } catch (...) {
+            // Counted with the unreadable records, told once by the caller.
+        }
+        if (!ok) ++rifiutate;
+    });
+    esito.illeggibili += rifiutate;
+    return esito;
+}
+
+ScansioneArchivio ScorriSchede(const ArchivioElenco &archivio,
+                               const std::function<bool(const Scheda &, qint64)> &visita)
+{
+    if (!archivio.tracciato) return {};
+    const Tracciato &t = *archivio.tracciato;
+    Scheda s(t);
+    return ScorriArchivio(archivio.Percorso(), t.dimensione(),
+                          [&](qint64 posizione, const char *record) {
+                              // A reused card: no allocation per record.
+                              std::memcpy(s.dati().data(), record, size_t(t.dimensione()));
+                              return visita(s, posizione);
+                          });
+}
+
+ElencoLetto LeggiElenco(const ArchivioElenco &archivio,
+                        const std::function<Condizione(const Scheda &)> &condizione)
+{
+    ElencoLetto esito;
+    esito.scansione = ScorriSchede(archivio, [&](const Scheda &s, qint64 posizione) {
+        switch (condizione ? condizione(s) : Condizione::Si) {
+        case Condizione::Si:
+            esito.righe.append({archivio.riga ? archivio.riga(s) : QString(), posizione});
+            return true;
+        case Condizione::No:
+            return true;
+        case Condizione::Illeggibile:
+            break;
+        }
+        return false;
+    });
+    return esito;
 }
 
 bool CriterioCorrisponde(const QString &campo, const QString &criterio)

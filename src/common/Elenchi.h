@@ -4,7 +4,10 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class Scheda;
+class Tracciato;
 
 // The pieces of the fixed-width list lines, their order and the matching used by searches.
 
@@ -24,6 +27,49 @@ struct RigaElenco {
     qint64 posizione = 0;
 };
 void OrdinaRighe(QVector<RigaElenco> &righe); // stable, by ConfrontaRighe
+
+// An archive seen as a list: its file, its record layout and the line each record gives.
+struct ArchivioElenco {
+    QString file; // "Clienti.pro", in the program folder
+    const Tracciato *tracciato = nullptr;
+    std::function<QString(const Scheda &)> riga;
+    // Where the archive is when the calling window names it (a year's archive); asked each
+    // time the archive is read. Empty: file in the program folder.
+    std::function<QString()> percorso;
+
+    QString Percorso() const;
+};
+
+// What a record does for a list.
+enum class Condizione { Si, No, Illeggibile };
+
+// How a scan over a whole archive went.
+struct ScansioneArchivio {
+    bool aperto = false;        // the archive was read (a missing one is created empty)
+    bool inaccessibile = false; // an existing archive that could not be opened at all
+    qint64 illeggibili = 0;     // records skipped: unreadable on disk or by their values
+    bool Completa() const { return aperto && illeggibili == 0; }
+};
+
+// Reads every record of the archive at percorso in file order. A record that cannot be read,
+// or whose visit returns false (values that cannot be read), is skipped and counted; the scan
+// always goes on to the end. Nothing leaves through an exception from visita: it counts as an
+// unreadable record.
+ScansioneArchivio
+ScorriArchivio(const QString &percorso, int dimensioneRecord,
+               const std::function<bool(qint64 posizione, const char *record)> &visita);
+// The same over the archive's records as cards (one card reused for every record).
+ScansioneArchivio ScorriSchede(const ArchivioElenco &archivio,
+                               const std::function<bool(const Scheda &, qint64 posizione)> &visita);
+
+// The lines of the records that meet condizione (every record without one), each with its
+// record's position, in file order. A record the condition cannot judge is skipped and counted.
+struct ElencoLetto {
+    QVector<RigaElenco> righe;
+    ScansioneArchivio scansione;
+};
+ElencoLetto LeggiElenco(const ArchivioElenco &archivio,
+                        const std::function<Condizione(const Scheda &)> &condizione = {});
 
 // A criterion matches when its text, A-Z lower-cased but not trimmed, occurs in the field
 // lower-cased the same way. An empty criterion never matches.

@@ -153,7 +153,10 @@ void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &col
     for (const QStringList &riga : righe) {
         out.testo("<tr>");
         for (qsizetype i = 0; i < colonne.size(); ++i) {
-            out.testo("<td style=\"text-align: left;\">");
+            if (colonne[i].allineamento == Allineamento::Destra)
+                out.testo("<td style=\"text-align: right;\">");
+            else
+                out.testo("<td style=\"text-align: left;\">");
             if (i < riga.size()) out.cella(riga[i]);
             out.testo("</td>");
         }

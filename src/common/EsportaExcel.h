@@ -7,9 +7,13 @@
 // The spreadsheet export: an HTML table with the Excel XML extensions, written as one line
 // of Windows-1252 text into a ".xls" file that a spreadsheet program opens as a worksheet.
 
+// How the data cells of a column are aligned; head cells are always left-aligned.
+enum class Allineamento { Sinistra, Destra };
+
 struct ColonnaExcel {
     QString intestazione; // the head cell text written to the file
     int larghezza;        // written into the head cell
+    Allineamento allineamento = Allineamento::Sinistra;
 };
 
 // The whole file content for the given sheet, columns and rows (each row one text per

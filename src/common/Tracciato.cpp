@@ -2,8 +2,28 @@
 
 #include "common/StringaCorta.h"
 
-Tracciato::Tracciato(std::initializer_list<Campo> campi) : m_campi(campi)
+VoceTracciato::VoceTracciato(const QString &nome, int capacita, const QString &controllo,
+                             TipoCampo tipo)
+    : m_campi{Campo{nome, capacita, controllo, tipo}}
 {
+}
+
+VoceTracciato::VoceTracciato(const Campo &campo) : m_campi{campo} {}
+
+VoceTracciato::VoceTracciato(const ColonnaRighe &colonna)
+{
+    m_campi.reserve(colonna.elementi);
+    for (int n = 1; n <= colonna.elementi; ++n) {
+        const QString suffisso = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        m_campi.append({colonna.nome + suffisso, colonna.capacita, colonna.controllo + suffisso,
+                        colonna.tipo});
+    }
+}
+
+Tracciato::Tracciato(std::initializer_list<VoceTracciato> voci)
+{
+    for (const VoceTracciato &v : voci)
+        m_campi += v.campi();
     m_offset.reserve(m_campi.size());
     for (const Campo &c : m_campi) {
         m_perNome.insert(c.nome, int(m_offset.size()));
@@ -55,8 +75,7 @@ void Scheda::imposta(int i, const QString &valore)
 void Scheda::imposta(const QString &nome, const QString &valore)
 {
     const int i = m_tracciato->indice(nome);
-    if (i >= 0)
-        imposta(i, valore);
+    if (i >= 0) imposta(i, valore);
 }
 
 void Scheda::svuota()

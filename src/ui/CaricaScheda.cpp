@@ -3,6 +3,7 @@
 #include "common/Tracciato.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Finestre.h"
+#include "ui/LogicaScheda.h"
 
 #include <QMetaObject>
 #include <QWidget>
@@ -21,6 +22,11 @@ void CaricaScheda(QWidget *editor, const Scheda &scheda, qint64 posizione)
 
 void AvvisaSchedaCaricata(QWidget *editor)
 {
+    // A form built on the record logic hears of it whatever its layout.
+    if (auto *logica = dynamic_cast<LogicaScheda *>(editor)) {
+        logica->SchedaCaricata();
+        return;
+    }
     if (editor && editor->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
         QMetaObject::invokeMethod(editor, "SchedaCaricata", Qt::DirectConnection);
 }

@@ -140,6 +140,33 @@ QString FiltraTestoIncollato(const QString &testo, Filtro filtro)
     return r;
 }
 
+void ConcatenaInvio(QList<CampoModulo> &campi)
+{
+    int inizio = -1; // first member of the ring being built
+    int precedente = -1;
+    auto chiudi = [&] {
+        if (precedente >= 0 && campi[precedente].invio == Invio::Segue &&
+            campi[precedente].successivo.isEmpty())
+            campi[precedente].successivo = campi[inizio].controllo;
+    };
+    for (int i = 0; i < campi.size(); ++i) {
+        CampoModulo &c = campi[i];
+        if (c.invio == Invio::Fuori) continue;
+        if (inizio < 0) inizio = i;
+        if (precedente >= 0 && campi[precedente].successivo.isEmpty())
+            campi[precedente].successivo = c.controllo;
+        if (c.invio == Invio::Chiude && c.successivo.isEmpty())
+            c.successivo = campi[inizio].controllo;
+        if (c.invio == Invio::Chiude || c.invio == Invio::Ferma) {
+            inizio = -1;
+            precedente = -1;
+        } else {
+            precedente = i;
+        }
+    }
+    if (inizio >= 0) chiudi();
+}
+
 void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi)
 {
     for (const CampoModulo &riga : campi) {

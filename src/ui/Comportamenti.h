@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QAbstractButton;
 class QComboBox;
@@ -45,6 +46,15 @@ struct Normalizzatore {
     }
 };
 
+// How a field takes part in its form's Return ring, in table order.
+enum class Invio {
+    Segue,  // Return moves to the next member of the table; the table's last member closes
+            // its ring
+    Chiude, // the last member of its ring: Return goes back to the ring's first member
+    Ferma,  // the end of a chain: Return leads nowhere (a row that ends on its check box)
+    Fuori   // not in the ring: Return is left alone
+};
+
 // One field of a form's table.
 struct CampoModulo {
     QString controllo;  // objectName of the QLineEdit or editable QComboBox
@@ -56,9 +66,16 @@ struct CampoModulo {
     Trasformazione inUscita = Trasformazione::Nessuna;      // on leaving, after the highlight
     bool azzeraScelta = false;                              // AzzeraSceltaCombo on entry
     Normalizzatore normalizza = {};                         // on leaving
-    int capacita = 0; // longest text typing may produce; 0: no limit. Text set by code is
-                      // never cut (so no setMaxLength).
+    int capacita = 0;           // longest text typing may produce; 0: no limit. Text set by code is
+                                // never cut (so no setMaxLength).
+    Invio invio = Invio::Segue; // read by ConcatenaInvio(), when successivo is empty
+    Qt::Alignment allineamento = {}; // the text's alignment; empty: the control's own
 };
+
+// Fills the empty successivo of each row from its invio, in table order: a ring (or chain)
+// starts at the first member and after every Chiude or Ferma; Fuori rows are skipped. Check
+// boxes may be members like any field.
+void ConcatenaInvio(QList<CampoModulo> &campi);
 
 // Attaches the behaviours of each row to the control of that name inside modulo. A missing
 // highlight rectangle is created beside its field. Controls that do not exist are skipped

@@ -34,6 +34,7 @@ ComportamentoCampo::ComportamentoCampo(QWidget *campo, const CampoModulo &riga, 
         m_evidenza = RettangoloEvidenza::di(campo);
         if (m_evidenza) m_evidenza->setVisible(campo->hasFocus());
     }
+    if (QLineEdit *ed = editor(); ed && riga.allineamento) ed->setAlignment(riga.allineamento);
     campo->installEventFilter(this);
     // A combo's mouse events (context menu, drop, middle click) reach its line edit.
     if (QLineEdit *ed = editor(); ed && ed != campo) ed->installEventFilter(this);

@@ -1,17 +1,13 @@
 #include "ui/EditorScheda.h"
 
 #include "common/Ambiente.h"
-#include "common/ArchivioSchede.h"
-#include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "reports/StampaScheda.h"
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
-#include "ui/CaricaScheda.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
-#include "ui/Protezione.h"
 #include "ui/Shell.h"
 
 #include <QCheckBox>
@@ -109,8 +105,18 @@ const QStringList kFrecce = {QStringLiteral("cmdPrimo"), QStringLiteral("cmdIndi
 
 } // namespace
 
+LogicaScheda::Descrizione EditorScheda::Logica(const Descrizione &d)
+{
+    LogicaScheda::Descrizione l = d;
+    l.campi.clear();
+    for (const CampoEditor &c : d.campi)
+        l.campi << c;
+    return l;
+}
+
 EditorScheda::EditorScheda(const Descrizione &descrizione, QWidget *parent)
-    : Finestra(Finestra::Aspetto::Massimizzata, kArea, parent), m_descr(descrizione)
+    : Finestra(Finestra::Aspetto::Massimizzata, kArea, parent),
+      LogicaScheda(this, Logica(descrizione)), m_descr(descrizione)
 {
     Programma::ImpostaFormati();
     setWindowTitle(m_descr.titoloFinestra);
@@ -195,13 +201,9 @@ void EditorScheda::costruisci()
 
     QHash<QString, QHBoxLayout *> righe; // "sezione/riga"
     QStringList didascalie;              // the captions above the fields
-    QList<QWidget *> ordine;
-    QList<CampoModulo> comportamenti;
     for (const CampoEditor &c : m_descr.campi) {
-        if (c.sezione < 0 || c.sezione >= cornici.size()) {
-            if (QWidget *w = findChild<QWidget *>(c.controllo)) ordine << w;
-            continue;
-        }
+        // Out of the sections: the editor builds the widget itself.
+        if (c.sezione < 0 || c.sezione >= cornici.size()) continue;
         QFrame *cornice = cornici[c.sezione];
         const QString chiave = QStringLiteral("%1/%2").arg(c.sezione).arg(c.riga);
         QHBoxLayout *riga = righe.value(chiave);
@@ -220,7 +222,6 @@ void EditorScheda::costruisci()
             campo = new QCheckBox(c.etichetta, cornice);
             campo->setObjectName(c.controllo);
             riga->addWidget(campo, c.peso, Qt::AlignBottom);
-            ordine << campo;
             continue;
         }
         if (!c.elenco.isEmpty()) {
@@ -257,42 +258,6 @@ void EditorScheda::costruisci()
         }
         colonna->addLayout(linea);
         riga->addLayout(colonna, c.peso);
-        ordine << campo;
-    }
-
-    // The behaviours: the Return ring follows the table, skipping check boxes, and closes on
-    // the first field; the capacity of each field binds typing.
-    QStringList anello;
-    for (const CampoEditor &c : m_descr.campi)
-        if (!c.controllo.startsWith(QLatin1String("chk"))) anello << c.controllo;
-    for (int i = 0; i < anello.size(); ++i) {
-        const CampoEditor *c = nullptr;
-        for (const CampoEditor &x : m_descr.campi)
-            if (x.controllo == anello[i]) c = &x;
-        CampoModulo m;
-        m.controllo = c->controllo;
-        m.successivo = anello[(i + 1) % anello.size()];
-        m.filtro = c->filtro;
-        m.inDigitazione = c->inDigitazione;
-        m.alRilascio = c->alRilascio;
-        m.inUscita = c->inUscita;
-        m.azzeraScelta = c->azzeraScelta;
-        m.normalizza = c->normalizza;
-        const int k = m_descr.tracciato ? m_descr.tracciato->indiceControllo(c->controllo) : -1;
-        if (k >= 0) m.capacita = m_descr.tracciato->campo(k).capacita;
-        comportamenti << m;
-    }
-    for (int i = 1; i < ordine.size(); ++i)
-        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
-
-    // Record fields without a place on the card (attachment slots) are hidden labels.
-    if (m_descr.tracciato) {
-        for (const Campo &c : m_descr.tracciato->campi()) {
-            if (c.controllo.isEmpty() || findChild<QWidget *>(c.controllo)) continue;
-            auto *l = new QLabel(contenitore);
-            l->setObjectName(c.controllo);
-            l->hide();
-        }
     }
 
     // Right: the command column, the navigation bar and the decoration.
@@ -321,13 +286,13 @@ void EditorScheda::costruisci()
     hf->setSpacing(4);
     for (int i = 0; i < 4; ++i) {
         if (i == 2) {
-            m_lblPosizione = new QLabel(frecce);
-            m_lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-            m_lblPosizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-            m_lblPosizione->setAlignment(Qt::AlignCenter);
-            m_lblPosizione->setMinimumWidth(60);
-            m_lblPosizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-            hf->addWidget(m_lblPosizione, 1);
+            auto *posizione = new QLabel(frecce);
+            posizione->setObjectName(QStringLiteral("lblPosizione"));
+            posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+            posizione->setAlignment(Qt::AlignCenter);
+            posizione->setMinimumWidth(60);
+            posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            hf->addWidget(posizione, 1);
         }
         hf->addWidget(new ImmagineCliccabile(kFrecce[i], DisegnoFreccia(i), frecce));
     }
@@ -342,8 +307,6 @@ void EditorScheda::costruisci()
     destra->addWidget(decoro, 1);
     principale->addLayout(destra);
 
-    // Behaviours and hints, attached by name.
-    ApplicaComportamenti(this, comportamenti);
     // The captions and the hint text lie on their frames: the pointer over them is over the
     // background.
     QStringList sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpContainer"),
@@ -356,17 +319,11 @@ void EditorScheda::costruisci()
         sfondi << cornici[s]->objectName();
         sfondi << QStringLiteral("imgSezione") + NumeroSezione(s);
     }
-    ApplicaSuggerimenti(this, m_descr.suggerimenti, sfondi);
+    aggiungiSfondi(sfondi);
 
-    // The family's own commands.
-    collegaComando(QStringLiteral("cmdNuovo"), [this] { NuovaScheda(); });
-    collegaComando(QStringLiteral("cmdSalva"), [this] { SalvaScheda(); });
-    if (m_descr.conDuplica)
-        collegaComando(QStringLiteral("cmdDuplica"), [this] { DuplicaScheda(); });
-    collegaComando(QStringLiteral("cmdPrimo"), [this] { NavigaArchivio(Comando::Primo); });
-    collegaComando(QStringLiteral("cmdIndietro"), [this] { NavigaArchivio(Comando::Indietro); });
-    collegaComando(QStringLiteral("cmdAvanti"), [this] { NavigaArchivio(Comando::Avanti); });
-    collegaComando(QStringLiteral("cmdUltimo"), [this] { NavigaArchivio(Comando::Ultimo); });
+    // Behaviours, hints and the family's commands on the card's own widgets; a widget the
+    // editor builds itself is reached by its own call or at the first showing.
+    Attiva();
     if (!m_descr.titoloStampa.isEmpty()) {
         collegaComando(QStringLiteral("cmdStampa"), [this] { StampaSchedaCorrente(); });
         collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
@@ -374,264 +331,6 @@ void EditorScheda::costruisci()
             collegaComando(QStringLiteral("cmdPDF"), [this] { PdfSchedaCorrente(); });
     }
     if (auto *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
-}
-
-QAbstractButton *EditorScheda::comando(const QString &nome) const
-{
-    return findChild<QAbstractButton *>(nome);
-}
-
-void EditorScheda::collegaComando(const QString &nome, std::function<void()> f)
-{
-    QAbstractButton *b = comando(nome);
-    if (!b) {
-        qWarning("EditorScheda: comando %s assente", qPrintable(nome));
-        return;
-    }
-    ::Collega(b, &QAbstractButton::clicked, this, std::move(f));
-}
-
-QString EditorScheda::MessaggioAccesso()
-{
-    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                          "installazione del programma.");
-}
-
-void EditorScheda::messaggio(Messaggi::Tipo tipo, const QString &testo)
-{
-    switch (tipo) {
-    case Messaggi::Tipo::Avviso:
-        Messaggi::Avviso(testo, this);
-        break;
-    case Messaggi::Tipo::Errore:
-        Messaggi::Errore(testo, this);
-        break;
-    case Messaggi::Tipo::Informazione:
-        Messaggi::Informazione(testo, this);
-        break;
-    case Messaggi::Tipo::Domanda:
-        Messaggi::Domanda(testo, this);
-        break;
-    case Messaggi::Tipo::Semplice:
-        Messaggi::Messaggio(testo, this);
-        break;
-    }
-}
-
-void EditorScheda::mostraAccesso(Comando c)
-{
-    messaggio(m_descr.accesso.value(c, Messaggi::Tipo::Errore), MessaggioAccesso());
-}
-
-QString EditorScheda::PercorsoArchivio() const
-{
-    return PercorsoProgramma(m_descr.archivio);
-}
-
-qint64 EditorScheda::Posizione() const
-{
-    const QString t = Rifila(m_lblPosizione->text());
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const qint64 k = t.toLongLong(&ok);
-    return ok && k >= 1 ? k : -1;
-}
-
-void EditorScheda::impostaPosizione(qint64 k)
-{
-    m_lblPosizione->setText(k > 0 ? QString::number(k) : QString());
-}
-
-void EditorScheda::fuocoSulPrimo()
-{
-    if (QWidget *w = findChild<QWidget *>(m_descr.primoCampo)) w->setFocus(Qt::OtherFocusReason);
-}
-
-void EditorScheda::svuotaScelte()
-{
-    for (const CampoEditor &c : m_descr.campi) {
-        if (c.elenco.isEmpty()) continue;
-        if (auto *combo = findChild<QComboBox *>(c.controllo)) {
-            const QString testo = combo->currentText();
-            combo->setCurrentIndex(-1);
-            combo->setEditText(testo);
-        }
-    }
-}
-
-void EditorScheda::SvuotaScheda()
-{
-    if (m_descr.tracciato) {
-        for (const Campo &c : m_descr.tracciato->campi()) {
-            QWidget *w = findChild<QWidget *>(c.controllo);
-            if (auto *k = qobject_cast<QCheckBox *>(w))
-                k->setChecked(false);
-            else if (w)
-                ScriviNelControllo(this, c.controllo, QString());
-        }
-    }
-    DopoSvuota();
-    impostaPosizione(0);
-}
-
-void EditorScheda::FormShow()
-{
-    if (m_descr.svuotaSceltaAllaMostra) svuotaScelte();
-    SvuotaScheda();
-    fuocoSulPrimo();
-}
-
-void EditorScheda::NuovaScheda()
-{
-    SvuotaScheda();
-    svuotaScelte();
-    fuocoSulPrimo();
-    DopoNuova();
-}
-
-void EditorScheda::NavigaArchivio(Comando freccia)
-{
-    ArchivioSchede archivio(PercorsoArchivio(), m_descr.tracciato->dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
-        mostraAccesso(freccia);
-        return;
-    }
-    const qint64 n = archivio.conta();
-    const qint64 p = Posizione();
-    if (p < 0) { // not a position: the card cannot be placed in the archive
-        archivio.chiudi();
-        mostraAccesso(freccia);
-        return;
-    }
-    qint64 k = 0; // 0: nothing to show
-    if (n == 0) {
-        const bool silenzio = freccia == Comando::Indietro && p == 1;
-        if (freccia == Comando::Avanti) impostaPosizione(0);
-        archivio.chiudi();
-        if (!silenzio)
-            Messaggi::Informazione(QStringLiteral("L'archivio non contiene nessuna scheda."), this);
-        return;
-    }
-    switch (freccia) {
-    case Comando::Primo:
-        k = 1;
-        break;
-    case Comando::Indietro:
-        k = p == 1 ? 0 : (p == 0 ? 1 : p - 1);
-        break;
-    case Comando::Avanti:
-        k = p < n ? p + 1 : 0;
-        break;
-    case Comando::Ultimo:
-        k = n;
-        break;
-    default:
-        break;
-    }
-    if (k == 0) {
-        archivio.chiudi();
-        return;
-    }
-    QByteArray dati;
-    if (!archivio.leggi(k, dati)) {
-        // A position beyond the end: the archive shrank since the card was shown.
-        archivio.chiudi();
-        mostraAccesso(freccia);
-        return;
-    }
-    archivio.chiudi();
-    CaricaScheda(this, Scheda(*m_descr.tracciato, dati), k);
-}
-
-Scheda EditorScheda::SchedaDaControlli() const
-{
-    Scheda s(*m_descr.tracciato);
-    const Tracciato &t = *m_descr.tracciato;
-    for (int i = 0; i < t.numeroCampi(); ++i) {
-        const Campo &c = t.campo(i);
-        QWidget *w = findChild<QWidget *>(c.controllo);
-        QString valore = LeggiDalControllo(const_cast<EditorScheda *>(this), c.controllo);
-        // A flag is written "Sì" or "No" whatever the control.
-        if (c.tipo == TipoCampo::Flag && !qobject_cast<QCheckBox *>(w))
-            valore = Rifila(valore) == kFlagSi ? kFlagSi : kFlagNo;
-        s.imposta(i, valore);
-    }
-    return s;
-}
-
-void EditorScheda::SalvaScheda()
-{
-    PrimaDiSalvare();
-    for (const Obbligatorio &o : m_descr.obbligatori) {
-        if (Rifila(LeggiDalControllo(this, o.controllo)).isEmpty()) {
-            Messaggi::Avviso(o.messaggio, this);
-            if (QWidget *w = findChild<QWidget *>(o.controllo)) w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-    if (!ControlliAggiuntivi()) return;
-
-    const qint64 p = Posizione();
-    ArchivioSchede archivio(PercorsoArchivio(), m_descr.tracciato->dimensione());
-    if (p < 0 || !archivio.apri(ArchivioSchede::Modo::LetturaScrittura)) {
-        mostraAccesso(Comando::Salva);
-        return;
-    }
-    const QByteArray record = SchedaDaControlli().dati();
-    if (p > 0) {
-        // Never past the end: a card whose record another workstation cut away is not
-        // written into a gap (the archive layer refuses positions beyond count + 1).
-        if (!archivio.scrivi(p, record)) {
-            archivio.chiudi();
-            mostraAccesso(Comando::Salva);
-            return;
-        }
-        impostaPosizione(p);
-        archivio.chiudi();
-        Messaggi::Informazione(
-            QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in "
-                           "archivio."),
-            this);
-        return;
-    }
-    const qint64 k = archivio.aggiungi(record);
-    if (k < 0) {
-        archivio.chiudi();
-        mostraAccesso(Comando::Salva);
-        return;
-    }
-    impostaPosizione(k);
-    archivio.chiudi();
-    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."),
-                           this);
-}
-
-void EditorScheda::DuplicaScheda()
-{
-    if (Posizione() == 0) {
-        Messaggi::Avviso(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                        "soltanto dopo che questa è stata inserita in archivio."),
-                         this);
-        return;
-    }
-    for (const QString &nome :
-         {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"), QStringLiteral("lblFile03"),
-          QStringLiteral("lblDesc01"), QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")})
-        ScriviNelControllo(this, nome, QString());
-    impostaPosizione(0);
-    ArchivioSchede archivio(PercorsoArchivio(), m_descr.tracciato->dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
-        mostraAccesso(Comando::Duplica);
-        return;
-    }
-    fuocoSulPrimo();
-    archivio.chiudi();
-    Messaggi::Informazione(
-        QStringLiteral(
-            "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-            "Al termine premere Salva per inserire la scheda in archivio."),
-        this);
 }
 
 QList<RigaScheda> EditorScheda::RigheStampa() const

@@ -1,7 +1,8 @@
 #include "ui/FinestraEsporta.h"
 
 #include "common/Ambiente.h"
-#include "common/ArchivioSchede.h"
+#include "common/Elenchi.h"
+#include "common/OrdinaGriglia.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciato.h"
 #include "ui/Aspetto.h"
@@ -226,7 +227,7 @@ QString FinestraEsporta::PercorsoFile() const
 
 QString FinestraEsporta::PercorsoArchivio() const
 {
-    return PercorsoProgramma(m_def.archivio);
+    return m_def.percorsoArchivio ? m_def.percorsoArchivio() : PercorsoProgramma(m_def.archivio);
 }
 
 void FinestraEsporta::FormShow()
@@ -277,41 +278,39 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
     ArchivioLetto esito;
     const LettoreRecord leggi = m_def.lettore ? m_def.lettore : LettoreDaTracciato();
     if (!leggi || !m_def.tracciato) return esito;
-    const QString percorso = PercorsoArchivio();
-    const bool esisteva = QFileInfo::exists(percorso);
-    ArchivioSchede archivio(percorso, m_def.tracciato->dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
-        // A missing archive that cannot be created has nothing to show; an existing one
-        // that cannot be opened hides all its records.
-        esito.inaccessibile = esisteva;
-        return esito;
-    }
-
-    const qint64 totale = archivio.conta();
-    esito.righe.reserve(totale);
-    esito.numeri.reserve(totale);
+    const bool progressivo = m_def.numerazione == Numerazione::Progressivo;
     QStringList valori;
-    const qint64 saltate = archivio.scorriTutte([&](qint64 posizione, const char *record) {
-        Lettura l = Lettura::Illeggibile;
-        try {
-            l = leggi(record, valori);
-        } catch (...) {
-            // Counted with the unreadable records, told once at the end.
-        }
-        if (l == Lettura::Riga) {
-            esito.righe.append(valori);
-            esito.numeri.append(QString::number(posizione));
-        } else if (l == Lettura::Illeggibile) {
-            esito.illeggibili = true;
-        }
-    });
-    if (saltate > 0) esito.illeggibili = true;
+    const ScansioneArchivio scansione = ScorriArchivio(
+        PercorsoArchivio(), m_def.tracciato->dimensione(),
+        [&](qint64 posizione, const char *record) {
+            const Lettura l = leggi(record, valori);
+            if (l == Lettura::Riga) {
+                esito.righe.append(valori);
+                esito.numeri.append(QString::number(progressivo ? esito.righe.size() : posizione));
+            }
+            return l != Lettura::Illeggibile;
+        });
+    esito.inaccessibile = scansione.inaccessibile;
+    esito.illeggibili = scansione.illeggibili > 0;
     return esito;
+}
+
+void FinestraEsporta::OrdinaRighe(QVector<QStringList> &righe, QStringList &numeri, int colonna)
+{
+    if (colonna < 0 || righe.size() < 2) return;
+    // The number travels with its row as the grid's column 0.
+    for (qsizetype r = 0; r < righe.size(); ++r)
+        righe[r].prepend(numeri.value(r));
+    OrdinaGriglia(righe, colonna);
+    numeri.clear();
+    for (QStringList &riga : righe)
+        numeri.append(riga.takeFirst());
 }
 
 void FinestraEsporta::RiempiGriglia()
 {
-    const ArchivioLetto lette = LeggiArchivio();
+    ArchivioLetto lette = LeggiArchivio();
+    OrdinaRighe(lette.righe, lette.numeri, m_def.colonnaOrdine);
     MostraRighe(lette.righe, lette.numeri);
     SegnalaLettura(lette);
 }
@@ -329,7 +328,7 @@ void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStri
 {
     const int colonne = int(m_def.colonne.size());
     const bool progetto = righe.isEmpty();
-    const int quante = progetto ? kRigheProgetto : int(righe.size());
+    const int quante = progetto ? qMax(0, m_def.righeProgetto) : int(righe.size());
     m_celle.clear();
     m_celle.reserve(quante);
     grdRecords->setUpdatesEnabled(false);
@@ -363,7 +362,8 @@ QVector<ColonnaExcel> FinestraEsporta::ColonneFile() const
     QVector<ColonnaExcel> colonne;
     colonne.reserve(m_def.colonne.size());
     for (const Colonna &c : m_def.colonne)
-        colonne.append({c.testata.isEmpty() ? c.intestazione : c.testata, c.larghezza});
+        colonne.append({c.testata.isEmpty() ? c.intestazione : c.testata,
+                        c.larghezzaFile > 0 ? c.larghezzaFile : c.larghezza, c.allineamento});
     return colonne;
 }
 

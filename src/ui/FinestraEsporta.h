@@ -15,21 +15,31 @@ class QLabel;
 class QTableWidget;
 class Tracciato;
 
-// The export window every archive has: the whole archive in a grid, filled when the window
-// is shown, and the export command that writes the grid (not the archive) as a spreadsheet
-// file under a fixed name in the program folder. A member gives its table of columns, its
-// archive and file, and the help it opens.
+// The export window every archive has: the archive in a grid, filled when the window is
+// shown, and the export command that writes the grid (not the archive) as a spreadsheet file
+// under a fixed name in the program folder. A member gives its table of columns, its archive
+// and file, and the help it opens; optionally which records it shows (the reader), where its
+// archive is, how column "N." counts, a column the rows are sorted by, and how many empty rows
+// a grid with nothing to show keeps.
 class FinestraEsporta : public Dialogo
 {
     Q_OBJECT
 public:
+    static constexpr int kRigheProgetto = 10;
+
     struct Colonna {
         QString intestazione; // grid header
         QString testata;      // head written to the file; empty: the grid header
         int larghezza;        // written into the file's head cell
         QStringList campi;    // record fields shown, trimmed, joined by one blank
         bool solaLettura = true;
+        int larghezzaFile = 0; // written into the file's head cell when not 0
+        Allineamento allineamento = Allineamento::Sinistra; // of the file's data cells
     };
+
+    // What column "N." shows: the record's position in the archive, or the row's place among
+    // the records shown (1, 2, 3 ... in archive order, moving with its row when sorted).
+    enum class Numerazione { Posizione, Progressivo };
 
     // What reading one record gave: a grid row, a record the member leaves out, or a record
     // whose values cannot be read (skipped and reported once).
@@ -40,15 +50,21 @@ public:
         QString nome;     // window name, "frmExpClienti"
         QString titolo;   // caption
         QString archivio; // archive file in the program folder, "Clienti.pro"
+        // Where the archive is when the calling window names it (a year's archive); asked
+        // each time the grid is filled. Empty: archivio in the program folder.
+        std::function<QString()> percorsoArchivio;
         const Tracciato *tracciato = nullptr;
         QString file;   // "Clienti.xls"
         QString foglio; // sheet name
         QList<Colonna> colonne;
         // Optional: values of one record; by default each column's fields from tracciato.
         LettoreRecord lettore;
+        Numerazione numerazione = Numerazione::Posizione;
+        // The grid column (0 is "N.") the rows are sorted by with OrdinaGriglia once filled;
+        // -1 keeps archive order.
+        int colonnaOrdine = -1;
+        int righeProgetto = kRigheProgetto; // empty rows of a grid with nothing to show
     };
-
-    static constexpr int kRigheProgetto = 10; // empty rows of a grid with nothing to show
 
     FinestraEsporta(QWidget *proprietario, Definizione definizione);
 
@@ -78,11 +94,13 @@ protected:
     void FormShow() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
-    // The archive the grid shows; by default the member's file in the program folder.
+    // The archive the grid shows: the definition's provider, or the member's file in the
+    // program folder.
     virtual QString PercorsoArchivio() const;
 
-    // The archive's rows in file order, with the texts of column "N." (the record positions).
-    // Unreadable records are skipped and the scan goes on; illeggibili says some were.
+    // The archive's rows in file order, with the texts of column "N." as the definition
+    // numbers them. Unreadable records are skipped and the scan goes on; illeggibili says
+    // some were.
     struct ArchivioLetto {
         QVector<QStringList> righe;
         QStringList numeri;
@@ -96,9 +114,12 @@ protected:
     // never replaces a good spreadsheet file.
     void SegnalaLettura(const ArchivioLetto &lette);
 
-    // Fills the grid from LeggiArchivio() and tells the user once about unreadable records.
-    // A member that orders its rows overrides it and uses the same pieces.
+    // Fills the grid from LeggiArchivio(), sorted by the definition's column, and tells the
+    // user once about unreadable records.
     virtual void RiempiGriglia();
+
+    // Sorts rows and numbers together by grid column colonna (0 is "N.") with OrdinaGriglia.
+    static void OrdinaRighe(QVector<QStringList> &righe, QStringList &numeri, int colonna);
 
     // Puts the rows into the grid in one batch; numeri are the texts of column "N.". With no
     // row the grid keeps its empty design rows.

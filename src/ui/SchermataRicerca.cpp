@@ -1,7 +1,6 @@
 #include "ui/SchermataRicerca.h"
 
 #include "common/Ambiente.h"
-#include "common/ArchivioSchede.h"
 #include "common/Elenchi.h"
 #include "common/Testo.h"
 #include "common/Tracciato.h"
@@ -10,13 +9,11 @@
 #include "ui/EditorScheda.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
-#include "ui/Programma.h"
 #include "ui/Protezione.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstring>
 
 VoceChiave VoceScheda(const QString &chiave, const QString &finestra, const Tracciato &t)
 {
@@ -54,12 +51,8 @@ bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabel
 }
 
 TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca parametri)
-    : Dialogo(proprietario, QSize(862, 560)), m_parametri(std::move(parametri))
+    : TSchermataConElenco(proprietario, parametri), m_parametri(std::move(parametri))
 {
-    Programma::ImpostaFormati();
-    setWindowTitle(m_parametri.titolo);
-    SfondoElenco(this);
-    imgIntestazione = CreaIntestazione(this, m_parametri.intestazione);
     lblMemory();
 
     // Criteria panel: two columns of five, in the order of the Return ring.
@@ -122,15 +115,7 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     setTabOrder(btnCerca, btnAnnulla);
 
     // Result panel, hidden until the first search.
-    panContainer = new QWidget(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(0, 80, 862, 480);
-    const BloccoElenco b = CreaBloccoElenco(panContainer);
-    txtTrova = b.txtTrova;
-    btnTrova = b.btnTrova;
-    lstRecords = b.lstRecords;
-    btnChiudi = b.btnChiudi;
-    btnStampa = b.btnStampa;
+    panContainer = CreaPannelloElenco(QStringLiteral("panContainer"));
     lblTrovate = NuovaEtichetta(panContainer, QStringLiteral("lblTrovate"),
                                 QStringLiteral("Il presente elenco contiene 0 schede."),
                                 QRect(200, 438, 460, 20));
@@ -141,12 +126,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     panContainer->hide();
 
     ChiudiModulo(btnAnnulla);
-    ChiudiModulo(btnChiudi);
     Collega(btnCerca, &QPushButton::pressed, this, [this] { MostraAttesa(lblAttendere); });
     Collega(btnCerca, &QPushButton::clicked, this, [this] { CercaInArchivio(); });
-    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
-    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
 }
 
 QLineEdit *TSchermataRicerca::Criterio(const QString &controllo) const
@@ -166,9 +147,8 @@ void TSchermataRicerca::FormShow()
 
 void TSchermataRicerca::done(int r)
 {
-    lstRecords->Svuota();
     lblAttendere->hide();
-    Dialogo::done(r);
+    TSchermataConElenco::done(r);
 }
 
 bool TSchermataRicerca::CercaInArchivio()
@@ -185,27 +165,18 @@ bool TSchermataRicerca::CercaInArchivio()
     }
     lblConta->setText(QString::number(criteri.size()));
 
-    bool ok = ae.tracciato != nullptr;
+    lstRecords->Svuota();
     QVector<RigaElenco> righe;
-    if (ok) {
-        const Tracciato &t = *ae.tracciato;
-        ArchivioSchede a(PercorsoProgramma(ae.file), t.dimensione());
-        lstRecords->Svuota();
-        ok = a.apri(ArchivioSchede::Modo::Lettura);
-        if (ok) {
-            Scheda s(t);
-            QStringList valori;
-            ok = a.scorri([&](qint64 k, const char *record) {
-                std::memcpy(s.dati().data(), record, size_t(t.dimensione()));
-                valori.clear();
-                for (int i : campi)
-                    valori.append(i < 0 ? QString() : s.testo(i));
-                if (RecordCorrisponde(valori, criteri)) righe.append({ae.riga(s), k});
-                return true;
-            });
-            a.chiudi();
-        }
-    }
+    QStringList valori;
+    const ScansioneArchivio scansione = ScorriSchede(ae, [&](const Scheda &s, qint64 k) {
+        valori.clear();
+        for (int i : campi)
+            valori.append(i < 0 ? QString() : s.testo(i));
+        if (RecordCorrisponde(valori, criteri)) righe.append({ae.riga(s), k});
+        return true;
+    });
+    // A search that could not read every record lists nothing rather than part of them.
+    const bool ok = scansione.Completa();
     if (!ok) {
         lblAttendere->hide();
         Messaggi::Messaggio(EditorScheda::MessaggioAccesso(), this);
@@ -222,30 +193,10 @@ bool TSchermataRicerca::CercaInArchivio()
     return true;
 }
 
-void TSchermataRicerca::btnTrovaClick()
-{
-    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this);
-}
-
-void TSchermataRicerca::btnStampaClick()
-{
-    StampaElenco(this, m_parametri.titoloStampa, lstRecords);
-}
-
 bool TSchermataRicerca::CaricaSelezionata()
 {
     const QString chiave = ChiaveChiamante();
-    return RichiamaScheda(m_parametri.archivio, *lstRecords, [&](const Scheda &s, qint64 k) {
+    return RichiamaSelezionata([&](const Scheda &s, qint64 k) {
         ScriviSchedaPerChiave(chiave, m_parametri.chiavi, s, k);
     });
-}
-
-void TSchermataRicerca::lstRecordsDblClick()
-{
-    // The form closes whatever happens, even when nothing could be written.
-    struct Chiudi {
-        TSchermataRicerca *f;
-        ~Chiudi() { f->close(); }
-    } chiudi{this};
-    CaricaSelezionata();
 }

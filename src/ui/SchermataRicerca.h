@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/ChiaveChiamante.h"
-#include "ui/SchermataElenco.h"
+#include "ui/SchermataConElenco.h"
 
 #include <QList>
 #include <QPixmap>
@@ -40,13 +40,9 @@ bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabel
                            qint64 posizione);
 
 // One search form: its archive and line, its ten criteria, its print title, its caller keys.
-struct ParametriRicerca {
-    QString titolo; // the caption
-    ArchivioElenco archivio;
+struct ParametriRicerca : ParametriSchermata {
     QList<CriterioRicerca> criteri; // in the order of the Return ring
-    QString titoloStampa;
     QList<VoceChiave> chiavi;
-    QPixmap intestazione;
     // The count sentence after a search: this text, the number of lines, " schede.".
     QString fraseConteggio = QStringLiteral("Il presente riepilogo contiene ");
 };
@@ -54,7 +50,7 @@ struct ParametriRicerca {
 // The search form: a criteria panel, then, for the rest of the form's life, the sorted list
 // of the records found, with find-next, print and a double-click that writes the chosen
 // record into the window the caller key names.
-class TSchermataRicerca : public Dialogo
+class TSchermataRicerca : public TSchermataConElenco
 {
     Q_OBJECT
 public:
@@ -62,17 +58,13 @@ public:
 
     const ParametriRicerca &Parametri() const { return m_parametri; }
 
-    QLabel *imgIntestazione;
     // Criteria panel.
     QWidget *panAvvio;
     QList<QLineEdit *> txtCriteri;
     QPushButton *btnCerca, *btnAnnulla;
     QLabel *lblConta, *lblAttendere;
-    // Result panel.
+    // Result panel: the list block and the count.
     QWidget *panContainer;
-    QLineEdit *txtTrova;
-    QPushButton *btnTrova, *btnStampa, *btnChiudi;
-    ListaRighe *lstRecords;
     QLabel *lblTrovate;
 
     QLineEdit *Criterio(const QString &controllo) const;
@@ -80,14 +72,12 @@ public:
     // Lists every record whose filled criteria all match; false (after the message) when the
     // archive cannot be read, the criteria panel staying in front.
     bool CercaInArchivio();
-    void btnTrovaClick();
-    void btnStampaClick();
-    // Writes the record behind the selected line by caller key and closes the form.
-    void lstRecordsDblClick();
-    // The writing alone; false when nothing was written.
-    bool CaricaSelezionata();
+    // Writes the record behind the selected line by caller key; false when nothing was
+    // written.
+    bool CaricaSelezionata() override;
 
 protected:
+    const ParametriSchermata &Comuni() const override { return m_parametri; }
     void FormShow() override;
     void done(int r) override;
 

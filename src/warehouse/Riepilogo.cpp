@@ -17,7 +17,7 @@
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
-#include "ui/SchermataElenco.h"
+#include "ui/SchermataConElenco.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -207,7 +207,7 @@ void TfrmRiepilogo::RiempiInventario()
     };
     ElencoLetto letto = LeggiElenco(
         {kFileMagazzino, &t, [](const Scheda &s) { return RigaElencoInventario(s); }}, condizione);
-    if (letto.inaccessibile) {
+    if (!letto.scansione.aperto) {
         QMetaObject::invokeMethod(
             this, [this] { Messaggi::Avviso(EditorScheda::MessaggioAccesso(), this); },
             Qt::QueuedConnection);
@@ -217,10 +217,7 @@ void TfrmRiepilogo::RiempiInventario()
     lblTotale->setText(TestoTotale(totale));
     panInfo->setText(Conteggio(lstRecords->count()));
     txtTrova->setFocus();
-    if (letto.illeggibili) {
-        QMetaObject::invokeMethod(
-            this, [this] { Messaggi::Avviso(AvvisoIlleggibili(), this); }, Qt::QueuedConnection);
-    }
+    AvvisaScansioneIncompleta(this, letto.scansione, AvvisoIlleggibili());
 }
 
 void TfrmRiepilogo::btnTrovaClick()

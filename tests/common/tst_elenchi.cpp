@@ -1,5 +1,8 @@
+#include "common/Ambiente.h"
 #include "common/Elenchi.h"
 #include "common/EsportaExcel.h"
+#include "common/OrdinaGriglia.h"
+#include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "common/Win1252.h"
@@ -24,6 +27,12 @@ private slots:
     void excelCelle_data();
     void excelCelle();
     void excelScritturaFallita();
+    void ordinaGriglia_data();
+    void ordinaGriglia();
+    void ordinaGrigliaSpostaRigheIntere();
+    void elencoDaPercorso();
+    void scansioneSaltaIlleggibili();
+    void scansioneArchivioInaccessibile();
 };
 
 void TestElenchi::rigaCliente_data()
@@ -234,6 +243,153 @@ void TestElenchi::excelScritturaFallita()
     QVERIFY(!ScriviExcel(dir.filePath("Clienti.xls"), "S", {{"H", 1}}, {}));
     QVERIFY(QFile::link("/dev/full", dir.filePath("pieno.xls")));
     QVERIFY(!ScriviExcel(dir.filePath("pieno.xls"), "S", {{"H", 1}}, {}));
+}
+
+void TestElenchi::ordinaGriglia_data()
+{
+    QTest::addColumn<QStringList>("chiavi"); // in archive order, rows numbered from 1
+    QTest::addColumn<QList<int>>("ordine");  // the rows' numbers from the top after sorting
+    QTest::newRow("nessuna riga") << QStringList{} << QList<int>{};
+    QTest::newRow("una riga") << QStringList{"03070930"} << QList<int>{1};
+    QTest::newRow("gia in ordine") << QStringList{"01", "02", "03"} << QList<int>{1, 2, 3};
+    QTest::newRow("stesso giorno, ora prima dopo")
+        << QStringList{"03070900", "03070830"} << QList<int>{2, 1};
+    // Equal keys end where the partitioning leaves them: not archive order.
+    QTest::newRow("due uguali") << QStringList{"03070900", "03070900"} << QList<int>{2, 1};
+    QTest::newRow("tre uguali") << QStringList(3, "x") << QList<int>{3, 2, 1};
+    QTest::newRow("quattro uguali") << QStringList(4, "x") << QList<int>{3, 4, 1, 2};
+    QTest::newRow("cinque uguali") << QStringList(5, "x") << QList<int>{4, 5, 3, 1, 2};
+    QTest::newRow("uguali mescolate")
+        << QStringList{"05", "01", "05", "03", "01", "05"} << QList<int>{5, 2, 4, 6, 1, 3};
+    QTest::newRow("alterne") << QStringList{"2", "1", "2", "1", "2"} << QList<int>{4, 2, 5, 1, 3};
+    // A key is text, not a number: a short key comes before the longer ones it begins.
+    QTest::newRow("chiave corta") << QStringList{"03070900", "0307", "0308"} << QList<int>{2, 1, 3};
+    QTest::newRow("maiuscole ignorate") << QStringList{"b", "A", "a"} << QList<int>{3, 2, 1};
+}
+
+void TestElenchi::ordinaGriglia()
+{
+    QFETCH(QStringList, chiavi);
+    QFETCH(QList<int>, ordine);
+    QVector<QStringList> righe;
+    for (int i = 0; i < chiavi.size(); ++i)
+        righe.append({QString::number(i + 1), chiavi[i]});
+    OrdinaGriglia(righe, 1);
+    QList<int> numeri;
+    for (const QStringList &r : righe)
+        numeri << r[0].toInt();
+    QCOMPARE(numeri, ordine);
+}
+
+// Every cell moves with its key; a row without the key column sorts as an empty key.
+void TestElenchi::ordinaGrigliaSpostaRigheIntere()
+{
+    QVector<QStringList> righe{{"1", "b", "x1", "k2"}, {"2", "a", "x2", "k1"}, {"3"}};
+    OrdinaGriglia(righe, 3);
+    QCOMPARE(righe, (QVector<QStringList>{{"3"}, {"2", "a", "x2", "k1"}, {"1", "b", "x1", "k2"}}));
+    OrdinaGriglia(righe, -1);
+    QCOMPARE(righe[0], QStringList{"3"});
+    QVERIFY(ConfrontaChiaviGriglia("0101", "0102") < 0);
+    QCOMPARE(ConfrontaChiaviGriglia("abc", "ABC"), 0);
+}
+
+namespace
+{
+QByteArray Cliente(const QString &cognome, const QString &note = {})
+{
+    Scheda s(TCliente());
+    s.imposta("Cognome", cognome);
+    s.imposta("Note", note);
+    return s.dati();
+}
+} // namespace
+
+// A year's archive lives wherever the calling window says, not in the program folder; each
+// line keeps its record's position and the condition picks the records.
+void TestElenchi::elencoDaPercorso()
+{
+    QTemporaryDir programma, anni;
+    ImpostaCartellaProgramma(programma.path());
+    QFile f(anni.filePath("2025.lav"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Cliente("Rossi") + Cliente("Bianchi") + Cliente("Verdi"));
+    f.close();
+    QString anno = "2025";
+    ArchivioElenco a{"Clienti.pro", &TCliente(),
+                     [](const Scheda &s) { return s.testo("Cognome"); }};
+    a.percorso = [&] { return anni.filePath(anno + ".lav"); };
+    QCOMPARE(a.Percorso(), anni.filePath("2025.lav"));
+
+    const ElencoLetto e = LeggiElenco(a, [](const Scheda &s) {
+        return s.testo("Cognome") == "Bianchi" ? Condizione::No : Condizione::Si;
+    });
+    QVERIFY(e.scansione.Completa());
+    QCOMPARE(e.righe.size(), 2);
+    QCOMPARE(e.righe[0].testo, QString("Rossi"));
+    QCOMPARE(e.righe[1].testo, QString("Verdi"));
+    QCOMPARE(e.righe[1].posizione, 3);
+    QVERIFY(!QFile::exists(programma.filePath("Clienti.pro")));
+
+    // The path is asked at each read: another year, a new archive created empty there.
+    anno = "2026";
+    const ElencoLetto vuoto = LeggiElenco(a);
+    QVERIFY(vuoto.scansione.Completa());
+    QVERIFY(vuoto.righe.isEmpty());
+    QVERIFY(QFile::exists(anni.filePath("2026.lav")));
+
+    // Without a provider, the file in the program folder.
+    a.percorso = {};
+    QCOMPARE(a.Percorso(), PercorsoProgramma("Clienti.pro"));
+    ImpostaCartellaProgramma({});
+}
+
+// Records the condition cannot judge, or that throw, are skipped and counted; the scan goes
+// on to the end.
+void TestElenchi::scansioneSaltaIlleggibili()
+{
+    QTemporaryDir d;
+    QFile f(d.filePath("a.pro"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Cliente("A") + Cliente("Rotto") + Cliente("B") + Cliente("Lancia") + Cliente("C"));
+    f.close();
+    ArchivioElenco a{{}, &TCliente(), [](const Scheda &s) { return s.testo("Cognome"); }};
+    a.percorso = [&] { return d.filePath("a.pro"); };
+    const ElencoLetto e = LeggiElenco(a, [](const Scheda &s) {
+        if (s.testo("Cognome") == "Lancia") throw std::runtime_error("valore");
+        return s.testo("Cognome") == "Rotto" ? Condizione::Illeggibile : Condizione::Si;
+    });
+    QVERIFY(e.scansione.aperto);
+    QVERIFY(!e.scansione.Completa());
+    QCOMPARE(e.scansione.illeggibili, 2);
+    QCOMPARE(e.righe.size(), 3);
+    QCOMPARE(e.righe[2].testo, QString("C"));
+    QCOMPARE(e.righe[2].posizione, 5);
+
+    // The raw scan sees every record once, in file order.
+    QList<qint64> viste;
+    const ScansioneArchivio s =
+        ScorriArchivio(d.filePath("a.pro"), TCliente().dimensione(), [&](qint64 k, const char *) {
+            viste << k;
+            return true;
+        });
+    QVERIFY(s.Completa());
+    QCOMPARE(viste, (QList<qint64>{1, 2, 3, 4, 5}));
+}
+
+// An existing archive that cannot be opened is told apart from a missing one that cannot be
+// created (nothing to show).
+void TestElenchi::scansioneArchivioInaccessibile()
+{
+    QTemporaryDir d;
+    QVERIFY(QDir().mkpath(d.filePath("cartella.pro")));
+    const auto nulla = [](qint64, const char *) { return true; };
+    const ScansioneArchivio bloccato = ScorriArchivio(d.filePath("cartella.pro"), 10, nulla);
+    QVERIFY(!bloccato.aperto);
+    QVERIFY(bloccato.inaccessibile);
+    const ScansioneArchivio mancante = ScorriArchivio(d.filePath("manca/dentro/x.pro"), 10, nulla);
+    QVERIFY(!mancante.aperto);
+    QVERIFY(!mancante.inaccessibile);
+    QVERIFY(!mancante.Completa());
 }
 
 QTEST_GUILESS_MAIN(TestElenchi)

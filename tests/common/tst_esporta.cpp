@@ -81,6 +81,22 @@ private slots:
                            Cella("") + "</tr><tr>" + Cella("x") + Cella("y") + "</tr></table>"));
     }
 
+    // Right-aligned columns change their data cells only; the head row stays left-aligned.
+    void allineamento()
+    {
+        const QByteArray c = ContenutoExcel(
+            "S", {{"A", 1}, {"B", 2, Allineamento::Destra}, {"C", 3, Allineamento::Sinistra}},
+            {{"x", "1,50", "y"}, {}});
+        QVERIFY(
+            c.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=1>A</td>"
+                       "<td style=\"text-align: left; font-weight: bold;\" width=2>B</td>"
+                       "<td style=\"text-align: left; font-weight: bold;\" width=3>C</td></tr>"));
+        const QByteArray destra = "<td style=\"text-align: right;\">";
+        QVERIFY(c.endsWith("<tr>" + Cella("x") + destra + "1,50</td>" + Cella("y") + "</tr><tr>" +
+                           Cella("") + destra + "</td>" + Cella("") +
+                           "</tr></table></body></html>"));
+    }
+
     // Many random texts over every range of characters: the file equals the plain rule.
     void comeLaRegolaSemplice()
     {

@@ -18,7 +18,148 @@ private slots:
     void scritturaCampo();
     void lunghezzaDanneggiata();
     void flagSiNo();
+    void colonneGenerate_data();
+    void colonneGenerate();
+    void colonnaComeScrittaAMano();
 };
+
+namespace
+{
+// The item rows of a quote, between the vehicle's plate and the first total.
+const Tracciato &RighePreventivo()
+{
+    static const Tracciato t{
+        {"Targa", 30, "memTarga"},
+        ColonnaRighe{"Quant", 6, "txtQuant", 30},
+        ColonnaRighe{"Codice", 20, "txtCodice", 30},
+        ColonnaRighe{"Desc", 55, "txtDesc", 30},
+        ColonnaRighe{"Prezzo", 10, "txtPrezzo", 30},
+        ColonnaRighe{"PercSconto", 6, "txtPercSconto", 30},
+        ColonnaRighe{"Importo", 10, "txtImporto", 30},
+        ColonnaRighe{"Es", 2, "chkEs", 30, TipoCampo::Flag},
+        {"TotImponibile", 10, "txtTotImponibile"},
+    };
+    return t;
+}
+
+// The item rows and attachments of a job sheet.
+const Tracciato &RigheLavoro()
+{
+    static const Tracciato t{
+        ColonnaRighe{"Quant", 6, "txtQuant", 20},
+        ColonnaRighe{"Codice", 20, "txtCodice", 20},
+        ColonnaRighe{"Descrizione", 55, "txtDescrizione", 20},
+        ColonnaRighe{"Prezzo", 10, "txtPrezzo", 20},
+        ColonnaRighe{"PercSconto", 6, "txtPercSconto", 20},
+        ColonnaRighe{"Es", 2, "chkEs", 20, TipoCampo::Flag},
+        ColonnaRighe{"File", 250, "lblFile", 3},
+        ColonnaRighe{"Desc", 250, "lblDesc", 3},
+    };
+    return t;
+}
+} // namespace
+
+// Offsets as the stored files have them, counted from the first field of each fragment
+// (the plate at 1055 in a quote, the first quantity at 2624 in a job sheet).
+void TestRecord::colonneGenerate_data()
+{
+    QTest::addColumn<bool>("preventivo");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    QTest::addColumn<bool>("flag");
+    const struct {
+        bool preventivo;
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+        bool flag;
+    } righe[] = {
+        {true, "Quant01", 1086 - 1055, 7, "txtQuant01", false},
+        {true, "Quant07", 1128 - 1055, 7, "txtQuant07", false},
+        {true, "Quant30", 1289 - 1055, 7, "txtQuant30", false},
+        {true, "Codice01", 1296 - 1055, 21, "txtCodice01", false},
+        {true, "Desc30", 3550 - 1055, 56, "txtDesc30", false},
+        {true, "Prezzo01", 3606 - 1055, 11, "txtPrezzo01", false},
+        {true, "PercSconto01", 3936 - 1055, 7, "txtPercSconto01", false},
+        {true, "Importo30", 4465 - 1055, 11, "txtImporto30", false},
+        {true, "Es01", 4476 - 1055, 3, "chkEs01", true},
+        {true, "Es30", 4563 - 1055, 3, "chkEs30", true},
+        {true, "TotImponibile", 4566 - 1055, 11, "txtTotImponibile", false},
+        {false, "Quant01", 0, 7, "txtQuant01", false},
+        {false, "Quant20", 2757 - 2624, 7, "txtQuant20", false},
+        {false, "Codice01", 2764 - 2624, 21, "txtCodice01", false},
+        {false, "Descrizione01", 3184 - 2624, 56, "txtDescrizione01", false},
+        {false, "Prezzo01", 4304 - 2624, 11, "txtPrezzo01", false},
+        {false, "PercSconto05", 4552 - 2624, 7, "txtPercSconto05", false},
+        {false, "Es01", 4664 - 2624, 3, "chkEs01", true},
+        {false, "Es20", 4721 - 2624, 3, "chkEs20", true},
+        {false, "File01", 4724 - 2624, 251, "lblFile01", false},
+        {false, "Desc03", 5979 - 2624, 251, "lblDesc03", false},
+    };
+    for (const auto &r : righe)
+        QTest::addRow("%s %s", r.preventivo ? "preventivo" : "lavoro", r.campo)
+            << r.preventivo << r.campo << r.offset << r.byte << r.controllo << r.flag;
+}
+
+void TestRecord::colonneGenerate()
+{
+    QFETCH(bool, preventivo);
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    QFETCH(bool, flag);
+    const Tracciato &t = preventivo ? RighePreventivo() : RigheLavoro();
+    QCOMPARE(t.dimensione(), preventivo ? 4577 - 1055 : 6230 - 2624);
+    QCOMPARE(t.numeroCampi(), preventivo ? 212 : 126);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+    QCOMPARE(t.campo(i).tipo == TipoCampo::Flag, flag);
+}
+
+// A generated column is the same table as the lines typed out one by one.
+void TestRecord::colonnaComeScrittaAMano()
+{
+    const Tracciato generato{
+        {"Numero", 30, "txtNumero"},
+        ColonnaRighe{"Quant", 6, "txtQuant", 3},
+        ColonnaRighe{"Es", 2, "chkEs", 3, TipoCampo::Flag},
+        {"Note", 250, "txtNote"},
+    };
+    const Tracciato aMano{
+        {"Numero", 30, "txtNumero"},
+        {"Quant01", 6, "txtQuant01"},
+        {"Quant02", 6, "txtQuant02"},
+        {"Quant03", 6, "txtQuant03"},
+        {"Es01", 2, "chkEs01", TipoCampo::Flag},
+        {"Es02", 2, "chkEs02", TipoCampo::Flag},
+        {"Es03", 2, "chkEs03", TipoCampo::Flag},
+        {"Note", 250, "txtNote"},
+    };
+    QCOMPARE(generato.numeroCampi(), aMano.numeroCampi());
+    QCOMPARE(generato.dimensione(), aMano.dimensione());
+    for (int i = 0; i < aMano.numeroCampi(); ++i) {
+        const Campo &g = generato.campo(i);
+        const Campo &m = aMano.campo(i);
+        QCOMPARE(g.nome, m.nome);
+        QCOMPARE(g.capacita, m.capacita);
+        QCOMPARE(g.controllo, m.controllo);
+        QCOMPARE(g.tipo, m.tipo);
+        QCOMPARE(generato.offset(i), aMano.offset(i));
+    }
+    // A record written through one layout reads the same through the other.
+    Scheda s(generato);
+    s.imposta("Quant02", QStringLiteral("1,5"));
+    s.imposta("Es03", kFlagSi);
+    const Scheda letta(aMano, s.dati());
+    QCOMPARE(letta.testo("Quant02"), QStringLiteral("1,5"));
+    QCOMPARE(letta.testo("Es03"), kFlagSi);
+}
 
 void TestRecord::layoutCliente_data()
 {
@@ -242,13 +383,37 @@ void TestRecord::scritturaCampo_data()
     QTest::addColumn<QByteArray>("byte"); // length byte, text, then zeros to capacity 5
     QTest::addColumn<QString>("letto");
     QTest::newRow("vuoto") << "" << QByteArray("\x00\x00\x00\x00\x00\x00", 6) << "";
-    QTest::newRow("rifilato") << "  ab  " << QByteArray("\x02" "ab\x00\x00\x00", 6) << "ab";
-    QTest::newRow("esatto") << "abcde" << QByteArray("\x05" "abcde", 6) << "abcde";
-    QTest::newRow("tagliato") << "abcdefg" << QByteArray("\x05" "abcde", 6) << "abcde";
-    QTest::newRow("spazio interno resta") << "a b" << QByteArray("\x03" "a b\x00\x00", 6) << "a b";
-    QTest::newRow("taglio su spazio") << "abcd ef" << QByteArray("\x05" "abcd ", 6) << "abcd";
+    QTest::newRow("rifilato") << "  ab  "
+                              << QByteArray("\x02"
+                                            "ab\x00\x00\x00",
+                                            6)
+                              << "ab";
+    QTest::newRow("esatto") << "abcde"
+                            << QByteArray("\x05"
+                                          "abcde",
+                                          6)
+                            << "abcde";
+    QTest::newRow("tagliato") << "abcdefg"
+                              << QByteArray("\x05"
+                                            "abcde",
+                                            6)
+                              << "abcde";
+    QTest::newRow("spazio interno resta") << "a b"
+                                          << QByteArray("\x03"
+                                                        "a b\x00\x00",
+                                                        6)
+                                          << "a b";
+    QTest::newRow("taglio su spazio") << "abcd ef"
+                                      << QByteArray("\x05"
+                                                    "abcd ",
+                                                    6)
+                                      << "abcd";
     QTest::newRow("accento") << "è€" << QByteArray("\x02\xE8\x80\x00\x00\x00", 6) << "è€";
-    QTest::newRow("fuori pagina") << "a\u4e2d" << QByteArray("\x02" "a?\x00\x00\x00", 6) << "a?";
+    QTest::newRow("fuori pagina") << "a\u4e2d"
+                                  << QByteArray("\x02"
+                                                "a?\x00\x00\x00",
+                                                6)
+                                  << "a?";
 }
 
 void TestRecord::scritturaCampo()
@@ -265,10 +430,14 @@ void TestRecord::scritturaCampo()
 void TestRecord::lunghezzaDanneggiata()
 {
     // A length byte above the capacity reads as the capacity; never beyond the field.
-    QByteArray campo("\xFF" "abcdeXYZ", 9);
+    QByteArray campo("\xFF"
+                     "abcdeXYZ",
+                     9);
     QCOMPARE(LeggiStringaCorta(campo.constData(), 5), QStringLiteral("abcde"));
     // Loading trims what was stored with blanks by another program.
-    QByteArray sporco("\x04" " ab ", 5);
+    QByteArray sporco("\x04"
+                      " ab ",
+                      5);
     QCOMPARE(LeggiStringaCorta(sporco.constData(), 4), QStringLiteral("ab"));
 }
 

@@ -1,8 +1,14 @@
 // The record-editor pattern serving another kind of editor: its own layout, access-message
-// dialog types per command, an extra check before saving and the hook after a load.
+// dialog types per command, an extra check before saving and the hook after a load; an
+// editor that builds some fields itself; a form that uses the record logic alone.
 #include "BancoEditori.h"
 
+#include "common/StringaCorta.h"
 #include "ui/CaricaScheda.h"
+#include "ui/LogicaScheda.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -62,6 +68,133 @@ protected:
         Messaggi::Avviso(QStringLiteral("Codice non valido."), this);
         return false;
     }
+};
+
+// A card editor that builds one field and one record label itself.
+const Tracciato &TPropri()
+{
+    static const Tracciato t{
+        {"Codice", 5, "txtCodice"},
+        {"Prezzo", 10, "txtPrezzo"},
+        {"Nota", 20, "lblNota"},
+    };
+    return t;
+}
+
+class EditorPropri : public EditorScheda
+{
+public:
+    explicit EditorPropri(bool attiva) : EditorScheda(Regole())
+    {
+        auto *prezzo = new QLineEdit(areaScheda());
+        prezzo->setObjectName(QStringLiteral("txtPrezzo"));
+        areaScheda()->layout()->addWidget(prezzo);
+        auto *nota = new QLabel(areaScheda());
+        nota->setObjectName(QStringLiteral("lblNota"));
+        areaScheda()->layout()->addWidget(nota);
+        if (attiva) Attiva();
+    }
+
+    static Descrizione Regole()
+    {
+        Descrizione d;
+        d.titoloFinestra = QStringLiteral(" Brennomar - Propri");
+        d.tracciato = &TPropri();
+        d.archivio = QStringLiteral("Propri.pro");
+        d.sezioni = {{}};
+        CampoEditor codice;
+        codice.controllo = QStringLiteral("txtCodice");
+        codice.etichetta = QStringLiteral("Codice:");
+        CampoEditor prezzo;
+        prezzo.controllo = QStringLiteral("txtPrezzo");
+        prezzo.sezione = -1;
+        prezzo.filtro = Filtro::Decimali;
+        d.campi = {codice, prezzo};
+        d.primoCampo = codice.controllo;
+        d.comandi = {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},
+                     {QStringLiteral("cmdSalva"), QStringLiteral("Salva")}};
+        d.conDuplica = false;
+        return d;
+    }
+};
+
+// A form with its own layout on the record logic alone: a header ring and two item rows
+// stored column by column, each row a chain that ends on its check box, the archive named in
+// a hidden label of the form.
+const Tracciato &TRighe()
+{
+    static const Tracciato t{
+        {"Numero", 10, "txtNumero"},
+        {"Data", 10, "txtData"},
+        ColonnaRighe{"Quant", 6, "txtQuant", 2},
+        ColonnaRighe{"Es", 2, "chkEs", 2, TipoCampo::Flag},
+        ColonnaRighe{"File", 20, "lblFile", 1},
+    };
+    return t;
+}
+
+class ModuloRighe : public Finestra, public LogicaScheda
+{
+public:
+    int caricamenti = 0;
+
+    ModuloRighe()
+        : Finestra(Finestra::Aspetto::Fissa, QSize(400, 400)), LogicaScheda(this, Regole())
+    {
+        auto *v = new QVBoxLayout(this);
+        for (const char *nome : {"cmdNuovo", "cmdSalva", "cmdDuplica", "cmdPrimo"}) {
+            auto *b = new QPushButton(QString::fromLatin1(nome).mid(3), this);
+            b->setObjectName(QString::fromLatin1(nome));
+            b->setFocusPolicy(Qt::NoFocus);
+            v->addWidget(b);
+        }
+        for (const char *nome : {"lblPosizione", "panInfo"}) {
+            auto *l = new QLabel(this);
+            l->setObjectName(QString::fromLatin1(nome));
+            v->addWidget(l);
+        }
+        auto *archivio = new QLabel(this);
+        archivio->setObjectName(QStringLiteral("lblArchivio"));
+        archivio->hide();
+        for (const char *nome :
+             {"txtNumero", "txtData", "txtQuant01", "chkEs01", "txtQuant02", "chkEs02"}) {
+            QWidget *w =
+                nome[0] == 'c' ? static_cast<QWidget *>(new QCheckBox(this)) : new QLineEdit(this);
+            w->setObjectName(QString::fromLatin1(nome));
+            v->addWidget(w);
+        }
+        Attiva();
+    }
+
+    static Descrizione Regole()
+    {
+        Descrizione d;
+        d.tracciato = &TRighe();
+        d.percorso = PercorsoNelControllo(QStringLiteral("lblArchivio"));
+        CampoScheda data;
+        data.controllo = QStringLiteral("txtData");
+        data.invio = Invio::Chiude;
+        d.campi = {{QStringLiteral("txtNumero")}, data};
+        for (const QString &n : {QStringLiteral("01"), QStringLiteral("02")}) {
+            CampoScheda quant;
+            quant.controllo = QStringLiteral("txtQuant") + n;
+            quant.filtro = Filtro::Decimali;
+            quant.allineamento = Qt::AlignRight;
+            CampoScheda es;
+            es.controllo = QStringLiteral("chkEs") + n;
+            es.evidenzia = false;
+            es.invio = Invio::Ferma;
+            d.campi << quant << es;
+        }
+        d.primoCampo = QStringLiteral("txtNumero");
+        d.obbligatori = {{QStringLiteral("txtNumero"), QStringLiteral("Manca il numero.")}};
+        d.svuotaInDuplica = {QStringLiteral("txtNumero"), QStringLiteral("lblFile01")};
+        return d;
+    }
+
+protected:
+    void FormShow() override { AllaMostra(); }
+    void DopoCaricamento() override { ++caricamenti; }
 };
 } // namespace
 
@@ -174,6 +307,122 @@ private slots:
         QCOMPARE(e->caricamenti, prima + 2);
         QVERIFY(!e->findChild<QWidget *>("cmdDuplica"));
         QVERIFY(Figlio<QLineEdit>(e, "txtCodice")->hasFocus() || !e->isActiveWindow());
+    }
+
+    // A field the editor builds itself is the one the filter, the save and the load reach,
+    // whether the editor attaches its behaviours itself or leaves it to the first showing;
+    // a record label it builds replaces the hidden one.
+    void campoCostruitoDallEditor_data()
+    {
+        QTest::addColumn<bool>("attiva");
+        QTest::newRow("attiva nel costruttore") << true;
+        QTest::newRow("attiva alla mostra") << false;
+    }
+    void campoCostruitoDallEditor()
+    {
+        QFETCH(bool, attiva);
+        EditorPropri ed(attiva);
+        if (!attiva) ed.mostra();
+        QCOMPARE(ed.findChildren<QWidget *>("txtPrezzo").size(), 1);
+        auto *prezzo = Figlio<QLineEdit>(&ed, "txtPrezzo");
+        Digita(prezzo, "1a2,5.");
+        QCOMPARE(prezzo->text(), QString("12,5"));
+        ed.mostra();
+        QCOMPARE(ed.findChildren<QWidget *>("lblNota").size(), 1);
+        QVERIFY(Figlio<QLabel>(&ed, "lblNota")->parent() == ed.findChild<QWidget *>("panScheda"));
+
+        Imposta(&ed, "txtCodice", "7");
+        Imposta(&ed, "txtPrezzo", "");
+        Digita(prezzo, "12,5");
+        Imposta(&ed, "lblNota", "urgente");
+        Clic(&ed, "cmdSalva");
+        QCOMPARE(b.leggi("Propri.pro").left(26), QByteArray("\x01"
+                                                            "7\0\0\0\0"
+                                                            "\x04"
+                                                            "12,5\0\0\0\0\0\0"
+                                                            "\x07"
+                                                            "urgente",
+                                                            26));
+        Clic(&ed, "cmdNuovo");
+        QCOMPARE(prezzo->text(), QString());
+        Clic(&ed, "cmdPrimo");
+        QCOMPARE(prezzo->text(), QString("12,5"));
+        QCOMPARE(Testo(&ed, "lblNota"), QString("urgente"));
+    }
+
+    void moduloConLaSolaLogica()
+    {
+        ModuloRighe m;
+        Imposta(&m, "lblArchivio", b.percorso("2024.lav"));
+        m.mostra();
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QCOMPARE(m.findChildren<QWidget *>("lblPosizione").size(), 1);
+        QVERIFY(Figlio<QLabel>(&m, "lblFile01") && !Figlio<QLabel>(&m, "lblFile01")->isVisible());
+        auto *numero = Figlio<QLineEdit>(&m, "txtNumero");
+        auto *quant = Figlio<QLineEdit>(&m, "txtQuant01");
+        auto *es01 = Figlio<QCheckBox>(&m, "chkEs01");
+        QVERIFY(numero->hasFocus());
+
+        // Filters and alignment from the table.
+        Digita(quant, "2a,5");
+        QCOMPARE(quant->text(), QString("2,5"));
+        QVERIFY(quant->alignment() & Qt::AlignRight);
+
+        // The header ring closes on its first field; a row's chain stops on its check box.
+        QTest::keyClick(numero, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Figlio<QWidget>(&m, "txtData"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), numero);
+        quant->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(quant, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), es01);
+        QTest::keyClick(es01, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), es01);
+
+        // Required field, then a save into the year's archive.
+        Clic(&m, "cmdSalva");
+        QCOMPARE(b.ultimo().testo, QString("Manca il numero."));
+        QVERIFY(!QFile::exists(b.percorso("2024.lav")));
+        Imposta(&m, "txtNumero", "12");
+        Figlio<QCheckBox>(&m, "chkEs02")->setChecked(true);
+        Imposta(&m, "lblFile01", "foto.jpg");
+        Clic(&m, "cmdSalva");
+        QCOMPARE(b.ultimo().testo, QString("La scheda corrente è stata inserita in archivio."));
+        const QByteArray dati = b.leggi("2024.lav");
+        QCOMPARE(dati.size(), TRighe().dimensione());
+        const Scheda s(TRighe(), dati);
+        QCOMPARE(s.testo("Numero"), QString("12"));
+        QCOMPARE(s.testo("Quant01"), QString("2,5"));
+        QCOMPARE(s.testo("Es01"), kFlagNo);
+        QCOMPARE(s.testo("Es02"), kFlagSi);
+        QCOMPARE(s.testo("File01"), QString("foto.jpg"));
+        QCOMPARE(Testo(&m, "lblPosizione"), QString("1"));
+
+        // New empties everything; the first arrow loads it all back and runs the hook.
+        Clic(&m, "cmdNuovo");
+        QCOMPARE(quant->text(), QString());
+        QVERIFY(!Figlio<QCheckBox>(&m, "chkEs02")->isChecked());
+        QCOMPARE(Testo(&m, "lblFile01"), QString());
+        Clic(&m, "cmdPrimo");
+        QCOMPARE(m.caricamenti, 1);
+        QCOMPARE(quant->text(), QString("2,5"));
+        QVERIFY(Figlio<QCheckBox>(&m, "chkEs02")->isChecked());
+        QCOMPARE(Testo(&m, "lblFile01"), QString("foto.jpg"));
+        QCOMPARE(Testo(&m, "lblPosizione"), QString("1"));
+
+        // A duplicate empties what the table names and keeps the rest.
+        Clic(&m, "cmdDuplica");
+        QCOMPARE(Testo(&m, "txtNumero"), QString());
+        QCOMPARE(Testo(&m, "lblFile01"), QString());
+        QCOMPARE(quant->text(), QString("2,5"));
+        QCOMPARE(Testo(&m, "lblPosizione"), QString());
+
+        // Without a year the archive cannot be reached.
+        Imposta(&m, "lblArchivio", "");
+        Imposta(&m, "txtNumero", "13");
+        Clic(&m, "cmdSalva");
+        QCOMPARE(b.ultimo().testo, LogicaScheda::MessaggioAccesso());
     }
 };
 

@@ -2,14 +2,15 @@
 #include "ui/Comportamenti.h"
 #include "ui/Messaggi.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QMenu>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -495,11 +496,14 @@ private slots:
         QTest::addColumn<int>("filtro");
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("cifre") << int(Filtro::Cifre) << "IT 0123-45a6" << "0123456";
-        QTest::newRow("decimali") << int(Filtro::Decimali) << "1.234,5 EUR" << "1234,5";
+        QTest::newRow("cifre") << int(Filtro::Cifre) << "IT 0123-45a6"
+                               << "0123456";
+        QTest::newRow("decimali") << int(Filtro::Decimali) << "1.234,5 EUR"
+                                  << "1234,5";
         QTest::newRow("insieme A") << int(Filtro::InsiemeA) << QString::fromUtf8("Caffè & <b>°")
                                    << QString::fromUtf8("Caff  b°");
-        QTest::newRow("insieme B") << int(Filtro::InsiemeB) << QString::fromUtf8("5° €/ñ'") << "5 '";
+        QTest::newRow("insieme B")
+            << int(Filtro::InsiemeB) << QString::fromUtf8("5° €/ñ'") << "5 '";
         QTest::newRow("righe") << int(Filtro::Nessuno) << "via Roma\r\n12\tA"
                                << "via Roma 12 A";
     }
@@ -578,6 +582,98 @@ private slots:
         QVERIFY(m->isVisible());
         b->click();
         QVERIFY(!m->isVisible());
+    }
+
+    // Rows "name:step" in table order (S segue, C chiude, F ferma, X fuori; "name>next" keeps
+    // an explicit next control) and the next control each one gets ("-": none).
+    void concatenaInvio_data()
+    {
+        QTest::addColumn<QString>("tabella");
+        QTest::addColumn<QString>("successivi");
+        QTest::newRow("anello chiuso dall'ultimo") << "a:S b:S c:S"
+                                                   << "b c a";
+        QTest::newRow("un solo membro") << "a:S"
+                                        << "a";
+        QTest::newRow("fuori saltato") << "a:S x:X b:S"
+                                       << "b - a";
+        QTest::newRow("chiude e riparte") << "a:S b:C c:S d:S"
+                                          << "b a d c";
+        QTest::newRow("catene di righe") << "q1:S k1:F q2:S k2:F"
+                                         << "k1 - k2 -";
+        QTest::newRow("testata poi righe") << "n:S d:C q1:S p1:S k1:F q2:S k2:F"
+                                           << "d n p1 k1 - k2 -";
+        QTest::newRow("successivo esplicito") << "a:S b>ok c:S"
+                                              << "b ok a";
+        QTest::newRow("ferma da solo") << "a:F"
+                                       << "-";
+    }
+
+    void concatenaInvio()
+    {
+        QFETCH(QString, tabella);
+        QFETCH(QString, successivi);
+        QList<CampoModulo> campi;
+        for (const QString &voce : tabella.split(' ')) {
+            CampoModulo c;
+            if (voce.contains('>')) {
+                c.controllo = voce.section('>', 0, 0);
+                c.successivo = voce.section('>', 1);
+            } else {
+                c.controllo = voce.section(':', 0, 0);
+                const QChar passo = voce.section(':', 1).at(0);
+                c.invio = passo == 'C'   ? Invio::Chiude
+                          : passo == 'F' ? Invio::Ferma
+                          : passo == 'X' ? Invio::Fuori
+                                         : Invio::Segue;
+            }
+            campi << c;
+        }
+        ConcatenaInvio(campi);
+        QStringList ottenuti;
+        for (const CampoModulo &c : campi)
+            ottenuti << (c.successivo.isEmpty() ? QStringLiteral("-") : c.successivo);
+        QCOMPARE(ottenuti.join(' '), successivi);
+    }
+
+    // A check box in the ring passes Return on; the end of a chain keeps the focus; a row's
+    // alignment reaches its field.
+    void invioSuCaselleEFineCatena()
+    {
+        auto *q = new QLineEdit(m);
+        q->setObjectName("txtQuant01");
+        auto *k = new QCheckBox(m);
+        k->setObjectName("chkEs01");
+        auto *p = new QLineEdit(m);
+        p->setObjectName("txtPrezzo01");
+        auto *f = new QCheckBox(m);
+        f->setObjectName("chkFine01");
+        int y = 60;
+        for (QWidget *w : {static_cast<QWidget *>(q), static_cast<QWidget *>(k),
+                           static_cast<QWidget *>(p), static_cast<QWidget *>(f)}) {
+            w->setGeometry(300, y, 150, 24);
+            w->show();
+            y += 34;
+        }
+        QList<CampoModulo> campi = {
+            {.controllo = "txtQuant01", .allineamento = Qt::AlignRight},
+            {.controllo = "chkEs01", .evidenzia = false},
+            {.controllo = "txtPrezzo01"},
+            {.controllo = "chkFine01", .evidenzia = false, .invio = Invio::Ferma},
+        };
+        ConcatenaInvio(campi);
+        ApplicaComportamenti(m, campi);
+        QVERIFY(q->alignment() & Qt::AlignRight);
+        QVERIFY(!m->findChild<QWidget *>("effEs01"));
+        entra(q);
+        QTest::keyClick(q, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), k);
+        QTest::keyClick(k, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p);
+        QVERIFY(!k->isChecked());
+        QTest::keyClick(p, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f);
+        QTest::keyClick(f, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f);
     }
 };
 

@@ -278,6 +278,51 @@ private slots:
         QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("1"));
     }
 
+    // A year's archive named by the calling window, outside the program folder: the list, the
+    // search and the double-click all read it, asked again each time; the program folder's
+    // archive of the same layout is not touched.
+    void archivioDelChiamante()
+    {
+        QTemporaryDir anni;
+        banco.scrivi(kFileClienti, {Cliente("Programma", "X")});
+        QFile f(anni.filePath("2025.lav"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            Cliente("Rossi", "Anna") + Cliente("Bianchi", "Ugo", false) +
+            Record(TCliente(), {{"Cognome", "Verdi"}, {"Ricontatta", kFlagSi}, {"Email", "anno"}}));
+        f.close();
+        QString anno = "2025";
+        const auto percorso = [&] { return anni.filePath(anno + ".lav"); };
+        FinestraFinta *editor =
+            banco.bersaglio("frmEditor", FinestraFinta::ControlliDi(TCliente()));
+
+        ParametriElenco p = Richiamati();
+        p.archivio.percorso = percorso;
+        TSchermataElenco elenco(nullptr, p);
+        QCOMPARE(elenco.PercorsoArchivio(), anni.filePath("2025.lav"));
+        elenco.RiempiElenco();
+        QCOMPARE(elenco.lstRecords->count(), 2);
+        QVERIFY(Prefisso(elenco.lstRecords->item(1)->text()).startsWith("Verdi"));
+        elenco.lstRecords->Seleziona(1);
+        QVERIFY(elenco.CaricaSelezionata());
+        QCOMPARE(editor->testo("txtEmail"), QStringLiteral("anno"));
+        QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("3"));
+
+        ParametriRicerca r = Ricerca();
+        r.archivio.percorso = percorso;
+        TSchermataRicerca ricerca(nullptr, r);
+        ricerca.Criterio("txtCognome")->setText("o"); // "Rossi" here, "Programma" there
+        QVERIFY(ricerca.CercaInArchivio());
+        QCOMPARE(ricerca.lstRecords->count(), 1);
+        QCOMPARE(Prefisso(ricerca.lstRecords->item(0)->text()), QStringLiteral("Rossi Anna"));
+
+        anno = "2026"; // another year: a new archive, created empty where the caller says
+        elenco.RiempiElenco();
+        QCOMPARE(elenco.lstRecords->count(), 0);
+        QVERIFY(QFile::exists(anni.filePath("2026.lav")));
+        QVERIFY(banco.messaggi.isEmpty());
+    }
+
     // The archive changed after the list was filled: the line is found again by scanning.
     void archivioCambiatoRicercaLaRiga()
     {

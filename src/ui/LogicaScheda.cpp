@@ -1,0 +1,419 @@
+#include "ui/LogicaScheda.h"
+
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
+#include "common/StringaCorta.h"
+#include "common/Testo.h"
+#include "ui/CaricaScheda.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/ComportamentoCampo.h"
+#include "ui/Protezione.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace
+{
+const QString kPosizione = QStringLiteral("lblPosizione");
+
+bool Casella(const QString &controllo)
+{
+    return controllo.startsWith(QLatin1String("chk"));
+}
+} // namespace
+
+LogicaScheda::LogicaScheda(QWidget *modulo, const Descrizione &descrizione)
+    : m_modulo(modulo), m_logica(descrizione)
+{
+}
+
+LogicaScheda::~LogicaScheda() = default;
+
+QList<CampoModulo> LogicaScheda::comportamenti() const
+{
+    QList<CampoModulo> righe;
+    for (const CampoScheda &c : m_logica.campi) {
+        // A check box joins the ring only when the table says so.
+        if (!c.invio && Casella(c.controllo)) continue;
+        CampoModulo m;
+        m.controllo = c.controllo;
+        m.filtro = c.filtro;
+        m.inDigitazione = c.inDigitazione;
+        m.alRilascio = c.alRilascio;
+        m.inUscita = c.inUscita;
+        m.azzeraScelta = c.azzeraScelta;
+        m.normalizza = c.normalizza;
+        m.evidenzia = c.evidenzia;
+        m.allineamento = c.allineamento;
+        m.invio = c.invio.value_or(Invio::Segue);
+        const int k = m_logica.tracciato ? m_logica.tracciato->indiceControllo(c.controllo) : -1;
+        if (k >= 0) m.capacita = m_logica.tracciato->campo(k).capacita;
+        righe << m;
+    }
+    ConcatenaInvio(righe);
+    return righe;
+}
+
+void LogicaScheda::Attiva()
+{
+    QWidget *f = m_modulo;
+    QSet<QString> delModulo; // the controls the form builds itself
+    for (const CampoScheda &c : m_logica.campi)
+        delModulo.insert(c.controllo);
+
+    // A hidden label gives way to a widget of the same name the form built after it.
+    for (QPointer<QLabel> &l : m_nascoste) {
+        if (!l) continue;
+        const auto omonimi = f->findChildren<QWidget *>(l->objectName());
+        if (omonimi.size() > 1) delete l.data();
+    }
+    m_nascoste.removeAll(nullptr);
+
+    // Behaviours, once per field whose widget exists.
+    QList<CampoModulo> nuovi;
+    for (const CampoModulo &m : comportamenti()) {
+        if (m_attivati.contains(m.controllo) || !f->findChild<QWidget *>(m.controllo)) continue;
+        m_attivati.insert(m.controllo);
+        nuovi << m;
+    }
+    ApplicaComportamenti(f, nuovi);
+
+    // The tab order follows the table, check boxes included, whenever a field joined.
+    QList<QWidget *> ordine;
+    for (const CampoScheda &c : m_logica.campi)
+        if (QWidget *w = f->findChild<QWidget *>(c.controllo)) ordine << w;
+    if (ordine.size() != m_campiInOrdine) {
+        m_campiInOrdine = int(ordine.size());
+        for (int i = 1; i < ordine.size(); ++i)
+            QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+    }
+
+    // Record fields without a control of the form (attachment slots) are hidden labels.
+    QStringList mancanti;
+    if (m_logica.tracciato)
+        for (const Campo &c : m_logica.tracciato->campi())
+            if (!c.controllo.isEmpty() && !delModulo.contains(c.controllo)) mancanti << c.controllo;
+    mancanti << kPosizione;
+    for (const QString &nome : mancanti) {
+        if (f->findChild<QWidget *>(nome)) continue;
+        auto *l = new QLabel(f);
+        l->setObjectName(nome);
+        l->hide();
+        m_nascoste << l;
+    }
+
+    // Hints, once per control that exists.
+    QList<Suggerimento> suggerimenti;
+    for (const Suggerimento &s : m_logica.suggerimenti) {
+        const QString chiave = QStringLiteral("?") + s.controllo;
+        if (m_attivati.contains(chiave) || !f->findChild<QWidget *>(s.controllo)) continue;
+        m_attivati.insert(chiave);
+        suggerimenti << s;
+    }
+    if (!suggerimenti.isEmpty() || !m_sfondiApplicati) {
+        ApplicaSuggerimenti(f, suggerimenti, m_sfondiApplicati ? QStringList() : m_logica.sfondi);
+        m_sfondiApplicati = true;
+    }
+
+    // The family's own commands, wherever the form placed them.
+    const QList<std::pair<QString, std::function<void()>>> famiglia = {
+        {QStringLiteral("cmdNuovo"), [this] { NuovaScheda(); }},
+        {QStringLiteral("cmdSalva"), [this] { SalvaScheda(); }},
+        {QStringLiteral("cmdDuplica"), [this] { DuplicaScheda(); }},
+        {QStringLiteral("cmdPrimo"), [this] { NavigaArchivio(Comando::Primo); }},
+        {QStringLiteral("cmdIndietro"), [this] { NavigaArchivio(Comando::Indietro); }},
+        {QStringLiteral("cmdAvanti"), [this] { NavigaArchivio(Comando::Avanti); }},
+        {QStringLiteral("cmdUltimo"), [this] { NavigaArchivio(Comando::Ultimo); }},
+    };
+    for (const auto &[nome, gestore] : famiglia) {
+        if (nome == QLatin1String("cmdDuplica") && !m_logica.conDuplica) continue;
+        const QString chiave = QStringLiteral("!") + nome;
+        if (m_attivati.contains(chiave) || !comando(nome)) continue;
+        m_attivati.insert(chiave);
+        collegaComando(nome, gestore);
+    }
+}
+
+QAbstractButton *LogicaScheda::comando(const QString &nome) const
+{
+    return m_modulo->findChild<QAbstractButton *>(nome);
+}
+
+QLabel *LogicaScheda::lblPosizione() const
+{
+    return m_modulo->findChild<QLabel *>(kPosizione);
+}
+
+void LogicaScheda::collegaComando(const QString &nome, std::function<void()> f)
+{
+    QAbstractButton *b = comando(nome);
+    if (!b) {
+        qWarning("LogicaScheda: comando %s assente", qPrintable(nome));
+        return;
+    }
+    ::Collega(b, &QAbstractButton::clicked, m_modulo, std::move(f));
+}
+
+QString LogicaScheda::MessaggioAccesso()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
+void LogicaScheda::messaggio(Messaggi::Tipo tipo, const QString &testo)
+{
+    switch (tipo) {
+    case Messaggi::Tipo::Avviso:
+        Messaggi::Avviso(testo, m_modulo);
+        break;
+    case Messaggi::Tipo::Errore:
+        Messaggi::Errore(testo, m_modulo);
+        break;
+    case Messaggi::Tipo::Informazione:
+        Messaggi::Informazione(testo, m_modulo);
+        break;
+    case Messaggi::Tipo::Domanda:
+        Messaggi::Domanda(testo, m_modulo);
+        break;
+    case Messaggi::Tipo::Semplice:
+        Messaggi::Messaggio(testo, m_modulo);
+        break;
+    }
+}
+
+void LogicaScheda::mostraAccesso(Comando c)
+{
+    messaggio(m_logica.accesso.value(c, Messaggi::Tipo::Errore), MessaggioAccesso());
+}
+
+QString LogicaScheda::PercorsoArchivio() const
+{
+    if (m_logica.percorso) return m_logica.percorso(m_modulo);
+    return PercorsoProgramma(m_logica.archivio);
+}
+
+LogicaScheda::Percorso LogicaScheda::PercorsoNelControllo(const QString &controllo)
+{
+    return [controllo](const QWidget *modulo) {
+        return Rifila(LeggiDalControllo(const_cast<QWidget *>(modulo), controllo));
+    };
+}
+
+qint64 LogicaScheda::Posizione() const
+{
+    QLabel *l = lblPosizione();
+    const QString t = l ? Rifila(l->text()) : QString();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 k = t.toLongLong(&ok);
+    return ok && k >= 1 ? k : -1;
+}
+
+void LogicaScheda::impostaPosizione(qint64 k)
+{
+    if (QLabel *l = lblPosizione()) l->setText(k > 0 ? QString::number(k) : QString());
+}
+
+void LogicaScheda::fuocoSulPrimo()
+{
+    if (QWidget *w = m_modulo->findChild<QWidget *>(m_logica.primoCampo))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void LogicaScheda::svuotaScelte()
+{
+    for (const CampoScheda &c : m_logica.campi) {
+        if (auto *combo = m_modulo->findChild<QComboBox *>(c.controllo)) {
+            const QString testo = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(testo);
+        }
+    }
+}
+
+void LogicaScheda::SvuotaScheda()
+{
+    Attiva();
+    if (m_logica.tracciato) {
+        for (const Campo &c : m_logica.tracciato->campi()) {
+            QWidget *w = m_modulo->findChild<QWidget *>(c.controllo);
+            if (auto *k = qobject_cast<QCheckBox *>(w))
+                k->setChecked(false);
+            else if (w)
+                ScriviNelControllo(m_modulo, c.controllo, QString());
+        }
+    }
+    DopoSvuota();
+    impostaPosizione(0);
+}
+
+void LogicaScheda::AllaMostra()
+{
+    Attiva();
+    if (m_logica.svuotaSceltaAllaMostra) svuotaScelte();
+    SvuotaScheda();
+    fuocoSulPrimo();
+}
+
+void LogicaScheda::NuovaScheda()
+{
+    SvuotaScheda();
+    svuotaScelte();
+    fuocoSulPrimo();
+    DopoNuova();
+}
+
+void LogicaScheda::NavigaArchivio(Comando freccia)
+{
+    Attiva();
+    ArchivioSchede archivio(PercorsoArchivio(), m_logica.tracciato->dimensione());
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        mostraAccesso(freccia);
+        return;
+    }
+    const qint64 n = archivio.conta();
+    const qint64 p = Posizione();
+    if (p < 0) { // not a position: the card cannot be placed in the archive
+        archivio.chiudi();
+        mostraAccesso(freccia);
+        return;
+    }
+    qint64 k = 0; // 0: nothing to show
+    if (n == 0) {
+        const bool silenzio = freccia == Comando::Indietro && p == 1;
+        if (freccia == Comando::Avanti) impostaPosizione(0);
+        archivio.chiudi();
+        if (!silenzio)
+            Messaggi::Informazione(QStringLiteral("L'archivio non contiene nessuna scheda."),
+                                   m_modulo);
+        return;
+    }
+    switch (freccia) {
+    case Comando::Primo:
+        k = 1;
+        break;
+    case Comando::Indietro:
+        k = p == 1 ? 0 : (p == 0 ? 1 : p - 1);
+        break;
+    case Comando::Avanti:
+        k = p < n ? p + 1 : 0;
+        break;
+    case Comando::Ultimo:
+        k = n;
+        break;
+    default:
+        break;
+    }
+    if (k == 0) {
+        archivio.chiudi();
+        return;
+    }
+    QByteArray dati;
+    if (!archivio.leggi(k, dati)) {
+        // A position beyond the end: the archive shrank since the card was shown.
+        archivio.chiudi();
+        mostraAccesso(freccia);
+        return;
+    }
+    archivio.chiudi();
+    CaricaScheda(m_modulo, Scheda(*m_logica.tracciato, dati), k);
+}
+
+Scheda LogicaScheda::SchedaDaControlli() const
+{
+    const Tracciato &t = *m_logica.tracciato;
+    Scheda s(t);
+    for (int i = 0; i < t.numeroCampi(); ++i) {
+        const Campo &c = t.campo(i);
+        QWidget *w = m_modulo->findChild<QWidget *>(c.controllo);
+        QString valore = LeggiDalControllo(m_modulo, c.controllo);
+        // A flag is written "Sì" or "No" whatever the control.
+        if (c.tipo == TipoCampo::Flag && !qobject_cast<QCheckBox *>(w))
+            valore = Rifila(valore) == kFlagSi ? kFlagSi : kFlagNo;
+        s.imposta(i, valore);
+    }
+    return s;
+}
+
+void LogicaScheda::SalvaScheda()
+{
+    Attiva();
+    PrimaDiSalvare();
+    for (const Obbligatorio &o : m_logica.obbligatori) {
+        if (Rifila(LeggiDalControllo(m_modulo, o.controllo)).isEmpty()) {
+            Messaggi::Avviso(o.messaggio, m_modulo);
+            if (QWidget *w = m_modulo->findChild<QWidget *>(o.controllo))
+                w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (!ControlliAggiuntivi()) return;
+
+    const qint64 p = Posizione();
+    ArchivioSchede archivio(PercorsoArchivio(), m_logica.tracciato->dimensione());
+    if (p < 0 || !archivio.apri(ArchivioSchede::Modo::LetturaScrittura)) {
+        mostraAccesso(Comando::Salva);
+        return;
+    }
+    const QByteArray record = SchedaDaControlli().dati();
+    if (p > 0) {
+        // Never past the end: a card whose record another workstation cut away is not
+        // written into a gap (the archive layer refuses positions beyond count + 1).
+        if (!archivio.scrivi(p, record)) {
+            archivio.chiudi();
+            mostraAccesso(Comando::Salva);
+            return;
+        }
+        impostaPosizione(p);
+        archivio.chiudi();
+        Messaggi::Informazione(
+            QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in "
+                           "archivio."),
+            m_modulo);
+        return;
+    }
+    const qint64 k = archivio.aggiungi(record);
+    if (k < 0) {
+        archivio.chiudi();
+        mostraAccesso(Comando::Salva);
+        return;
+    }
+    impostaPosizione(k);
+    archivio.chiudi();
+    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."),
+                           m_modulo);
+}
+
+void LogicaScheda::DuplicaScheda()
+{
+    Attiva();
+    if (Posizione() == 0) {
+        Messaggi::Avviso(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
+                                        "soltanto dopo che questa è stata inserita in archivio."),
+                         m_modulo);
+        return;
+    }
+    for (const QString &nome : m_logica.svuotaInDuplica) {
+        if (auto *k = m_modulo->findChild<QCheckBox *>(nome))
+            k->setChecked(false);
+        else
+            ScriviNelControllo(m_modulo, nome, QString());
+    }
+    impostaPosizione(0);
+    ArchivioSchede archivio(PercorsoArchivio(), m_logica.tracciato->dimensione());
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        mostraAccesso(Comando::Duplica);
+        return;
+    }
+    fuocoSulPrimo();
+    archivio.chiudi();
+    Messaggi::Informazione(
+        QStringLiteral(
+            "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+            "Al termine premere Salva per inserire la scheda in archivio."),
+        m_modulo);
+}
