@@ -120,3 +120,9 @@ const Tracciato &TArticolo()
     };
     return t;
 }
+
+const QVector<const Tracciato *> &TuttiITracciati()
+{
+    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore(), &TArticolo()};
+    return tutti;
+}

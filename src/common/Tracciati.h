@@ -2,6 +2,8 @@
 
 #include "common/Tracciato.h"
 
+#include <QVector>
+
 // The record layouts of the archives.
 const Tracciato &TCliente();   // Clienti.pro, 3011 bytes
 const Tracciato &TFornitore(); // Fornitori.pro, 3643 bytes
@@ -10,3 +12,7 @@ const Tracciato &TArticolo();  // Magazzino.pro, 4805 bytes
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
 inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
+
+// Every layout above, for code that must treat them all alike (record checks, fuzzing):
+// a new layout is added here too.
+const QVector<const Tracciato *> &TuttiITracciati();

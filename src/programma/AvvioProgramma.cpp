@@ -27,7 +27,10 @@
 #include "ui/PartitaIva.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
+#include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
 #include "warehouse/MenuRiepilogo.h"
 #include "warehouse/Riepilogo.h"
 #include "warehouse/Sottoscorta.h"
@@ -102,12 +105,12 @@ void AvviaProgramma()
     Crea<TfrmTrovaFornitori>("frmTrovaFornitori", &frmTrovaFornitori);
     Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
-    Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
-    DialogoLeggero("frmGiacenza");
+    Crea<TfrmMagazzino>("frmMagazzino", &frmMagazzino);
+    Crea<TfrmGiacenza>("frmGiacenza", &frmGiacenza);
     Crea<TfrmSottoscorta>("frmSottoscorta", &frmSottoscorta);
     Crea<TfrmExpMagazzino>("frmExpMagazzino", &frmExpMagazzino);
     Crea<TfrmTrovaMagazzino>("frmTrovaMagazzino", &frmTrovaMagazzino);
-    DialogoLeggero("frmDatiPneumatici");
+    Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
     Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
     Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");

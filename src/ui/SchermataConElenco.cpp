@@ -7,6 +7,7 @@
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/ListaRighe.h"
+#include "ui/LogicaScheda.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
@@ -78,8 +79,11 @@ void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scans
                                const QString &avviso)
 {
     if (scansione.Completa()) return;
+    // An archive that could not be opened at all (a folder, a special file, no access) is not
+    // a list with a few records missing: the user gets the access message.
+    const QString testo = scansione.inaccessibile ? LogicaScheda::MessaggioAccesso() : avviso;
     QMetaObject::invokeMethod(
-        finestra, [finestra, avviso] { Messaggi::Avviso(avviso, finestra); }, Qt::QueuedConnection);
+        finestra, [finestra, testo] { Messaggi::Avviso(testo, finestra); }, Qt::QueuedConnection);
 }
 
 TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriSchermata &parametri)

@@ -22,8 +22,8 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
                     const std::function<void(const Scheda &, qint64 posizione)> &carica);
 
 // Tells the user once, after the window has come up, that a scan of its archive was not
-// complete (records skipped, or the archive could not be read): avviso names what the window
-// shows. Nothing when the scan was complete.
+// complete: avviso, naming what the window shows, when records were skipped; the access
+// message when the archive could not be opened at all. Nothing when the scan was complete.
 void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scansione,
                                const QString &avviso);
 

@@ -9,8 +9,8 @@ namespace
 {
 
 const QString kSchedeIlleggibili =
-    QStringLiteral("Attenzione: non è stato possibile leggere alcune schede dell'archivio, "
-                   "che non compaiono nell'elenco.");
+    QStringLiteral("Attenzione: alcune schede dell'archivio non sono leggibili e non "
+                   "compaiono nell'elenco.");
 
 } // namespace
 

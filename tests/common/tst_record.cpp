@@ -3,6 +3,42 @@
 
 #include <QtTest>
 
+namespace
+{
+// One field of a layout as the documentation gives it: name, offset, bytes (capacity + 1)
+// and the editor control that shows it.
+struct RigaLayout {
+    const char *campo;
+    int offset, byte;
+    const char *controllo;
+};
+
+void ColonneLayout(std::initializer_list<RigaLayout> righe)
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void VerificaLayout(const Tracciato &t, int dimensione, int numeroCampi)
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    QCOMPARE(t.dimensione(), dimensione);
+    QCOMPARE(t.numeroCampi(), numeroCampi);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+}
+} // namespace
+
 class TestRecord : public QObject
 {
     Q_OBJECT
@@ -163,15 +199,7 @@ void TestRecord::colonnaComeScrittaAMano()
 
 void TestRecord::layoutCliente_data()
 {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    ColonneLayout({
         {"Cognome", 0, 51, "txtCognome"},
         {"Nome", 51, 51, "txtNome"},
         {"Ditta", 102, 51, "txtDitta"},
@@ -210,38 +238,17 @@ void TestRecord::layoutCliente_data()
         {"Desc1", 2258, 251, "lblDesc01"},
         {"Desc2", 2509, 251, "lblDesc02"},
         {"Desc3", 2760, 251, "lblDesc03"},
-    };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    });
 }
 
 void TestRecord::layoutCliente()
 {
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    const Tracciato &t = TCliente();
-    QCOMPARE(t.dimensione(), 3011);
-    QCOMPARE(t.numeroCampi(), 38);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
+    VerificaLayout(TCliente(), 3011, 38);
 }
 
 void TestRecord::layoutFornitore_data()
 {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    ColonneLayout({
         {"Ditta", 0, 51, "txtDitta"},
         {"Titolare", 51, 121, "txtTitolare"},
         {"Recapito", 172, 51, "txtRecapito"},
@@ -272,38 +279,17 @@ void TestRecord::layoutFornitore_data()
         {"Desc1", 2890, 251, "lblDesc01"},
         {"Desc2", 3141, 251, "lblDesc02"},
         {"Desc3", 3392, 251, "lblDesc03"},
-    };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    });
 }
 
 void TestRecord::layoutFornitore()
 {
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    const Tracciato &t = TFornitore();
-    QCOMPARE(t.dimensione(), 3643);
-    QCOMPARE(t.numeroCampi(), 30);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
+    VerificaLayout(TFornitore(), 3643, 30);
 }
 
 void TestRecord::layoutArticolo_data()
 {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    ColonneLayout({
         {"Codice", 0, 31, "txtCodice"},
         {"Tipologia", 31, 251, "txtTipologia"},
         {"Marca", 282, 251, "txtMarca"},
@@ -336,25 +322,12 @@ void TestRecord::layoutArticolo_data()
         {"Desc3", 4052, 251, "lblDesc03"},
         {"Cartella", 4303, 251, "lblCartella"},
         {"CartellaDesc", 4554, 251, "lblCartellaDesc"},
-    };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    });
 }
 
 void TestRecord::layoutArticolo()
 {
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    const Tracciato &t = TArticolo();
-    QCOMPARE(t.dimensione(), 4805);
-    QCOMPARE(t.numeroCampi(), 32);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
+    VerificaLayout(TArticolo(), 4805, 32);
 }
 
 void TestRecord::articoloCartellaConservata()

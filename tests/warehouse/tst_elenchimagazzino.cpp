@@ -4,14 +4,17 @@
 
 #include "common/Elenchi.h"
 #include "common/Testo.h"
+#include "ui/ChiaveChiamante.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
 #include "ui/Shell.h"
 #include "warehouse/ExpMagazzino.h"
+#include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
 
+#include <QAbstractButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,6 +210,48 @@ private slots:
         for (const Campo &c : TArticolo().campi())
             QCOMPARE(editor->testo(c.controllo), v.value(c.nome));
         QCOMPARE(editor->testo("lblPosizione"), QStringLiteral("2"));
+    }
+
+    // From the warehouse editor itself: its search and under-stock commands open these
+    // windows, and the chosen article lands on the card with its position.
+    void dalEditore()
+    {
+        QHash<QString, QString> v = ArticoloCompleto();
+        v["Giacenza"] = "0";
+        v["Sottoscorta"] = "5";
+        banco.scrivi(kFileMagazzino, {Articolo("Z", "9", "1"), Articolo(v)});
+        Finestre::registra("frmAvvio", new QWidget);
+        auto *editor = new TfrmMagazzino;
+        Finestre::registra("frmMagazzino", editor);
+        Finestre::registraFabbrica<TfrmTrovaMagazzino>("frmTrovaMagazzino");
+        Finestre::registraFabbrica<TfrmSottoscorta>("frmSottoscorta");
+        editor->mostra();
+        for (const char *comando : {"cmdTrova", "cmdSottoscorta"}) {
+            editor->findChild<QAbstractButton *>("cmdNuovo")->click();
+            QVERIFY(LeggiDalControllo(editor, "lblPosizione").isEmpty());
+            SulDialogo([](QDialog *d) {
+                if (auto *t = qobject_cast<TfrmTrovaMagazzino *>(d)) {
+                    QCOMPARE(t->ChiaveChiamante(), QStringLiteral("magazzino"));
+                    t->Criterio("txtCodice")->setText("a-001");
+                    QVERIFY(t->CercaInArchivio());
+                    t->lstRecords->Seleziona(0);
+                    t->lstRecordsDblClick();
+                } else if (auto *s = qobject_cast<TfrmSottoscorta *>(d)) {
+                    QCOMPARE(s->lstRecords->count(), 1);
+                    s->lstRecords->Seleziona(0);
+                    s->lstRecordsDblClick();
+                } else {
+                    QFAIL("another window opened");
+                }
+            });
+            editor->findChild<QAbstractButton *>(comando)->click();
+            for (const char *c : {"txtCodice", "txtNote", "txtPercIva", "memOnde", "lblFile03"})
+                QCOMPARE(LeggiDalControllo(editor, c),
+                         v.value(TArticolo().campo(TArticolo().indiceControllo(c)).nome));
+            QCOMPARE(LeggiDalControllo(editor, "lblPosizione"), QStringLiteral("2"));
+        }
+        Finestre::registraFabbrica("frmTrovaMagazzino", {});
+        Finestre::registraFabbrica("frmSottoscorta", {});
     }
 
     void sottoscorta_data()
