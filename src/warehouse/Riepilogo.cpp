@@ -9,11 +9,11 @@
 #include "ui/ChiaveChiamante.h"
 #include "ui/Comportamenti.h"
 #include "ui/Disegni.h"
-#include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
+#include "ui/LogicaScheda.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
@@ -209,7 +209,7 @@ void TfrmRiepilogo::RiempiInventario()
         {kFileMagazzino, &t, [](const Scheda &s) { return RigaElencoInventario(s); }}, condizione);
     if (!letto.scansione.aperto) {
         QMetaObject::invokeMethod(
-            this, [this] { Messaggi::Avviso(EditorScheda::MessaggioAccesso(), this); },
+            this, [this] { Messaggi::Avviso(LogicaScheda::MessaggioAccesso(), this); },
             Qt::QueuedConnection);
         return;
     }
