@@ -1,5 +1,7 @@
 #include "programma/AvvioProgramma.h"
 
+#include "jobsheets/ImportaMagazzinoDoc.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -8,11 +10,6 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
-#include "jobsheets/ImportaMagazzinoDoc.h"
-#include "jobsheets/NumerazioneDoc.h"
-#include "warehouse/DatiPneumatici.h"
-#include "warehouse/Giacenza.h"
-#include "warehouse/Magazzino.h"
 #include "reports/ErroriReport.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -32,6 +29,14 @@
 #include "ui/PartitaIva.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QApplication>
 
@@ -104,12 +109,12 @@ void AvviaProgramma()
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
     Crea<TfrmMagazzino>("frmMagazzino", &frmMagazzino);
     Crea<TfrmGiacenza>("frmGiacenza", &frmGiacenza);
-    DialogoLeggero("frmSottoscorta");
-    DialogoLeggero("frmExpMagazzino");
-    DialogoLeggero("frmTrovaMagazzino");
+    Crea<TfrmSottoscorta>("frmSottoscorta", &frmSottoscorta);
+    Crea<TfrmExpMagazzino>("frmExpMagazzino", &frmExpMagazzino);
+    Crea<TfrmTrovaMagazzino>("frmTrovaMagazzino", &frmTrovaMagazzino);
     Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
-    Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
-    DialogoLeggero("frmRiepilogo");
+    Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
+    Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");

@@ -34,7 +34,10 @@ void TSchermataElenco::RiempiElenco()
     if (!m_parametri.archivio.tracciato) return;
     ElencoLetto letto = LeggiElenco(m_parametri.archivio, m_parametri.condizione);
     lstRecords->Riempi(std::move(letto.righe), m_parametri.ordinato);
-    AvvisaScansioneIncompleta(this, letto.scansione, kSchedeIlleggibili);
+    AvvisaScansioneIncompleta(this, letto.scansione,
+                              m_parametri.avvisoIlleggibili.isEmpty()
+                                  ? kSchedeIlleggibili
+                                  : m_parametri.avvisoIlleggibili);
 }
 
 bool TSchermataElenco::CaricaSelezionata()

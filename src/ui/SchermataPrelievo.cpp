@@ -49,7 +49,7 @@ ParametriRicerca ParametriArticoli(const ParametriPrelievo &p)
     };
     r.titoloStampa = QStringLiteral("Riepilogo articoli in magazzino");
     r.intestazione = p.intestazione;
-    r.testoTrovate = QStringLiteral("Il presente elenco contiene ");
+    r.fraseConteggio = QStringLiteral("Il presente elenco contiene ");
     // A double-click imports nothing: only the two import buttons do.
     r.caricaConDoppioClic = false;
     return r;

@@ -185,7 +185,7 @@ bool TSchermataRicerca::CercaInArchivio()
     }
 
     lstRecords->Riempi(std::move(righe), true);
-    lblTrovate->setText(m_parametri.testoTrovate + QString::number(lstRecords->count()) +
+    lblTrovate->setText(m_parametri.fraseConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();
