@@ -5,6 +5,8 @@
 // The record layouts of the archives.
 const Tracciato &TCliente();   // Clienti.pro, 3011 bytes
 const Tracciato &TFornitore(); // Fornitori.pro, 3643 bytes
+const Tracciato &TAutomezzo(); // Flotta_Automezzi.pro, 3635 bytes
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
+inline const QString kFileFlotta = QStringLiteral("Flotta_Automezzi.pro");
