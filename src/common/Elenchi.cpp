@@ -190,3 +190,19 @@ QString RigaElencoFornitori(const Scheda &f, bool ricontatto)
     r.append(Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
     return r;
 }
+
+QString RigaElencoAutomezzi(const Scheda &a)
+{
+    QString r;
+    r.reserve(106 + 250);
+    Accoda(r, Unisci(Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello"))), 30);
+    r.append(QLatin1String("  Targa: "));
+    Accoda(r, Pezzo(a, QStringLiteral("Targa")), 12);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(a, QStringLiteral("Conducente")), 25);
+    r.append(QLatin1String("  Tel. "));
+    Accoda(r, Pezzo(a, QStringLiteral("Recapito")), 15);
+    r.append(QLatin1String("  "));
+    r.append(Pezzo(a, QStringLiteral("Note")));
+    return r;
+}

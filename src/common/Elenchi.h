@@ -82,3 +82,6 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri);
 // instead of the notes.
 QString RigaElencoClienti(const Scheda &cliente, bool ricontatto = false);
 QString RigaElencoFornitori(const Scheda &fornitore, bool ricontatto = false);
+// The vehicle line of the fleet's search and for-sale list: make and model, plate, owner,
+// phone, then the notes whole.
+QString RigaElencoAutomezzi(const Scheda &automezzo);
