@@ -1,5 +1,9 @@
 #include "programma/AvvioProgramma.h"
 
+#include "fleet/Disponibili.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
+#include "fleet/TrovaFlotta.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -84,11 +88,11 @@ void AvviaProgramma()
     Crea<TfrmInfo>("frmInfo", &frmInfo);
     Crea<TfrmPartitaIva>("frmPartitaIva", &frmPartitaIva);
     Crea<TfrmSplash>("frmSplash", &frmSplash);
-    Segnaposto("frmFlotta", " Brennomar - Parco Automezzi");
+    Crea<TfrmFlotta>("frmFlotta", &frmFlotta);
     Crea<TfrmAllegaCartella>("frmAllegaCartella", &frmAllegaCartella);
-    DialogoLeggero("frmTrovaFlotta");
-    DialogoLeggero("frmDisponibili");
-    DialogoLeggero("frmExpFlotta");
+    Crea<TfrmTrovaFlotta>("frmTrovaFlotta", &frmTrovaFlotta);
+    Crea<TfrmDisponibili>("frmDisponibili", &frmDisponibili);
+    Crea<TfrmExpFlotta>("frmExpFlotta", &frmExpFlotta);
     Crea<TfrmTrovaClienti>("frmTrovaClienti", &frmTrovaClienti);
     Crea<TfrmClienti>("frmClienti", &frmClienti);
     Crea<TfrmRicontatta>("frmRicontatta", &frmRicontatta);
