@@ -9,12 +9,17 @@
 #include "common/Tracciati.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
+#include "registries/Clienti.h"
+#include "registries/TrovaClienti.h"
 #include "ui/ListaRighe.h"
 #include "ui/Shell.h"
 
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace
 {
@@ -578,6 +583,55 @@ private slots:
                          "Accertarsi che il file di Excel non sia già aperto."));
         QVERIFY(aperti.isEmpty());
         Shell::impostaRegistratore({});
+    }
+
+    // The pickers between the real editors: the customer card takes a vehicle from the
+    // fleet, the fleet editor its owner from the customers; each keeps its own position.
+    void pickerTraEditori()
+    {
+        auto v = VeicoloCompleto();
+        banco.scrivi(kFileFlotta, {Veicolo(v)});
+        banco.scrivi(kFileClienti, {Record(TCliente(), {{"Cognome", " Rossi "},
+                                                        {"Nome", "Mario"},
+                                                        {"CodFisc", "RSSMRA80A01H199Z"},
+                                                        {"Recapito", "0543 1"},
+                                                        {"Marca", "Lancia Y"}})});
+        Finestre::registra("frmAvvio", new QWidget);
+        auto *clienti = new TfrmClienti;
+        Finestre::registra("frmClienti", clienti);
+        auto *flotta = new TfrmFlotta;
+        Finestre::registra("frmFlotta", flotta);
+        Finestre::registraFabbrica<TfrmTrovaFlotta>("frmTrovaFlotta");
+        Finestre::registraFabbrica<TfrmTrovaClienti>("frmTrovaClienti");
+        auto scegli = [](const QString &classe) {
+            QTimer::singleShot(0, [classe] {
+                auto *r = qobject_cast<TSchermataRicerca *>(QApplication::activeModalWidget());
+                QVERIFY(r);
+                QCOMPARE(QString(r->metaObject()->className()), classe);
+                r->btnCerca->click();
+                r->lstRecords->Seleziona(0);
+                r->lstRecordsDblClick();
+            });
+        };
+        clienti->findChild<QLabel *>("lblPosizione")->setText("7");
+        scegli("TfrmTrovaFlotta");
+        clienti->findChild<QAbstractButton *>("impAutomezzo")->click();
+        auto testo = [](QWidget *w, const char *n) { return LeggiDalControllo(w, n); };
+        QCOMPARE(testo(clienti, "txtMarca"), QString("Fiat Panda"));
+        QCOMPARE(testo(clienti, "txtColore"), QString("Telaio_v"));
+        QCOMPARE(testo(clienti, "txtTarga"), QString("AB123CD"));
+        QCOMPARE(testo(clienti, "txtCodFisc"), QString());
+        QCOMPARE(testo(clienti, "lblPosizione"), QString("7"));
+
+        flotta->findChild<QLabel *>("lblPosizione")->setText("3");
+        ScriviNelControllo(flotta, "txtMarca", "Iveco");
+        scegli("TfrmTrovaClienti");
+        flotta->findChild<QAbstractButton *>("impAutomezzo")->click();
+        QCOMPARE(testo(flotta, "txtConducente"), QString("Rossi Mario"));
+        QCOMPARE(testo(flotta, "txtCodFisc"), QString("RSSMRA80A01H199Z"));
+        QCOMPARE(testo(flotta, "txtRecapito"), QString("0543 1"));
+        QCOMPARE(testo(flotta, "txtMarca"), QString("Iveco"));
+        QCOMPARE(testo(flotta, "lblPosizione"), QString("3"));
     }
 
     // The windows with lines listed, for a look; every control inside the window.
