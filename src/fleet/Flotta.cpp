@@ -20,19 +20,6 @@ using F = Filtro;
 using T = Trasformazione;
 using P = EditorScheda::Pezzo;
 
-EditorScheda::CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
-                               int peso, Filtro filtro = Filtro::Nessuno)
-{
-    EditorScheda::CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
-}
-
 // An editable combo offering elenco; its selection is cleared on entry, its text stays.
 EditorScheda::CampoEditor Combo(EditorScheda::CampoEditor c, const QStringList &elenco)
 {
@@ -67,7 +54,7 @@ EditorScheda::Descrizione TfrmFlotta::Descrizione()
     d.tracciato = &TAutomezzo();
     d.archivio = kFileFlotta;
     d.sezioni = {{Immagine(Disegni::Soggetto::Flotta)},
-                 {Immagine(Disegni::Soggetto::Magazzino)},
+                 {Simbolo(Disegni::Icona::Info)},
                  {Immagine(Disegni::Soggetto::Clienti)},
                  {Simbolo(Disegni::Icona::Guida)}};
 
@@ -153,24 +140,9 @@ EditorScheda::Descrizione TfrmFlotta::Descrizione()
         {QStringLiteral("cmdGuida"), QStringLiteral("Guida")},
         {QStringLiteral("cmdEsci"), QStringLiteral("Esci")},
     };
-    d.suggerimenti = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
-                       "i dati correnti."},
-        {"cmdAllega", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPDF", "Esporta la scheda in formato PDF."},
+    d.suggerimenti = EditorScheda::SuggerimentiComuni(QStringLiteral("cmdAllega"));
+    d.suggerimenti += QList<Suggerimento>{
         {"cmdDisponibili", "Visualizza il riepilogo dei veicoli in vendita."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"impAutomezzo",
          "Importa i dati del proprietario del veicolo dall'archivio anagrafico dei clienti."},
         {"btnCodFisc", "Controlla il codice fiscale."},
