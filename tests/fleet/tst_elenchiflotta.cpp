@@ -223,14 +223,20 @@ private slots:
         QVERIFY(!f.panAvvio->isHidden());
     }
 
-    // A torn last record is no vehicle: only whole records are listed.
+    // A torn last record is no vehicle: only whole records are listed. A damaged length
+    // byte reads as the field's capacity, never past it.
     void codaIncompleta()
     {
-        banco.scrivi(kFileFlotta, {Veicolo({{"Marca", "Alfa"}}), Veicolo({{"Marca", "Bmw"}}),
-                                   QByteArray(1200, 'x')});
+        QByteArray danneggiato = Veicolo({{"Marca", "Bmw"}});
+        danneggiato[51] = char(0xFF);
+        danneggiato.replace(52, 50, QByteArray(50, 'b'));
+        danneggiato.replace(102, 51, QByteArray(51, '\xFF'));
+        banco.scrivi(kFileFlotta,
+                     {Veicolo({{"Marca", "Alfa"}}), danneggiato, QByteArray(1200, 'x')});
         TfrmTrovaFlotta f;
         QVERIFY(f.CercaInArchivio());
         QCOMPARE(f.lstRecords->count(), 2);
+        QVERIFY(f.lstRecords->item(1)->text().startsWith(QString(30, u'b') + "  Targa: "));
         TfrmDisponibili d;
         d.RiempiElenco();
         QCOMPARE(d.lstRecords->count(), 0);
