@@ -235,3 +235,19 @@ QString RigaElencoInventario(const Scheda &a)
 {
     return RigaArticolo(a, u"  Costo: \u20ac ", u"  Valore: \u20ac ", QStringLiteral("Valore"));
 }
+
+QString RigaElencoAutomezzi(const Scheda &a)
+{
+    QString r;
+    r.reserve(106 + 250);
+    Accoda(r, Unisci(Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello"))), 30);
+    r.append(QLatin1String("  Targa: "));
+    Accoda(r, Pezzo(a, QStringLiteral("Targa")), 12);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(a, QStringLiteral("Conducente")), 25);
+    r.append(QLatin1String("  Tel. "));
+    Accoda(r, Pezzo(a, QStringLiteral("Recapito")), 15);
+    r.append(QLatin1String("  "));
+    r.append(Pezzo(a, QStringLiteral("Note")));
+    return r;
+}

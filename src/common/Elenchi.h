@@ -90,3 +90,6 @@ QString RigaElencoArticoli(const Scheda &articolo);
 // which shows the euro sign and ends with the stock value instead of the notes.
 QString RigaElencoMagazzino(const Scheda &articolo);
 QString RigaElencoInventario(const Scheda &articolo);
+// The vehicle line of the fleet's search and for-sale list: make and model, plate, owner,
+// phone, then the notes whole.
+QString RigaElencoAutomezzi(const Scheda &automezzo);

@@ -123,6 +123,49 @@ const Tracciato &TArticolo()
 
 const QVector<const Tracciato *> &TuttiITracciati()
 {
-    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore(), &TArticolo()};
+    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore(), &TArticolo(),
+                                                  &TAutomezzo()};
     return tutti;
+}
+
+const Tracciato &TAutomezzo()
+{
+    // The registration papers are edited in txtOfficina; the for-sale flag lies before the
+    // notes although the editor shows it after them.
+    static const Tracciato t{
+        {"Veicolo", 50, "txtVeicolo"},
+        {"Marca", 50, "txtMarca"},
+        {"Modello", 50, "txtModello"},
+        {"Colore", 50, "txtColore"},
+        {"Alimentazione", 50, "txtAlimentazione"},
+        {"Targa", 30, "txtTarga"},
+        {"Impianti", 250, "txtImpianti"},
+        {"Telaio", 50, "txtTelaio"},
+        {"Immatricolazione", 30, "txtImmatricolazione"},
+        {"Cilindrata", 30, "txtCilindrata"},
+        {"Cavalli", 30, "txtCavalli"},
+        {"DataAcq", 30, "txtDataAcq"},
+        {"PrezzoAcq", 30, "txtPrezzoAcq"},
+        {"Telepass", 50, "txtTelepass"},
+        {"Posti", 30, "txtPosti"},
+        {"Peso", 30, "txtPeso"},
+        {"Viacard", 50, "txtViacard"},
+        {"Litro", 30, "txtLitro"},
+        {"Uso", 50, "txtUso"},
+        {"Pneumatici", 120, "txtPneumatici"},
+        {"Assi", 30, "txtAssi"},
+        {"Ambientale", 30, "txtAmbientale"},
+        {"Libretto", 250, "txtOfficina"},
+        {"Compagnia", 50, "txtCompagnia"},
+        {"Incidenti", 250, "txtIncidenti"},
+        {"Stato", 30, "txtStato"},
+        {"Conducente", 50, "txtConducente"},
+        {"CodFisc", 16, "txtCodFisc"},
+        {"Recapito", 50, "txtRecapito"},
+        {"Disponibile", 2, "chkDisponibile", TipoCampo::Flag},
+        {"Note", 250, "txtNote"},
+        ColonnaRighe{"File", 250, "lblFile", 3},
+        ColonnaRighe{"Desc", 250, "lblDesc", 3},
+    };
+    return t;
 }

@@ -8,10 +8,12 @@
 const Tracciato &TCliente();   // Clienti.pro, 3011 bytes
 const Tracciato &TFornitore(); // Fornitori.pro, 3643 bytes
 const Tracciato &TArticolo();  // Magazzino.pro, 4805 bytes
+const Tracciato &TAutomezzo(); // Flotta_Automezzi.pro, 3635 bytes
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
 inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
+inline const QString kFileFlotta = QStringLiteral("Flotta_Automezzi.pro");
 
 // Every layout above, for code that must treat them all alike (record checks, fuzzing):
 // a new layout is added here too.

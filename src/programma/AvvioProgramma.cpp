@@ -1,5 +1,9 @@
 #include "programma/AvvioProgramma.h"
 
+#include "fleet/Disponibili.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
+#include "fleet/TrovaFlotta.h"
 #include "jobsheets/ImportaMagazzinoDoc.h"
 #include "jobsheets/NumerazioneDoc.h"
 #include "registries/Clienti.h"
@@ -94,11 +98,11 @@ void AvviaProgramma()
     Crea<TfrmInfo>("frmInfo", &frmInfo);
     Crea<TfrmPartitaIva>("frmPartitaIva", &frmPartitaIva);
     Crea<TfrmSplash>("frmSplash", &frmSplash);
-    Segnaposto("frmFlotta", " Brennomar - Parco Automezzi");
+    Crea<TfrmFlotta>("frmFlotta", &frmFlotta);
     Crea<TfrmAllegaCartella>("frmAllegaCartella", &frmAllegaCartella);
-    DialogoLeggero("frmTrovaFlotta");
-    DialogoLeggero("frmDisponibili");
-    DialogoLeggero("frmExpFlotta");
+    Crea<TfrmTrovaFlotta>("frmTrovaFlotta", &frmTrovaFlotta);
+    Crea<TfrmDisponibili>("frmDisponibili", &frmDisponibili);
+    Crea<TfrmExpFlotta>("frmExpFlotta", &frmExpFlotta);
     Crea<TfrmTrovaClienti>("frmTrovaClienti", &frmTrovaClienti);
     Crea<TfrmClienti>("frmClienti", &frmClienti);
     Crea<TfrmRicontatta>("frmRicontatta", &frmRicontatta);

@@ -2,9 +2,9 @@
 
 #include "common/Testo.h"
 #include "ui/AllegaCartella.h"
+#include "ui/ChiaveChiamante.h"
 #include "ui/Disegni.h"
 #include "ui/Guida.h"
-#include "ui/ChiaveChiamante.h"
 #include "ui/Shell.h"
 
 #include <QPainter>
@@ -74,24 +74,9 @@ QList<EditorScheda::ComandoColonna> CampiAnagrafica::Comandi()
 QList<Suggerimento> CampiAnagrafica::Suggerimenti(const QString &ricontatta,
                                                   const QString &chkRicontatta)
 {
-    return {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
-                       "i dati correnti."},
-        {"cmdFile", "Allega file alla scheda corrente."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPDF", "Esporta la scheda in formato PDF."},
+    QList<Suggerimento> s = EditorScheda::SuggerimentiComuni(QStringLiteral("cmdFile"));
+    s += QList<Suggerimento>{
         {"cmdRicontatta", ricontatta},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
         {"btnCodFisc", "Controlla il codice fiscale."},
         {"btnPartitaIva", "Controlla il numero di partita IVA."},
@@ -99,6 +84,7 @@ QList<Suggerimento> CampiAnagrafica::Suggerimenti(const QString &ricontatta,
         {"btnIban", "Controlla l'IBAN."},
         {"chkRicontatta", chkRicontatta},
     };
+    return s;
 }
 
 QPixmap CampiAnagrafica::ImmagineSezione(int tipo, bool fornitori)

@@ -12,22 +12,27 @@
 
 bool CarattereBloccato(QChar c, Filtro insieme)
 {
-    if (insieme != Filtro::InsiemeA && insieme != Filtro::InsiemeB) return false;
+    if (insieme != Filtro::InsiemeA && insieme != Filtro::InsiemeB &&
+        insieme != Filtro::InsiemeFlotta)
+        return false;
     const char16_t u = c.unicode();
     switch (u) {
     case u'&':
     case u'/':
     case u'<':
     case u'>':
-    case 0x20AC: // €
     case 0x00A3: // £
     case 0x00C7: // Ç
     case 0x00E7: // ç
     case 0x00D1: // Ñ
     case 0x00F1: // ñ
         return true;
+    case 0x20AC: // €
+        return insieme != Filtro::InsiemeFlotta;
+    case 0x0080:
+        return insieme == Filtro::InsiemeFlotta;
     case 0x00B0: // °
-        return insieme == Filtro::InsiemeB;
+        return insieme != Filtro::InsiemeA;
     default:
         break;
     }
@@ -93,6 +98,7 @@ bool TastoAmmesso(Filtro filtro, const QKeyEvent &e)
     }
     case Filtro::InsiemeA:
     case Filtro::InsiemeB:
+    case Filtro::InsiemeFlotta:
         for (const QChar c : e.text())
             if (CarattereBloccato(c, filtro)) return false;
         return true;
@@ -132,6 +138,7 @@ QString FiltraTestoIncollato(const QString &testo, Filtro filtro)
             break;
         case Filtro::InsiemeA:
         case Filtro::InsiemeB:
+        case Filtro::InsiemeFlotta:
             if (CarattereBloccato(c, filtro)) continue;
             break;
         }

@@ -21,7 +21,10 @@ enum class Filtro {
     Cifre,    // FiltraTastiCifre: digits, Backspace, Delete, Left, Right; the rest is swallowed
     Decimali, // FiltraTastiDecimali: the same plus the comma
     InsiemeA, // FiltraCaratteri set A: & / < > € £, accented A E I O U, Ç ç Ñ ñ are swallowed
-    InsiemeB  // FiltraCaratteri set B: set A and the degree sign °
+    InsiemeB, // FiltraCaratteri set B: set A and the degree sign °
+    // The fleet editor's own set: set B with the control character U+0080 in place of €,
+    // so the euro sign passes there.
+    InsiemeFlotta
 };
 
 // Text rewrites of MaiuscoloInDigitazione.
@@ -30,7 +33,7 @@ enum class Trasformazione { Nessuna, Rifila, Maiuscolo, RifilaMaiuscolo };
 // The exit normaliser of amount, whole-number and quantity fields (run after hiding the
 // highlight).
 struct Normalizzatore {
-    enum class Tipo { Nessuno, Importo, Intero, Quantita };
+    enum class Tipo { Nessuno, Importo, Intero, Quantita, SoloCifre };
     Tipo tipo = Tipo::Nessuno;
     int decimali = 2; // Importo: at most this many decimals (2 or 4)
     QString seVuoto;  // Importo: what an empty field becomes ("0,00", or "" to stay empty);
@@ -49,6 +52,11 @@ struct Normalizzatore {
     static Normalizzatore Quantita(const QString &errore)
     {
         return {Tipo::Quantita, 4, {}, errore};
+    }
+    // A text holding anything but the digits 0 to 9 becomes altrimenti (the empty text stays).
+    static Normalizzatore SoloCifre(const QString &altrimenti)
+    {
+        return {Tipo::SoloCifre, 0, QString(), altrimenti};
     }
 };
 
@@ -109,7 +117,7 @@ void ChiudiModulo(QAbstractButton *pulsante);
 void ComboModificabile(QComboBox *combo);
 
 // The pieces, for forms that handle a field by hand and for tests.
-bool CarattereBloccato(QChar c, Filtro insieme);      // set A or B membership
+bool CarattereBloccato(QChar c, Filtro insieme);      // set A, B or fleet membership
 bool TastoAmmesso(Filtro filtro, const QKeyEvent &e); // false: the filter swallows the key
 bool TastoInvio(const QKeyEvent &e);                  // Return or Enter ("13")
 QString Trasforma(const QString &testo, Trasformazione t);

@@ -262,6 +262,16 @@ void ComportamentoCampo::uscita()
     case Normalizzatore::Tipo::Quantita:
         e->setText(NormalizzaQuantita(e->text(), m_riga.normalizza.seErrore));
         break;
+    case Normalizzatore::Tipo::SoloCifre: {
+        // The untrimmed text: a pasted number with a blank in front is not digits only.
+        const QString t = e->text();
+        for (const QChar c : t)
+            if (c < u'0' || c > u'9') {
+                e->setText(m_riga.normalizza.seErrore);
+                break;
+            }
+        break;
+    }
     case Normalizzatore::Tipo::Nessuno:
         break;
     }

@@ -106,6 +106,41 @@ const QStringList kFrecce = {QStringLiteral("cmdPrimo"), QStringLiteral("cmdIndi
 
 } // namespace
 
+EditorScheda::CampoEditor EditorScheda::Voce(const char *controllo, const char *etichetta,
+                                             int sezione, int riga, int peso, Filtro filtro)
+{
+    CampoEditor c;
+    c.controllo = QString::fromLatin1(controllo);
+    c.etichetta = QString::fromUtf8(etichetta);
+    c.sezione = sezione;
+    c.riga = riga;
+    c.peso = peso;
+    c.filtro = filtro;
+    return c;
+}
+
+QList<Suggerimento> EditorScheda::SuggerimentiComuni(const QString &allega)
+{
+    return {
+        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
+                       "i dati correnti."},
+        {allega, "Allega file alla scheda corrente."},
+        {"cmdSalva", "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova una scheda in archivio."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa."},
+        {"cmdStampa", "Stampa la scheda corrente."},
+        {"cmdPDF", "Esporta la scheda in formato PDF."},
+        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+    };
+}
+
 LogicaScheda::Descrizione EditorScheda::Logica(const Descrizione &d)
 {
     LogicaScheda::Descrizione l = d;
@@ -347,19 +382,6 @@ void EditorScheda::costruisci()
             collegaComando(QStringLiteral("cmdPDF"), [this] { PdfSchedaCorrente(); });
     }
     if (auto *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
-}
-
-EditorScheda::CampoEditor EditorScheda::Voce(const char *controllo, const char *etichetta,
-                                             int sezione, int riga, int peso, Filtro filtro)
-{
-    CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
 }
 
 QList<RigaScheda> EditorScheda::RigheStampa() const

@@ -93,6 +93,11 @@ public:
 
     explicit EditorScheda(const Descrizione &descrizione, QWidget *parent = nullptr);
 
+    // The hints every editor of the family gives its common commands and arrows: new,
+    // duplicate, save, find, preview, print, PDF, export, help, exit, the four arrows, and
+    // the attachments command named allega.
+    static QList<Suggerimento> SuggerimentiComuni(const QString &allega);
+
     const Descrizione &descrizione() const { return m_descr; }
 
     // The record card from the current controls, and its three outputs.

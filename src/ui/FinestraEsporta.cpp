@@ -250,7 +250,9 @@ FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
         int capacita;
     };
     QVector<QVector<Pezzo>> perColonna;
+    QVector<std::function<QString(const QStringList &)>> composizioni;
     for (const Colonna &c : m_def.colonne) {
+        composizioni.append(c.componi);
         QVector<Pezzo> pezzi;
         for (const QString &nome : c.campi) {
             const int i = m_def.tracciato->indice(nome);
@@ -260,14 +262,15 @@ FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
         }
         perColonna.append(pezzi);
     }
-    return [perColonna](const char *record, QStringList &valori) {
+    return [perColonna, composizioni](const char *record, QStringList &valori) {
         valori.clear();
         valori.reserve(perColonna.size());
-        for (const QVector<Pezzo> &pezzi : perColonna) {
-            QStringList parti;
-            for (const Pezzo &p : pezzi)
+        QStringList parti;
+        for (qsizetype i = 0; i < perColonna.size(); ++i) {
+            parti.clear();
+            for (const Pezzo &p : perColonna[i])
                 parti.append(LeggiStringaCorta(record + p.offset, p.capacita));
-            valori.append(Unisci(parti));
+            valori.append(composizioni[i] ? composizioni[i](parti) : Unisci(parti));
         }
         return Lettura::Riga;
     };

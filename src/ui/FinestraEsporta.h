@@ -35,6 +35,9 @@ public:
         bool solaLettura = true;
         int larghezzaFile = 0; // written into the file's head cell when not 0
         Allineamento allineamento = Allineamento::Sinistra; // of the file's data cells
+        // Builds the cell from the trimmed values of campi, in order, when the fields are not
+        // simply joined by one blank ("Data: " + date + "  Prezzo: " + price).
+        std::function<QString(const QStringList &valori)> componi;
     };
 
     // What column "N." shows: the record's position in the archive, or the row's place among

@@ -50,6 +50,9 @@ private slots:
     void layoutArticolo_data();
     void layoutArticolo();
     void articoloCartellaConservata();
+    void layoutAutomezzo_data();
+    void layoutAutomezzo();
+    void automezzoByteEsatti();
     void scritturaCampo_data();
     void scritturaCampo();
     void lunghezzaDanneggiata();
@@ -348,6 +351,108 @@ void TestRecord::articoloCartellaConservata()
     s.imposta("PercIva", QStringLiteral("100,00"));
     QCOMPARE(s.dati().mid(2189, 6), QByteArray(1, '\x05') + "100,0");
     QCOMPARE(s.dati().size(), 4805);
+}
+
+void TestRecord::layoutAutomezzo_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    const struct {
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+    } righe[] = {
+        {"Veicolo", 0, 51, "txtVeicolo"},
+        {"Marca", 51, 51, "txtMarca"},
+        {"Modello", 102, 51, "txtModello"},
+        {"Colore", 153, 51, "txtColore"},
+        {"Alimentazione", 204, 51, "txtAlimentazione"},
+        {"Targa", 255, 31, "txtTarga"},
+        {"Impianti", 286, 251, "txtImpianti"},
+        {"Telaio", 537, 51, "txtTelaio"},
+        {"Immatricolazione", 588, 31, "txtImmatricolazione"},
+        {"Cilindrata", 619, 31, "txtCilindrata"},
+        {"Cavalli", 650, 31, "txtCavalli"},
+        {"DataAcq", 681, 31, "txtDataAcq"},
+        {"PrezzoAcq", 712, 31, "txtPrezzoAcq"},
+        {"Telepass", 743, 51, "txtTelepass"},
+        {"Posti", 794, 31, "txtPosti"},
+        {"Peso", 825, 31, "txtPeso"},
+        {"Viacard", 856, 51, "txtViacard"},
+        {"Litro", 907, 31, "txtLitro"},
+        {"Uso", 938, 51, "txtUso"},
+        {"Pneumatici", 989, 121, "txtPneumatici"},
+        {"Assi", 1110, 31, "txtAssi"},
+        {"Ambientale", 1141, 31, "txtAmbientale"},
+        {"Libretto", 1172, 251, "txtOfficina"},
+        {"Compagnia", 1423, 51, "txtCompagnia"},
+        {"Incidenti", 1474, 251, "txtIncidenti"},
+        {"Stato", 1725, 31, "txtStato"},
+        {"Conducente", 1756, 51, "txtConducente"},
+        {"CodFisc", 1807, 17, "txtCodFisc"},
+        {"Recapito", 1824, 51, "txtRecapito"},
+        {"Disponibile", 1875, 3, "chkDisponibile"},
+        {"Note", 1878, 251, "txtNote"},
+        {"File01", 2129, 251, "lblFile01"},
+        {"File02", 2380, 251, "lblFile02"},
+        {"File03", 2631, 251, "lblFile03"},
+        {"Desc01", 2882, 251, "lblDesc01"},
+        {"Desc02", 3133, 251, "lblDesc02"},
+        {"Desc03", 3384, 251, "lblDesc03"},
+    };
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void TestRecord::layoutAutomezzo()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    const Tracciato &t = TAutomezzo();
+    QCOMPARE(t.dimensione(), 3635);
+    QCOMPARE(t.numeroCampi(), 37);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+    QCOMPARE(t.campo(i).tipo == TipoCampo::Flag, campo == QLatin1String("Disponibile"));
+}
+
+// A whole vehicle record against bytes placed by hand: the flag before the notes, the
+// registration papers at 1172, the last description ending the record.
+void TestRecord::automezzoByteEsatti()
+{
+    Scheda s(TAutomezzo());
+    s.imposta("Veicolo", QStringLiteral("Autovettura"));
+    s.imposta("Targa", QStringLiteral("  AB123CD "));
+    s.imposta("Libretto", QStringLiteral("Libretto n. 7"));
+    s.imposta("Disponibile", kFlagSi);
+    s.imposta("Note", QStringLiteral("però"));
+    s.imposta("Desc03", QString(260, u'z'));
+    QByteArray atteso(3635, '\0');
+    atteso.replace(0, 12,
+                   QByteArray("\x0B"
+                              "Autovettura"));
+    atteso.replace(255, 8,
+                   QByteArray("\x07"
+                              "AB123CD"));
+    atteso.replace(1172, 14,
+                   QByteArray("\x0D"
+                              "Libretto n. 7"));
+    atteso.replace(1875, 3, QByteArray("\x02\x53\xEC", 3));
+    atteso.replace(1878, 5,
+                   QByteArray("\x04"
+                              "per\xF2"));
+    atteso.replace(3384, 251, QByteArray(1, char(250)) + QByteArray(250, 'z'));
+    QCOMPARE(s.dati().size(), 3635);
+    QCOMPARE(s.dati().toHex(), atteso.toHex());
+    s.imposta("Disponibile", kFlagNo);
+    QCOMPARE(s.dati().mid(1875, 3), QByteArray("\x02\x4E\x6F", 3));
 }
 
 void TestRecord::scritturaCampo_data()

@@ -1,16 +1,16 @@
 // The start menu: tiles, return to the menu, the small commands and the help, about and
 // copyright windows.
 #include "common/Ambiente.h"
+#include "programma/AvvioProgramma.h"
 #include "shell/Avvio.h"
-#include "ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
-#include "programma/AvvioProgramma.h"
 #include "ui/Collegamento.h"
 #include "ui/Dialogo.h"
 #include "ui/Finestra.h"
 #include "ui/Finestre.h"
+#include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
@@ -253,16 +253,20 @@ private slots:
     }
 
     // Dialogs open by name across applications: each real dialog has its factory, a stand-in
-    // has none, so the customer editor's vehicle import stays silent until the fleet
-    // application registers "frmTrovaFlotta", and then opens it with the key "clienti".
+    // or an application window has none. The customer editor's vehicle import is silent
+    // while no "frmTrovaFlotta" is registered, and opens it with the key "clienti" once the
+    // fleet application has registered it.
     void dialoghiPerNome()
     {
-        for (const char *n : {"frmTrovaClienti", "frmTrovaFornitori", "frmExpClienti",
-                              "frmRicontatta", "frmCodFisc", "frmAllegaCartella", "frmInfo"})
+        for (const char *n :
+             {"frmTrovaClienti", "frmTrovaFornitori", "frmExpClienti", "frmRicontatta",
+              "frmCodFisc", "frmAllegaCartella", "frmInfo", "frmTrovaFlotta"})
             QVERIFY2(Finestre::fabbrica(n), n);
-        for (const char *n : {"frmTrovaFlotta", "frmClienti", "frmAvvio", "frmFlotta"})
+        for (const char *n : {"frmClienti", "frmAvvio", "frmFlotta"})
             QVERIFY2(!Finestre::fabbrica(n), n);
 
+        const auto picker = Finestre::fabbrica("frmTrovaFlotta");
+        Finestre::registraFabbrica("frmTrovaFlotta", {});
         QWidget *clienti = Finestre::trova("frmClienti");
         auto *importa = figlio<QAbstractButton>(clienti, "impAutomezzo");
         QVERIFY(importa);
@@ -285,7 +289,7 @@ private slots:
         importa->click();
         QCOMPARE(proprietario, clienti);
         QCOMPARE(chiave, QString("clienti"));
-        Finestre::registraFabbrica("frmTrovaFlotta", {});
+        Finestre::registraFabbrica("frmTrovaFlotta", picker);
     }
 
     void altreFinestreApplicazioneTornanoAlMenu()

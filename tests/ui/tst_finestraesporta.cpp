@@ -131,6 +131,22 @@ private slots:
                            "<td style=\"text-align: right;\">12,50</td></tr></table>"));
     }
 
+    // A composed column builds its cell from the trimmed field values; the others still join
+    // theirs with one blank.
+    void colonnaComposta()
+    {
+        Scrivi(cartella->filePath(kFileClienti), {Cliente(" Rossi ", "nota"), Cliente("", "")});
+        FinestraEsporta::Definizione d = Definizione();
+        d.colonne.append({"Insieme", {}, 200, {"Cognome", "Note"}});
+        d.colonne.last().componi = [](const QStringList &v) {
+            return "C: " + v.value(0) + "  N: " + v.value(1);
+        };
+        auto w = Apri(d);
+        QCOMPARE(Colonna(w->grdRecords, 3), (QStringList{"C: Rossi  N: nota", "C:   N: "}));
+        QCOMPARE(Colonna(w->grdRecords, 1), (QStringList{"Rossi", ""}));
+        QVERIFY(w->ContenutoGriglia().contains(">C:   N:</td>"));
+    }
+
     // "N." counts the rows shown, in archive order, or gives each record's position.
     void numerazione_data()
     {
