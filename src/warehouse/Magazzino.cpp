@@ -214,24 +214,12 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
         {QStringLiteral("cmdGuida"), QStringLiteral("Guida")},
         {QStringLiteral("cmdEsci"), QStringLiteral("Esci")},
     };
-    d.suggerimenti = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
-                       "i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdPDF", "Esporta la scheda in formato PDF."},
-        {"cmdFile", "Allega file alla scheda corrente."},
+    // The family's hints (there is no preview here: that one finds no command and stays
+    // unused), then the warehouse's own.
+    d.suggerimenti = EditorScheda::SuggerimentiComuni(QStringLiteral("cmdFile"));
+    d.suggerimenti += QList<Suggerimento>{
         {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori."},
         {"btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità."},
         {"btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità."},
