@@ -56,5 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const QString intero = NormalizzaIntero(testo, errore);
     VERIFICA(numeroOPredefinito(intero, vuoto, errore));
     if (intero != errore) VERIFICA(NormalizzaIntero(intero, errore) == intero);
+
+    // A quantity leaves a blank text (and one already normal) as it is; anything else
+    // becomes a number that is its own normal form, or the error text.
+    const QString quantita = NormalizzaQuantita(testo, errore);
+    if (quantita != testo) {
+        VERIFICA(numeroOPredefinito(quantita, vuoto, errore));
+        if (quantita != errore) VERIFICA(NormalizzaQuantita(quantita, errore) == quantita);
+    }
     return 0;
 }
