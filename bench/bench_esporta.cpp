@@ -1,5 +1,6 @@
 // The customer export to Clienti.xls and the record card PDF, each next to the floor of a
 // plain streaming write of the same number of bytes. Run from a Release build (scripts/bench.sh).
+#include "AvvioBench.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
@@ -151,13 +152,5 @@ BENCHMARK(SchedaPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ImpostaCartellaProgramma(cartella().path());
-    Shell::impostaRegistratore([](const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return EseguiBenchmarkFinestre(argc, argv, [] { ImpostaCartellaProgramma(cartella().path()); });
 }

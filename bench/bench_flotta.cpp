@@ -2,6 +2,7 @@
 // criterion and with one, the for-sale list, the export grid and the export file, each next to
 // the floor of a plain streaming read or write of the same bytes. Run from a Release build
 // (scripts/bench.sh).
+#include "AvvioBench.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
@@ -175,13 +176,5 @@ BENCHMARK(Esporta)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Shell::impostaRegistratore([](const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Finestre::distruggiTutte();
-    ImpostaCartellaProgramma({});
-    return 0;
+    return EseguiBenchmarkFinestre(argc, argv);
 }

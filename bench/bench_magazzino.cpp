@@ -3,6 +3,7 @@
 // each next to a plain streaming read of the same file (the floor of Pavimento.h); the export
 // of the whole archive next to a plain write of the same bytes. Run from a Release build
 // (scripts/bench.sh).
+#include "AvvioBench.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
@@ -173,12 +174,5 @@ BENCHMARK(Esporta)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Finestre::distruggiTutte();
-    ImpostaCartellaProgramma({});
-    return 0;
+    return EseguiBenchmarkFinestre(argc, argv);
 }

@@ -2,6 +2,9 @@
 // article read, listed, sorted and shown) and one draw-down of an article's stock, each next
 // to a plain streaming read of the same file through one reused buffer. Run from a Release
 // build (scripts/bench.sh).
+#include "AvvioBench.h"
+#include "Pavimento.h"
+
 #include "common/Ambiente.h"
 #include "common/Elenchi.h"
 #include "common/Giacenze.h"
@@ -59,29 +62,21 @@ QString Magazzino()
     return p;
 }
 
-// The floor: every record of the file read in order into one buffer.
-void LetturaSemplice(benchmark::State &state)
-{
-    const QString p = Magazzino();
-    QByteArray buffer(TArticolo().dimensione(), '\0');
-    for (auto _ : state) {
-        QFile f(p);
-        f.open(QIODevice::ReadOnly);
-        qint64 n = 0;
-        while (f.read(buffer.data(), buffer.size()) == buffer.size())
-            ++n;
-        benchmark::DoNotOptimize(n);
-    }
-}
-
 // One draw-down of the last article: read, check, rewrite in place. A quantity of 0 still
 // rewrites the record, and never runs out of stock however many iterations run.
 void Prelievo(benchmark::State &state)
 {
     const QString p = Magazzino();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(PrelevaGiacenza(p, kArticoli, QStringLiteral("0"),
-                                                 [](const Scheda &) { return true; }));
+    const qint64 dimensione = TArticolo().dimensione();
+    Confronto c(state);
+    for (auto _ : state) {
+        c.Figura([&] {
+            benchmark::DoNotOptimize(PrelevaGiacenza(p, kArticoli, QStringLiteral("0"),
+                                                     [](const Scheda &) { return true; }));
+        });
+        c.Lettura(p, (kArticoli - 1) * dimensione, dimensione);
+    }
+    c.Riporta();
 }
 
 // The picker's search with no criterion: every article listed, sorted and shown.
@@ -90,27 +85,24 @@ void RicercaTutti(benchmark::State &state)
     ImpostaCartellaProgramma(QFileInfo(Magazzino()).path());
     TfrmImportaMagazzinoDoc f;
     int righe = 0;
+    Confronto c(state);
     for (auto _ : state) {
-        f.CercaInArchivio();
-        righe = f.lstRecords->count();
+        c.Figura([&] {
+            f.CercaInArchivio();
+            righe = f.lstRecords->count();
+        });
+        c.Lettura(Magazzino());
     }
+    c.Riporta();
     state.counters["righe"] = righe;
 }
 
 } // namespace
 
-BENCHMARK(LetturaSemplice)->Unit(benchmark::kMillisecond);
 BENCHMARK(Prelievo)->Unit(benchmark::kMillisecond);
 BENCHMARK(RicercaTutti)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Finestre::distruggiTutte();
-    ImpostaCartellaProgramma({});
-    return 0;
+    return EseguiBenchmarkFinestre(argc, argv);
 }

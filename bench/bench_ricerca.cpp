@@ -2,6 +2,7 @@
 // double-click loading its record into the customer editor, each next to the floor of a
 // plain streaming read of the same bytes. The list is filled for real, sorted, in an offscreen
 // widget. Run from a Release build (scripts/bench.sh).
+#include "AvvioBench.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
@@ -152,12 +153,5 @@ BENCHMARK(CaricaRiga)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Finestre::distruggiTutte();
-    ImpostaCartellaProgramma({});
-    return 0;
+    return EseguiBenchmarkFinestre(argc, argv);
 }
