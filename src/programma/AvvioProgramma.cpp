@@ -1,5 +1,7 @@
 #include "programma/AvvioProgramma.h"
 
+#include "jobsheets/Lavoro.h"
+#include "jobsheets/MenuLavoro.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -105,10 +107,10 @@ void AvviaProgramma()
     DialogoLeggero("frmDatiPneumatici");
     Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
     DialogoLeggero("frmRiepilogo");
-    Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
+    Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");
-    Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
+    Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
     DialogoLeggero("frmImportaMagazzinoDoc");
     DialogoLeggero("frmNumerazioneDoc");
     DialogoLeggero("frmDaRiconsegnare");
