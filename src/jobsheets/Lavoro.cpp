@@ -310,17 +310,11 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
         {"impOraRiconsegna", "Indica l'ora corrente."},
     };
     d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRigheLavoro);
-    d.sfondi = {QStringLiteral("panContainer"),
-                QStringLiteral("shpContainer"),
-                QStringLiteral("shpInfo"),
-                QStringLiteral("panInfo"),
-                QStringLiteral("shpComandi"),
-                QStringLiteral("shpRecord"),
-                QStringLiteral("lblPosizione"),
-                QStringLiteral("panScheda"),
-                QStringLiteral("bkgDettagli"),
-                QStringLiteral("titDettagli"),
-                kDettagli};
+    d.sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpInfo"),
+                QStringLiteral("panInfo"),      QStringLiteral("shpComandi"),
+                QStringLiteral("shpRecord"),    QStringLiteral("lblPosizione"),
+                QStringLiteral("panScheda"),    QStringLiteral("bkgDettagli"),
+                QStringLiteral("titDettagli"),  kDettagli};
     return d;
 }
 
