@@ -478,7 +478,6 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                 if (nome.startsWith(QLatin1String("chk"))) {
                     auto *k = new QCheckBox(QString::fromUtf8(voce.etichetta), cornice);
                     k->setObjectName(nome);
-                    k->setStyleSheet(QStringLiteral("background: transparent;"));
                     hr->addWidget(k, voce.peso, Qt::AlignBottom);
                     continue;
                 }
