@@ -367,25 +367,7 @@ void TfrmLavoro::costruisci()
         }
         h->addStretch();
         if (r == 1) {
-            auto *record = Cornice(QStringLiteral("shpRecord"), barra);
-            auto *hr = new QHBoxLayout(record);
-            hr->setContentsMargins(4, 2, 4, 2);
-            hr->setSpacing(4);
-            const char *frecce[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
-            for (int i = 0; i < 4; ++i) {
-                if (i == 2) {
-                    auto *posizione = new QLabel(record);
-                    posizione->setObjectName(QStringLiteral("lblPosizione"));
-                    posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-                    posizione->setAlignment(Qt::AlignCenter);
-                    posizione->setMinimumWidth(70);
-                    posizione->setStyleSheet(
-                        QStringLiteral("background: transparent; border: none;"));
-                    hr->addWidget(posizione);
-                }
-                hr->addWidget(new ImmagineCliccabile(QString::fromLatin1(frecce[i]),
-                                                     EditorScheda::ImmagineFreccia(i), record));
-            }
+            auto *record = EditorScheda::BarraNavigazione(barra, QStringLiteral("shpRecord"));
             h->addWidget(record);
         }
         vb->addLayout(h);
