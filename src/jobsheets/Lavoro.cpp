@@ -197,34 +197,18 @@ QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
     Colonna numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    Colonna quant{QStringLiteral("txtQuant"),
-                  TipoColonna::Campo,
-                  QStringLiteral("Quant."),
-                  70,
-                  Filtro::Decimali,
-                  N::Importo(2, QString(), kZeroImporto),
-                  centro};
-    quant.nomeCampo = QStringLiteral("Quantità");
+    const Colonna quant = Colonna::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70,
+                                           2, centro, QStringLiteral("Quantità"));
     Colonna codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
                    QStringLiteral("Codice articolo:"), 170};
     Colonna descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
                         QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
-    Colonna prezzo{QStringLiteral("txtPrezzo"),
-                   TipoColonna::Campo,
-                   QStringLiteral("Prezzo unitario:"),
-                   120,
-                   Filtro::Decimali,
-                   N::Importo(4, QString(), kZeroImporto),
-                   destra};
-    prezzo.nomeCampo = QStringLiteral("Prezzo unitario");
-    Colonna sconto{QStringLiteral("txtPercSconto"),
-                   TipoColonna::Campo,
-                   QStringLiteral("% Sc."),
-                   70,
-                   Filtro::Decimali,
-                   N::Importo(2, QString(), kZeroImporto),
-                   centro};
-    sconto.nomeCampo = QStringLiteral("% Sconto");
+    const Colonna prezzo =
+        Colonna::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120, 4,
+                         destra, QStringLiteral("Prezzo unitario"));
+    const Colonna sconto =
+        Colonna::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2, centro,
+                         QStringLiteral("% Sconto"));
     Colonna es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
     es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
     Colonna mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
