@@ -178,16 +178,28 @@ private slots:
         }
         QCOMPARE(fuoco(), QString("txtVeicolo"));
         // The archive now exists, untouched.
+        QVERIFY(QFile::exists(b.percorso(kArchivio)));
         QCOMPARE(b.leggi(kArchivio), archivio);
     }
 
-    // An archive that cannot be opened: the access message as an error, nothing proposed.
-    void nuovoSenzaArchivio()
+    // An archive that cannot be opened: the access message, as an error for "Nuovo" and the
+    // arrows but the first, as a warning for the first and for a save, which keeps the form.
+    void archivioInaccessibile()
     {
         QVERIFY(QDir().mkdir(b.percorso(kArchivio)));
-        Clic(e, "cmdNuovo");
-        QCOMPARE(b.ultimo().testo, LogicaScheda::MessaggioAccesso());
-        QCOMPARE(Testo(e, "txtNumScheda"), QString());
+        const QList<std::pair<const char *, Messaggi::Tipo>> comandi = {
+            {"cmdNuovo", Messaggi::Tipo::Errore},    {"cmdPrimo", Messaggi::Tipo::Avviso},
+            {"cmdIndietro", Messaggi::Tipo::Errore}, {"cmdAvanti", Messaggi::Tipo::Errore},
+            {"cmdUltimo", Messaggi::Tipo::Errore},   {"cmdSalva", Messaggi::Tipo::Avviso}};
+        for (const auto &[comando, tipo] : comandi) {
+            compila();
+            Clic(e, comando);
+            QCOMPARE(b.messaggi.size(), 1);
+            QCOMPARE(int(b.messaggi[0].tipo), int(tipo));
+            QCOMPARE(b.ultimo().testo, LogicaScheda::MessaggioAccesso());
+        }
+        QCOMPARE(Testo(e, "txtMarca"), QString("Fiat Panda"));
+        QCOMPARE(Testo(e, "lblPosizione"), QString());
     }
 
     // The required fields in their order, then the date; each stop hides the panel, focuses
