@@ -1,7 +1,9 @@
 #include "programma/AvvioProgramma.h"
 
+#include "jobsheets/ImportaMagazzinoDoc.h"
 #include "jobsheets/Lavoro.h"
 #include "jobsheets/MenuLavoro.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -29,6 +31,14 @@
 #include "ui/PartitaIva.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QApplication>
 
@@ -99,20 +109,20 @@ void AvviaProgramma()
     Crea<TfrmTrovaFornitori>("frmTrovaFornitori", &frmTrovaFornitori);
     Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
-    Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
-    DialogoLeggero("frmGiacenza");
-    DialogoLeggero("frmSottoscorta");
-    DialogoLeggero("frmExpMagazzino");
-    DialogoLeggero("frmTrovaMagazzino");
-    DialogoLeggero("frmDatiPneumatici");
-    Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
-    DialogoLeggero("frmRiepilogo");
+    Crea<TfrmMagazzino>("frmMagazzino", &frmMagazzino);
+    Crea<TfrmGiacenza>("frmGiacenza", &frmGiacenza);
+    Crea<TfrmSottoscorta>("frmSottoscorta", &frmSottoscorta);
+    Crea<TfrmExpMagazzino>("frmExpMagazzino", &frmExpMagazzino);
+    Crea<TfrmTrovaMagazzino>("frmTrovaMagazzino", &frmTrovaMagazzino);
+    Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
+    Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
+    Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");
     Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
-    DialogoLeggero("frmImportaMagazzinoDoc");
-    DialogoLeggero("frmNumerazioneDoc");
+    Crea<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc", &frmImportaMagazzinoDoc);
+    Crea<TfrmNumerazioneDoc>("frmNumerazioneDoc", &frmNumerazioneDoc);
     DialogoLeggero("frmDaRiconsegnare");
     DialogoLeggero("frmTrovaLavoro");
     DialogoLeggero("frmExpLavoro");

@@ -115,7 +115,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     setTabOrder(btnCerca, btnAnnulla);
 
     // Result panel, hidden until the first search.
-    panContainer = CreaPannelloElenco(QStringLiteral("panContainer"));
+    panContainer =
+        CreaPannelloElenco(QStringLiteral("panContainer"), m_parametri.caricaConDoppioClic);
     lblTrovate = NuovaEtichetta(panContainer, QStringLiteral("lblTrovate"),
                                 QStringLiteral("Il presente elenco contiene 0 schede."),
                                 QRect(200, 438, 460, 20));
@@ -184,8 +185,8 @@ bool TSchermataRicerca::CercaInArchivio()
     }
 
     lstRecords->Riempi(std::move(righe), true);
-    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") +
-                        QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    lblTrovate->setText(m_parametri.fraseConteggio + QString::number(lstRecords->count()) +
+                        QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();
