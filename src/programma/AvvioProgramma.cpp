@@ -5,6 +5,8 @@
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "jobsheets/ImportaMagazzinoDoc.h"
+#include "jobsheets/Lavoro.h"
+#include "jobsheets/MenuLavoro.h"
 #include "jobsheets/NumerazioneDoc.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
@@ -119,10 +121,10 @@ void AvviaProgramma()
     Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
     Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
     Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
-    Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
+    Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
     Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
     DialogoLeggero("frmRiepLavoro");
-    Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
+    Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
     Crea<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc", &frmImportaMagazzinoDoc);
     Crea<TfrmNumerazioneDoc>("frmNumerazioneDoc", &frmNumerazioneDoc);
     DialogoLeggero("frmDaRiconsegnare");

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QFrame;
 class QLabel;
 class QWidget;
 struct RigaScheda;
@@ -107,6 +108,13 @@ public:
     void PdfSchedaCorrente();
 
     QLabel *panInfo() const { return m_panInfo; }
+
+    // For forms that lay out their own commands: the picture of a command, the picture of a
+    // field's button, and the navigation bar (first, previous, lblPosizione, next, last).
+    static QPixmap ImmagineComando(const QString &didascalia);
+    static QPixmap ImmaginePulsante();
+    static QFrame *BarraNavigazione(QWidget *parent,
+                                    const QString &nome = QStringLiteral("shpFrecce"));
 
 public slots:
     // Called by CaricaScheda() after a record was loaded into the card.
