@@ -81,3 +81,52 @@ const Tracciato &TFornitore()
     };
     return t;
 }
+
+const Tracciato &TSchedaLavoro()
+{
+    static const Tracciato t{
+        {"NumScheda", 30, "txtNumScheda"},
+        {"Data", 20, "txtData"},
+        {"Pagamento", 50, "txtPagamento"},
+        {"Veicolo", 50, "txtVeicolo"},
+        {"Marca", 50, "txtMarca"},
+        {"Telaio", 50, "txtColore"},
+        {"Immatricolazione", 30, "txtImmatricolazione"},
+        {"Alimentazione", 50, "txtAlimentazione"},
+        {"Targa", 30, "txtTarga"},
+        {"Carburante", 50, "txtCarburante"},
+        {"Km", 30, "txtKm"},
+        {"Tagliando", 30, "txtTagliando"},
+        {"Olio", 120, "txtOlio"},
+        {"Cliente", 50, "txtCliente"},
+        {"CodFisc", 16, "txtCodFisc"},
+        {"Recapito", 50, "txtRecapito"},
+        {"IndirizzoRes", 120, "txtIndirizzoRes"},
+        {"DataAccetta", 20, "txtDataAccetta"},
+        {"OraAccetta", 5, "txtOraAccetta"},
+        {"Luogo", 50, "txtLuogo"},
+        {"Meccanico", 50, "txtMeccanico"},
+        {"Anomalie", 250, "txtAnomalie"},
+        {"Controlli", 250, "txtControlli"},
+        {"Lavori", 250, "txtLavori"},
+        {"Ricambi", 250, "txtRicambi"},
+        {"Raccomandazioni", 250, "txtRaccomandazioni"},
+        {"Stato", 50, "txtStato"},
+        {"Annotazioni", 250, "txtAnnotazioni"},
+        {"Fattura", 50, "txtFattura"},
+        {"TotFattura", 10, "txtTotFattura"},
+        {"DataRiconsegna", 20, "txtDataRiconsegna"},
+        {"OraRiconsegna", 5, "txtOraRiconsegna"},
+        {"Garanzia", 2, "chkGaranzia", TipoCampo::Flag},
+        {"Riconsegnato", 2, "chkRiconsegnato", TipoCampo::Flag},
+        ColonnaRighe{"Quant", 6, "txtQuant", 20},
+        ColonnaRighe{"Codice", 20, "txtCodice", 20},
+        ColonnaRighe{"Descrizione", 55, "txtDescrizione", 20},
+        ColonnaRighe{"Prezzo", 10, "txtPrezzo", 20},
+        ColonnaRighe{"PercSconto", 6, "txtPercSconto", 20},
+        ColonnaRighe{"Es", 2, "chkEs", 20, TipoCampo::Flag},
+        ColonnaRighe{"File", 250, "lblFile", 3},
+        ColonnaRighe{"Desc", 250, "lblDesc", 3},
+    };
+    return t;
+}
