@@ -1,5 +1,12 @@
 #include "programma/AvvioProgramma.h"
 
+#include "jobsheets/AnteprimaLav.h"
+#include "jobsheets/Crea_PDF_Lav.h"
+#include "jobsheets/DaRiconsegnare.h"
+#include "jobsheets/ExpLavoro.h"
+#include "jobsheets/StampaDet.h"
+#include "jobsheets/StampaLav.h"
+#include "jobsheets/TrovaLavoro.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -111,13 +118,13 @@ void AvviaProgramma()
     Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
     DialogoLeggero("frmImportaMagazzinoDoc");
     DialogoLeggero("frmNumerazioneDoc");
-    DialogoLeggero("frmDaRiconsegnare");
-    DialogoLeggero("frmTrovaLavoro");
-    DialogoLeggero("frmExpLavoro");
-    DialogoLeggero("frmStampaLav");
-    DialogoLeggero("frmAnteprimaLav");
-    DialogoLeggero("frmCrea_PDF_Lav");
-    DialogoLeggero("frmStampaDet");
+    Crea<TfrmDaRiconsegnare>("frmDaRiconsegnare", &frmDaRiconsegnare);
+    Crea<TfrmTrovaLavoro>("frmTrovaLavoro", &frmTrovaLavoro);
+    Crea<TfrmExpLavoro>("frmExpLavoro", &frmExpLavoro);
+    Crea<TfrmStampaLav>("frmStampaLav", &frmStampaLav);
+    Crea<TfrmAnteprimaLav>("frmAnteprimaLav", &frmAnteprimaLav);
+    Crea<TfrmCrea_PDF_Lav>("frmCrea_PDF_Lav", &frmCrea_PDF_Lav);
+    Crea<TfrmStampaDet>("frmStampaDet", &frmStampaDet);
     Segnaposto("frmScadenzario", " Brennomar - Scadenzario Manutenzioni");
     DialogoLeggero("frmExpImminenti");
     DialogoLeggero("frmExpGiornaliere");

@@ -104,11 +104,6 @@ QPixmap IconaEsci()
     return p;
 }
 
-QString Unisci(const QStringList &parti)
-{
-    return parti.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
@@ -250,7 +245,9 @@ FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
         int capacita;
     };
     QVector<QVector<Pezzo>> perColonna;
+    QStringList separatori;
     for (const Colonna &c : m_def.colonne) {
+        separatori.append(c.separatore);
         QVector<Pezzo> pezzi;
         for (const QString &nome : c.campi) {
             const int i = m_def.tracciato->indice(nome);
@@ -260,14 +257,14 @@ FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
         }
         perColonna.append(pezzi);
     }
-    return [perColonna](const char *record, QStringList &valori) {
+    return [perColonna, separatori](const char *record, QStringList &valori) {
         valori.clear();
         valori.reserve(perColonna.size());
-        for (const QVector<Pezzo> &pezzi : perColonna) {
+        for (qsizetype c = 0; c < perColonna.size(); ++c) {
             QStringList parti;
-            for (const Pezzo &p : pezzi)
+            for (const Pezzo &p : perColonna[c])
                 parti.append(LeggiStringaCorta(record + p.offset, p.capacita));
-            valori.append(Unisci(parti));
+            valori.append(parti.join(separatori[c]));
         }
         return Lettura::Riga;
     };

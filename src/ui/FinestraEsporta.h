@@ -35,6 +35,7 @@ public:
         bool solaLettura = true;
         int larghezzaFile = 0; // written into the file's head cell when not 0
         Allineamento allineamento = Allineamento::Sinistra; // of the file's data cells
+        QString separatore = QStringLiteral(" ");           // between the fields of campi
     };
 
     // What column "N." shows: the record's position in the archive, or the row's place among
