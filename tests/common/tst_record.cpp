@@ -18,6 +18,9 @@ private slots:
     void colonneGenerate_data();
     void colonneGenerate();
     void colonnaComeScrittaAMano();
+    void layoutLavoro_data();
+    void layoutLavoro();
+    void schedaLavoroByteEsatta();
 };
 
 namespace
@@ -365,6 +368,129 @@ void TestRecord::flagSiNo()
     s.imposta("Cognome", QStringLiteral("Rossi"));
     QCOMPARE(s.testo("Cognome"), QStringLiteral("Rossi"));
     QCOMPARE(s.dati().size(), 3011);
+}
+
+void TestRecord::layoutLavoro_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    const struct {
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+    } righe[] = {
+        {"NumScheda", 0, 31, "txtNumScheda"},
+        {"Data", 31, 21, "txtData"},
+        {"Pagamento", 52, 51, "txtPagamento"},
+        {"Veicolo", 103, 51, "txtVeicolo"},
+        {"Marca", 154, 51, "txtMarca"},
+        {"Telaio", 205, 51, "txtColore"},
+        {"Immatricolazione", 256, 31, "txtImmatricolazione"},
+        {"Alimentazione", 287, 51, "txtAlimentazione"},
+        {"Targa", 338, 31, "txtTarga"},
+        {"Carburante", 369, 51, "txtCarburante"},
+        {"Km", 420, 31, "txtKm"},
+        {"Tagliando", 451, 31, "txtTagliando"},
+        {"Olio", 482, 121, "txtOlio"},
+        {"Cliente", 603, 51, "txtCliente"},
+        {"CodFisc", 654, 17, "txtCodFisc"},
+        {"Recapito", 671, 51, "txtRecapito"},
+        {"IndirizzoRes", 722, 121, "txtIndirizzoRes"},
+        {"DataAccetta", 843, 21, "txtDataAccetta"},
+        {"OraAccetta", 864, 6, "txtOraAccetta"},
+        {"Luogo", 870, 51, "txtLuogo"},
+        {"Meccanico", 921, 51, "txtMeccanico"},
+        {"Anomalie", 972, 251, "txtAnomalie"},
+        {"Controlli", 1223, 251, "txtControlli"},
+        {"Lavori", 1474, 251, "txtLavori"},
+        {"Ricambi", 1725, 251, "txtRicambi"},
+        {"Raccomandazioni", 1976, 251, "txtRaccomandazioni"},
+        {"Stato", 2227, 51, "txtStato"},
+        {"Annotazioni", 2278, 251, "txtAnnotazioni"},
+        {"Fattura", 2529, 51, "txtFattura"},
+        {"TotFattura", 2580, 11, "txtTotFattura"},
+        {"DataRiconsegna", 2591, 21, "txtDataRiconsegna"},
+        {"OraRiconsegna", 2612, 6, "txtOraRiconsegna"},
+        {"Garanzia", 2618, 3, "chkGaranzia"},
+        {"Riconsegnato", 2621, 3, "chkRiconsegnato"},
+        {"Quant01", 2624, 7, "txtQuant01"},
+        {"Quant07", 2666, 7, "txtQuant07"},
+        {"Quant20", 2757, 7, "txtQuant20"},
+        {"Codice01", 2764, 21, "txtCodice01"},
+        {"Codice20", 3163, 21, "txtCodice20"},
+        {"Descrizione01", 3184, 56, "txtDescrizione01"},
+        {"Descrizione20", 4248, 56, "txtDescrizione20"},
+        {"Prezzo01", 4304, 11, "txtPrezzo01"},
+        {"Prezzo20", 4513, 11, "txtPrezzo20"},
+        {"PercSconto01", 4524, 7, "txtPercSconto01"},
+        {"PercSconto20", 4657, 7, "txtPercSconto20"},
+        {"Es01", 4664, 3, "chkEs01"},
+        {"Es20", 4721, 3, "chkEs20"},
+        {"File01", 4724, 251, "lblFile01"},
+        {"File03", 5226, 251, "lblFile03"},
+        {"Desc01", 5477, 251, "lblDesc01"},
+        {"Desc03", 5979, 251, "lblDesc03"},
+    };
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void TestRecord::layoutLavoro()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    const Tracciato &t = TSchedaLavoro();
+    QCOMPARE(t.dimensione(), 6230);
+    QCOMPARE(t.numeroCampi(), 160);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+    QCOMPARE(t.campo(i).tipo == TipoCampo::Flag,
+             campo == "Garanzia" || campo == "Riconsegnato" || campo.startsWith("Es"));
+}
+
+// A whole sheet written field by field lands on the stored bytes: header, rows column by
+// column, attachments at the end.
+void TestRecord::schedaLavoroByteEsatta()
+{
+    Scheda s(TSchedaLavoro());
+    s.imposta("NumScheda", QStringLiteral("12"));
+    s.imposta("Cliente", QString(60, QLatin1Char('X'))); // cut to 50
+    s.imposta("Riconsegnato", kFlagSi);
+    s.imposta("Quant02", QStringLiteral("1,5"));
+    s.imposta("Codice02", QStringLiteral("FLT-9"));
+    s.imposta("Es20", kFlagNo);
+    s.imposta("Desc03", QStringLiteral("perizia"));
+    QByteArray atteso(6230, '\0');
+    atteso.replace(0, 3,
+                   QByteArray("\x02"
+                              "12",
+                              3));
+    atteso.replace(603, 51, QByteArray(1, char(50)) + QByteArray(50, 'X'));
+    atteso.replace(2621, 3, QByteArray("\x02\x53\xEC", 3));
+    atteso.replace(2631, 4,
+                   QByteArray("\x03"
+                              "1,5",
+                              4));
+    atteso.replace(2785, 6,
+                   QByteArray("\x05"
+                              "FLT-9",
+                              6));
+    atteso.replace(4721, 3, QByteArray("\x02\x4E\x6F", 3));
+    atteso.replace(5979, 8,
+                   QByteArray("\x07"
+                              "perizia",
+                              8));
+    QCOMPARE(s.dati(), atteso);
+    const Scheda letta(TSchedaLavoro(), atteso);
+    QCOMPARE(letta.testo("Codice02"), QStringLiteral("FLT-9"));
+    QCOMPARE(letta.testo("Quant02"), QStringLiteral("1,5"));
 }
 
 QTEST_GUILESS_MAIN(TestRecord)
