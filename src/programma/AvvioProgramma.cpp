@@ -4,6 +4,8 @@
 #include "jobsheets/Crea_PDF_Lav.h"
 #include "jobsheets/DaRiconsegnare.h"
 #include "jobsheets/ExpLavoro.h"
+#include "jobsheets/MenuRiepLavoro.h"
+#include "jobsheets/RiepLavoro.h"
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "jobsheets/TrovaLavoro.h"
@@ -113,8 +115,8 @@ void AvviaProgramma()
     Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
     DialogoLeggero("frmRiepilogo");
     Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
-    Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
-    DialogoLeggero("frmRiepLavoro");
+    Crea<TfrmMenuRiepLavoro>("frmMenuRiepLavoro", &frmMenuRiepLavoro);
+    Crea<TfrmRiepLavoro>("frmRiepLavoro");
     Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
     DialogoLeggero("frmImportaMagazzinoDoc");
     DialogoLeggero("frmNumerazioneDoc");

@@ -21,7 +21,9 @@ enum class Filtro {
     Cifre,    // FiltraTastiCifre: digits, Backspace, Delete, Left, Right; the rest is swallowed
     Decimali, // FiltraTastiDecimali: the same plus the comma
     InsiemeA, // FiltraCaratteri set A: & / < > € £, accented A E I O U, Ç ç Ñ ñ are swallowed
-    InsiemeB  // FiltraCaratteri set B: set A and the degree sign °
+    InsiemeB, // FiltraCaratteri set B: set A and the degree sign °
+    Combo     // FiltraTastiCombo: a value only from the list; Backspace and Delete empty the
+              // whole text, Left and Right pass, every other key is swallowed
 };
 
 // Text rewrites of MaiuscoloInDigitazione.
