@@ -184,8 +184,8 @@ bool TSchermataRicerca::CercaInArchivio()
     }
 
     lstRecords->Riempi(std::move(righe), true);
-    lblTrovate->setText(QStringLiteral("Il presente riepilogo contiene ") +
-                        QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    lblTrovate->setText(m_parametri.testoTrovate + QString::number(lstRecords->count()) +
+                        QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();
     txtTrova->clear();

@@ -43,6 +43,8 @@ bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabel
 struct ParametriRicerca : ParametriSchermata {
     QList<CriterioRicerca> criteri; // in the order of the Return ring
     QList<VoceChiave> chiavi;
+    // The count sentence after a search: this, the number of lines, " schede.".
+    QString testoTrovate = QStringLiteral("Il presente riepilogo contiene ");
 };
 
 // The search form: a criteria panel, then, for the rest of the form's life, the sorted list
