@@ -4,6 +4,8 @@
 #include "jobsheets/Crea_PDF_Lav.h"
 #include "jobsheets/DaRiconsegnare.h"
 #include "jobsheets/ExpLavoro.h"
+#include "jobsheets/Lavoro.h"
+#include "jobsheets/MenuLavoro.h"
 #include "jobsheets/MenuRiepLavoro.h"
 #include "jobsheets/RiepLavoro.h"
 #include "jobsheets/StampaDet.h"
@@ -114,10 +116,10 @@ void AvviaProgramma()
     DialogoLeggero("frmDatiPneumatici");
     Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
     DialogoLeggero("frmRiepilogo");
-    Segnaposto("frmMenuLavoro", " Brennomar - Emissione Schede di Lavoro");
+    Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
     Crea<TfrmMenuRiepLavoro>("frmMenuRiepLavoro", &frmMenuRiepLavoro);
     Crea<TfrmRiepLavoro>("frmRiepLavoro");
-    Segnaposto("frmLavoro", " Brennomar - Archivio Schede di Lavoro");
+    Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
     DialogoLeggero("frmImportaMagazzinoDoc");
     DialogoLeggero("frmNumerazioneDoc");
     Crea<TfrmDaRiconsegnare>("frmDaRiconsegnare", &frmDaRiconsegnare);

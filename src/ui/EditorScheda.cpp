@@ -363,3 +363,18 @@ void EditorScheda::PdfSchedaCorrente()
     CreaPdfEApri(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()),
                  PercorsoProgramma(m_descr.filePdf), this);
 }
+
+QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
+{
+    return DisegnoComando(didascalia);
+}
+
+QPixmap EditorScheda::ImmagineFreccia(int tipo)
+{
+    return DisegnoFreccia(tipo);
+}
+
+QPixmap EditorScheda::ImmaginePulsante()
+{
+    return DisegnoPulsante();
+}

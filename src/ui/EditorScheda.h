@@ -91,6 +91,12 @@ public:
 
     QLabel *panInfo() const { return m_panInfo; }
 
+    // The pictures of the command column, of the navigation arrows (0 first, 1 previous,
+    // 2 next, 3 last) and of a field's button, for forms that lay out their own commands.
+    static QPixmap ImmagineComando(const QString &didascalia);
+    static QPixmap ImmagineFreccia(int tipo);
+    static QPixmap ImmaginePulsante();
+
 public slots:
     // Called by CaricaScheda() after a record was loaded into the card.
     void SchedaCaricata() { LogicaScheda::SchedaCaricata(); }

@@ -2,6 +2,7 @@
 
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
+#include "common/Numeri.h"
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "ui/CaricaScheda.h"
@@ -162,6 +163,22 @@ QString LogicaScheda::MessaggioAccesso()
     return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
                           "Accertarsi di possedere i privilegi di scrittura nella cartella di "
                           "installazione del programma.");
+}
+
+QString LogicaScheda::MessaggioNumeroLungo(const QString &nome, int capacita)
+{
+    return QStringLiteral("Attenzione: il valore del campo \"%1\" ha troppe cifre per essere "
+                          "archiviato (al massimo %2 caratteri).\r\n\r\n"
+                          "Correggere il valore prima di salvare la scheda.")
+        .arg(nome)
+        .arg(capacita);
+}
+
+void LogicaScheda::rifiuta(const QString &controllo, const QString &testo)
+{
+    Messaggi::Avviso(testo, m_modulo);
+    CampoRifiutato(controllo);
+    if (QWidget *w = m_modulo->findChild<QWidget *>(controllo)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void LogicaScheda::messaggio(Messaggi::Tipo tipo, const QString &testo)
@@ -345,13 +362,24 @@ void LogicaScheda::SalvaScheda()
     PrimaDiSalvare();
     for (const Obbligatorio &o : m_logica.obbligatori) {
         if (Rifila(LeggiDalControllo(m_modulo, o.controllo)).isEmpty()) {
-            Messaggi::Avviso(o.messaggio, m_modulo);
-            if (QWidget *w = m_modulo->findChild<QWidget *>(o.controllo))
-                w->setFocus(Qt::OtherFocusReason);
+            rifiuta(o.controllo, o.messaggio);
             return;
         }
     }
     if (!ControlliAggiuntivi()) return;
+    for (const Numerico &n : m_logica.numerici) {
+        const int i = m_logica.tracciato->indiceControllo(n.controllo);
+        if (i < 0) continue;
+        const int capacita = m_logica.tracciato->campo(i).capacita;
+        const QString pieno = Rifila(LeggiDalControllo(m_modulo, n.controllo));
+        if (pieno.size() <= capacita) continue;
+        // A cut that keeps the value ("100,00" kept as "100,0") loses nothing.
+        double a = 0, b = 0;
+        if (LeggiNumero(pieno, a) && LeggiNumero(Rifila(pieno.left(capacita)), b) && a == b)
+            continue;
+        rifiuta(n.controllo, MessaggioNumeroLungo(n.nome, capacita));
+        return;
+    }
 
     const qint64 p = Posizione();
     ArchivioSchede archivio(PercorsoArchivio(), m_logica.tracciato->dimensione());

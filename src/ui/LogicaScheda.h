@@ -58,6 +58,13 @@ public:
         QString messaggio; // the warning shown when it is empty
     };
 
+    // A number whose text must reach its record field whole: a save refuses it with a warning
+    // naming the field when cutting it to the field's capacity would change its value.
+    struct Numerico {
+        QString controllo;
+        QString nome; // the field as the user reads it ("Importo totale")
+    };
+
     // The commands that open the archive, each with its own access-message dialog type.
     enum class Comando { Primo, Indietro, Avanti, Ultimo, Salva, Duplica, Nuova };
 
@@ -71,6 +78,7 @@ public:
         QList<CampoScheda> campi;
         QString primoCampo; // focus on show, new and duplicate
         QList<Obbligatorio> obbligatori;
+        QList<Numerico> numerici; // tested after ControlliAggiuntivi()
         QList<Suggerimento> suggerimenti;
         QStringList sfondi;                     // objects whose hover empties the hint bar
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
@@ -114,6 +122,8 @@ public:
 
     // The access message every editor of the family shows.
     static QString MessaggioAccesso();
+    // The warning of a number too long for its field of capacita characters.
+    static QString MessaggioNumeroLungo(const QString &nome, int capacita);
 
     QLabel *lblPosizione() const;
     QAbstractButton *comando(const QString &nome) const;
@@ -132,6 +142,11 @@ protected:
     virtual void PrimaDiSalvare() {}
     // Runs after the required fields pass and before the archive opens; false stops the save.
     virtual bool ControlliAggiuntivi() { return true; }
+    // A save check refused the field controllo: called after the warning and before the focus
+    // goes there (to show the part of the form that holds it).
+    virtual void CampoRifiutato(const QString &controllo) { Q_UNUSED(controllo); }
+    // Warns with testo, tells CampoRifiutato() and puts the focus on controllo.
+    void rifiuta(const QString &controllo, const QString &testo);
 
     // Connects a command or button of the form to a handler of the editor, guarded.
     template <class T> void Collega(const QString &nome, void (T::*gestore)())

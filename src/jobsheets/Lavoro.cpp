@@ -1,0 +1,711 @@
+#include "jobsheets/Lavoro.h"
+
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
+#include "common/Date.h"
+#include "common/FileIni.h"
+#include "common/Testo.h"
+#include "common/Tracciati.h"
+#include "ui/AllegaCartella.h"
+#include "ui/ApriModale.h"
+#include "ui/Aspetto.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Disegni.h"
+#include "ui/EditorScheda.h"
+#include "ui/Guida.h"
+#include "ui/ImmagineCliccabile.h"
+#include "ui/Programma.h"
+#include "ui/Protezione.h"
+#include "ui/Validatori.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <limits>
+
+TfrmLavoro *frmLavoro = nullptr;
+
+namespace
+{
+using T = Trasformazione;
+using N = Normalizzatore;
+using Colonna = BloccoRighe::Colonna;
+using TipoColonna = BloccoRighe::Tipo;
+
+const QString kZeroImporto = QStringLiteral("0,00");
+const QString kTotFattura = QStringLiteral("txtTotFattura");
+const QString kData = QStringLiteral("txtData");
+const QString kDettagli = QStringLiteral("panDettagli");
+const QString kChiave = QStringLiteral("lavoro");
+const QString kPrefissoArticolo = QStringLiteral("lav_art_");
+
+const QStringList kCarburante = {QStringLiteral("Riserva"), QStringLiteral("1/4"),
+                                 QStringLiteral("Metà"), QStringLiteral("3/4"),
+                                 QStringLiteral("Pieno")};
+const QStringList kLuogo = {QStringLiteral("Sede officina"), QStringLiteral("Su strada")};
+const QStringList kStato = {QStringLiteral("Non pronto"), QStringLiteral("Non riparabile"),
+                            QStringLiteral("Riparato"), QStringLiteral("Revisionato")};
+
+// The header's Return ring, in order; txtOlio closes it.
+const char *const kAnello[] = {
+    "txtNumScheda",        "txtData",          "txtPagamento",   "txtCliente",    "txtCodFisc",
+    "txtRecapito",         "txtIndirizzoRes",  "txtDataAccetta", "txtOraAccetta", "txtLuogo",
+    "txtMeccanico",        "txtAnomalie",      "txtControlli",   "txtLavori",     "txtRicambi",
+    "txtRaccomandazioni",  "txtStato",         "txtAnnotazioni", "txtFattura",    "txtTotFattura",
+    "txtDataRiconsegna",   "txtOraRiconsegna", "txtVeicolo",     "txtMarca",      "txtColore",
+    "txtImmatricolazione", "txtAlimentazione", "txtTarga",       "txtCarburante", "txtKm",
+    "txtTagliando",        "txtOlio",
+};
+
+// A field of the header on the form: caption, share of its line, the button beside it.
+struct Voce {
+    const char *controllo;
+    const char *etichetta;
+    int peso;
+    const char *pulsante = nullptr;
+};
+struct Sezione {
+    const char *titolo;
+    QList<QList<Voce>> righe;
+};
+
+const QList<Sezione> &SezioniSinistra()
+{
+    static const QList<Sezione> s = {
+        {"Scheda",
+         {{{"txtNumScheda", "Scheda di Lavoro n.", 2},
+           {"txtData", "Data emissione:", 2, "impData"},
+           {"txtPagamento", "Modalità di pagamento:", 4}}}},
+        {"Cliente",
+         {{{"txtCliente", "Cognome e nome cliente:", 4},
+           {"txtCodFisc", "Codice fiscale:", 3, "btnCodFisc"},
+           {"txtRecapito", "Telefono preferenziale:", 3}},
+          {{"txtIndirizzoRes", "Indirizzo e città di residenza:", 1}}}},
+        {"Intervento",
+         {{{"txtDataAccetta", "Data accettazione veicolo:", 3, "impDataAccetta"},
+           {"txtOraAccetta", "Ora:", 2, "impOraAccetta"},
+           {"txtLuogo", "Luogo intervento:", 3},
+           {"txtMeccanico", "Meccanico esecutore:", 3}},
+          {{"txtAnomalie", "Anomalie segnalate dal cliente:", 1},
+           {"txtControlli", "Controlli effettuati:", 1}},
+          {{"txtLavori", "Lavori eseguiti:", 1},
+           {"txtRicambi", "Ricambi e materiali utilizzati:", 1}},
+          {{"txtRaccomandazioni", "Raccomandazioni per il cliente:", 2},
+           {"txtStato", "Stato dei lavori:", 1}},
+          {{"txtAnnotazioni", "Annotazioni:", 1}}}},
+        {"Fattura e riconsegna",
+         {{{"txtFattura", "Numero e data ricevuta o fattura:", 4},
+           {"txtTotFattura", "Importo totale:", 2},
+           {"txtDataRiconsegna", "Data riconsegna veicolo:", 3, "impDataRiconsegna"},
+           {"txtOraRiconsegna", "Ora:", 2, "impOraRiconsegna"},
+           {"chkRiconsegnato", "Riconsegnato", 2}}}},
+    };
+    return s;
+}
+
+const Sezione &SezioneVeicolo()
+{
+    static const Sezione s = {
+        "Veicolo",
+        {{{"txtVeicolo", "Tipo veicolo:", 1}, {"txtMarca", "Marca e modello:", 1}},
+         {{"txtColore", "Telaio:", 1}, {"txtImmatricolazione", "Data immatricolazione:", 1}},
+         {{"txtAlimentazione", "Alimentazione:", 1}, {"txtTarga", "Targa:", 1}},
+         {{"txtCarburante", "Livello carburante:", 1}, {"txtKm", "Km percorsi:", 1}},
+         {{"txtTagliando", "Scadenza tagliando:", 1}, {"chkGaranzia", "Garanzia", 1}},
+         {{"txtOlio", "Livelli olio:", 1}}}};
+    return s;
+}
+
+QStringList Elenco(const QString &controllo)
+{
+    if (controllo == QLatin1String("txtCarburante")) return kCarburante;
+    if (controllo == QLatin1String("txtLuogo")) return kLuogo;
+    if (controllo == QLatin1String("txtStato")) return kStato;
+    return {};
+}
+
+// The small picture of a stamp button: a rounded tag with its word.
+QPixmap Timbro(const QString &parola)
+{
+    QPixmap pm(46, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
+    p.setBrush(QColor(0xFF, 0xF4, 0xC8));
+    p.drawRoundedRect(QRectF(1, 1, 44, 22), 5, 5);
+    p.setPen(QColor(0x1A, 0x2E, 0x66));
+    p.setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11, true));
+    p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
+    return pm;
+}
+
+QFrame *Cornice(const QString &nome, QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(nome);
+    f->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
+                                    " border: 1px solid #7F9BD6; border-radius: 8px; }")
+                         .arg(nome));
+    return f;
+}
+
+// The commands of the toolbar, row by row: control and caption.
+const QList<QList<std::pair<const char *, const char *>>> kComandi = {
+    {{"cmdNuovo", "Nuovo"},
+     {"cmdSalva", "Salva"},
+     {"cmdTrova", "Trova"},
+     {"cmdImporta", "Importa cliente"},
+     {"cmdRiconsegnati", "Non riconsegnati"},
+     {"cmdNumerazione", "Numerazione"},
+     {"cmdAllega", "Allega file"},
+     {"cmdGuida", "Guida"},
+     {"cmdEsci", "Esci"}},
+    {{"cmdEsporta", "Esporta archivio"},
+     {"cmdStampa", "Stampa"},
+     {"cmdAnteprima", "Anteprima"},
+     {"cmdPDF", "Crea PDF"}},
+};
+} // namespace
+
+bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero)
+{
+    const QString t = Rifila(inizio);
+    qint64 base = 1;
+    if (!t.isEmpty()) {
+        bool ok = false;
+        base = t.toLongLong(&ok);
+        if (!ok) return false;
+    }
+    if (schede < 0 || (base > 0 && schede > std::numeric_limits<qint64>::max() - base))
+        return false;
+    numero = base + schede;
+    return true;
+}
+
+QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
+{
+    const Qt::Alignment centro = Qt::AlignCenter;
+    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
+    Colonna numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
+    Colonna quant{QStringLiteral("txtQuant"),
+                  TipoColonna::Campo,
+                  QStringLiteral("Quant."),
+                  70,
+                  Filtro::Decimali,
+                  N::Importo(2, QString(), kZeroImporto),
+                  centro};
+    quant.nomeCampo = QStringLiteral("Quantità");
+    Colonna codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
+                   QStringLiteral("Codice articolo:"), 170};
+    Colonna descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
+                        QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
+    Colonna prezzo{QStringLiteral("txtPrezzo"),
+                   TipoColonna::Campo,
+                   QStringLiteral("Prezzo unitario:"),
+                   120,
+                   Filtro::Decimali,
+                   N::Importo(4, QString(), kZeroImporto),
+                   destra};
+    prezzo.nomeCampo = QStringLiteral("Prezzo unitario");
+    Colonna sconto{QStringLiteral("txtPercSconto"),
+                   TipoColonna::Campo,
+                   QStringLiteral("% Sc."),
+                   70,
+                   Filtro::Decimali,
+                   N::Importo(2, QString(), kZeroImporto),
+                   centro};
+    sconto.nomeCampo = QStringLiteral("% Sconto");
+    Colonna es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
+    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
+    Colonna mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
+    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+    return {numero, quant, codice, descrizione, prezzo, sconto, es, mag};
+}
+
+LogicaScheda::Descrizione TfrmLavoro::Regole()
+{
+    LogicaScheda::Descrizione d;
+    d.tracciato = &TSchedaLavoro();
+    d.percorso = PercorsoNelControllo(QStringLiteral("lblFile"));
+    for (const char *nome : kAnello) {
+        CampoScheda c;
+        c.controllo = QString::fromLatin1(nome);
+        if (c.controllo == QLatin1String("txtCodFisc") || c.controllo == QLatin1String("txtTarga"))
+            c.inDigitazione = T::RifilaMaiuscolo;
+        if (!Elenco(c.controllo).isEmpty()) c.azzeraScelta = true;
+        if (c.controllo == kTotFattura) {
+            c.filtro = Filtro::Decimali;
+            c.normalizza = N::Importo(4, kZeroImporto, kZeroImporto);
+            c.allineamento = Qt::AlignRight | Qt::AlignVCenter;
+        }
+        if (c.controllo == QLatin1String("txtOlio")) c.invio = Invio::Chiude;
+        d.campi << c;
+    }
+    d.campi << BloccoRighe::Campi(ColonneRighe(), kRigheLavoro);
+    d.primoCampo = QStringLiteral("txtVeicolo");
+    d.obbligatori = {
+        {QStringLiteral("txtMarca"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la marca e il "
+                        "modello del veicolo.")},
+        {QStringLiteral("txtTarga"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di "
+                        "targa del veicolo.")},
+        {QStringLiteral("txtCliente"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                        "ragione sociale del cliente.")},
+        {QStringLiteral("txtNumScheda"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della "
+                        "Scheda di Lavoro.")},
+        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
+                               "della Scheda di Lavoro.")},
+    };
+    d.numerici = {{kTotFattura, QStringLiteral("Importo totale")}};
+    d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRigheLavoro);
+    d.accesso = {
+        {Comando::Primo, Messaggi::Tipo::Avviso},  {Comando::Indietro, Messaggi::Tipo::Errore},
+        {Comando::Avanti, Messaggi::Tipo::Errore}, {Comando::Ultimo, Messaggi::Tipo::Errore},
+        {Comando::Salva, Messaggi::Tipo::Avviso},  {Comando::Nuova, Messaggi::Tipo::Errore}};
+    d.svuotaSceltaAllaMostra = true;
+    d.conDuplica = false;
+    d.suggerimenti = {
+        {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
+        {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente."},
+        {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
+        {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
+        {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."},
+        {"cmdTrova", "Trova una Scheda di Lavoro in archivio."},
+        {"cmdImporta",
+         "Importa i dati del cliente e del veicolo dall'archivio anagrafico dei clienti."},
+        {"cmdRiconsegnati", "Visualizza il riepilogo dei veicoli non riconsegnati ai clienti."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
+        {"cmdEsporta", "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel."},
+        {"cmdStampa", "Stampa la Scheda di Lavoro corrente."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente."},
+        {"cmdPDF", "Esporta la Scheda di Lavoro corrente in formato PDF."},
+        {"cmdAllega", "Allega file alla Scheda di Lavoro corrente."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnDettagli", "Visualizza l'elenco dettagliato dei prodotti e servizi forniti."},
+        {"btnChiudi", "Chiudi la schermata dei prodotti e servizi forniti."},
+        {"btnStampa", "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi "
+                      "forniti."},
+        {"chkGaranzia", "Indica che il veicolo è in garanzia."},
+        {"chkRiconsegnato", "Indica che il veicolo è stato riconsegnato al cliente."},
+        {"impData", "Inserisci la data corrente."},
+        {"impDataAccetta", "Inserisci la data corrente."},
+        {"impDataRiconsegna", "Inserisci la data corrente."},
+        {"impOraAccetta", "Indica l'ora corrente."},
+        {"impOraRiconsegna", "Indica l'ora corrente."},
+    };
+    d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRigheLavoro);
+    d.sfondi = {QStringLiteral("panContainer"),
+                QStringLiteral("shpContainer"),
+                QStringLiteral("shpInfo"),
+                QStringLiteral("panInfo"),
+                QStringLiteral("shpComandi"),
+                QStringLiteral("shpRecord"),
+                QStringLiteral("lblPosizione"),
+                QStringLiteral("panScheda"),
+                QStringLiteral("bkgDettagli"),
+                QStringLiteral("titDettagli"),
+                kDettagli};
+    return d;
+}
+
+TfrmLavoro::TfrmLavoro(QWidget *parent)
+    : Finestra(Finestra::Aspetto::Massimizzata, QSize(), parent), LogicaScheda(this, Regole())
+{
+    Programma::ImpostaFormati();
+    setWindowTitle(QStringLiteral(" Brennomar - Archivio Schede di Lavoro"));
+    costruisci();
+    collegaComandi();
+    Attiva();
+}
+
+TfrmLavoro::~TfrmLavoro() = default;
+
+void TfrmLavoro::costruisci()
+{
+    ::Aspetto::Sfumatura(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
+
+    auto *contenitore = new QFrame(this);
+    contenitore->setObjectName(QStringLiteral("panContainer"));
+    contenitore->setMaximumSize(1340, 860);
+    contenitore->setStyleSheet(
+        QStringLiteral("#panContainer { background: rgba(255,255,255,90); border: 1px solid "
+                       "rgba(255,255,255,200); border-radius: 14px; }"));
+    auto *esterno = new QGridLayout(this);
+    esterno->setContentsMargins(6, 6, 6, 6);
+    esterno->addWidget(contenitore, 1, 1);
+    esterno->setRowStretch(0, 1);
+    esterno->setRowStretch(2, 1);
+    esterno->setColumnStretch(0, 1);
+    esterno->setColumnStretch(2, 1);
+
+    auto *v = new QVBoxLayout(contenitore);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(6);
+
+    // The toolbar: two rows of commands, the navigation at the end of the second.
+    auto *barra = Cornice(QStringLiteral("shpComandi"), contenitore);
+    auto *vb = new QVBoxLayout(barra);
+    vb->setContentsMargins(6, 4, 6, 4);
+    vb->setSpacing(3);
+    for (int r = 0; r < kComandi.size(); ++r) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(4);
+        for (const auto &[nome, didascalia] : kComandi[r]) {
+            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
+                                   .scaled(136, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            h->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, barra));
+        }
+        h->addStretch();
+        if (r == 1) {
+            auto *record = Cornice(QStringLiteral("shpRecord"), barra);
+            auto *hr = new QHBoxLayout(record);
+            hr->setContentsMargins(4, 2, 4, 2);
+            hr->setSpacing(4);
+            const char *frecce[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
+            for (int i = 0; i < 4; ++i) {
+                if (i == 2) {
+                    auto *posizione = new QLabel(record);
+                    posizione->setObjectName(QStringLiteral("lblPosizione"));
+                    posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+                    posizione->setAlignment(Qt::AlignCenter);
+                    posizione->setMinimumWidth(70);
+                    posizione->setStyleSheet(
+                        QStringLiteral("background: transparent; border: none;"));
+                    hr->addWidget(posizione);
+                }
+                hr->addWidget(new ImmagineCliccabile(QString::fromLatin1(frecce[i]),
+                                                     EditorScheda::ImmagineFreccia(i), record));
+            }
+            h->addWidget(record);
+        }
+        vb->addLayout(h);
+    }
+    v->addWidget(barra);
+
+    // The body: the header fields, or the item panel over them.
+    m_corpo = new QStackedWidget(contenitore);
+    m_corpo->setObjectName(QStringLiteral("stkCorpo"));
+    m_intestazione = costruisciIntestazione(m_corpo);
+    m_corpo->addWidget(m_intestazione);
+
+    m_dettagli = Cornice(kDettagli, m_corpo);
+    auto *vd = new QVBoxLayout(m_dettagli);
+    vd->setContentsMargins(12, 8, 12, 8);
+    auto *testa = new QHBoxLayout;
+    auto *titolo = new QLabel(QStringLiteral("Elenco prodotti e servizi forniti"), m_dettagli);
+    titolo->setObjectName(QStringLiteral("titDettagli"));
+    titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
+    titolo->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent; border: none;"));
+    testa->addWidget(titolo, 1);
+    for (const auto &[nome, testo] : {std::pair{"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}}) {
+        auto *b = new QPushButton(QString::fromLatin1(testo), m_dettagli);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setMinimumWidth(110);
+        testa->addWidget(b);
+    }
+    vd->addLayout(testa);
+    auto *area = new QWidget(m_dettagli);
+    area->setObjectName(QStringLiteral("bkgDettagli"));
+    m_righe = std::make_unique<BloccoRighe>(area, ColonneRighe(), kRigheLavoro);
+    vd->addWidget(area, 1);
+    m_corpo->addWidget(m_dettagli);
+    v->addWidget(m_corpo, 1);
+    aggiungiSfondi(m_righe->sfondi());
+
+    // The hint bar.
+    auto *banda = new QFrame(contenitore);
+    banda->setObjectName(QStringLiteral("shpInfo"));
+    banda->setFixedHeight(28);
+    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
+    auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
+    info->setObjectName(QStringLiteral("panInfo"));
+    info->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    auto *lb = new QHBoxLayout(banda);
+    lb->setContentsMargins(10, 0, 10, 0);
+    lb->addWidget(info);
+    v->addWidget(banda);
+
+    // The state labels and the button that takes the focus at a save.
+    for (const auto &[nome, testo] :
+         {std::pair{"lblFile", ""}, {"lblAnno", ""}, {"lblInizio", "1"}}) {
+        auto *l = new QLabel(QString::fromLatin1(testo), this);
+        l->setObjectName(QString::fromLatin1(nome));
+        l->hide();
+    }
+    auto *focus = new QPushButton(this);
+    focus->setObjectName(QStringLiteral("btnFocus"));
+    focus->hide();
+}
+
+QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
+{
+    auto *pagina = new QWidget(parent);
+    pagina->setObjectName(QStringLiteral("panScheda"));
+    auto *h = new QHBoxLayout(pagina);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+
+    int numero = 0;
+    auto sezione = [&](const Sezione &s, QWidget *dove) {
+        auto *cornice =
+            Cornice(QStringLiteral("shpSezione%1").arg(++numero, 2, 10, QLatin1Char('0')), dove);
+        auto *vs = new QVBoxLayout(cornice);
+        vs->setContentsMargins(10, 4, 10, 6);
+        vs->setSpacing(3);
+        auto *titolo = new QLabel(QString::fromUtf8(s.titolo), cornice);
+        titolo->setObjectName(cornice->objectName() + QStringLiteral("Titolo"));
+        titolo->setStyleSheet(
+            QStringLiteral("color: #1F4FA8; font-weight: bold; background: transparent; border: "
+                           "none;"));
+        vs->addWidget(titolo);
+        aggiungiSfondi({cornice->objectName(), titolo->objectName()});
+        for (const QList<Voce> &riga : s.righe) {
+            auto *hr = new QHBoxLayout;
+            hr->setSpacing(10);
+            for (const Voce &voce : riga) {
+                const QString nome = QString::fromLatin1(voce.controllo);
+                if (nome.startsWith(QLatin1String("chk"))) {
+                    auto *k = new QCheckBox(QString::fromUtf8(voce.etichetta), cornice);
+                    k->setObjectName(nome);
+                    k->setStyleSheet(QStringLiteral("background: transparent;"));
+                    hr->addWidget(k, voce.peso, Qt::AlignBottom);
+                    continue;
+                }
+                QWidget *campo = nullptr;
+                if (const QStringList elenco = Elenco(nome); !elenco.isEmpty()) {
+                    auto *combo = new QComboBox(cornice);
+                    ComboModificabile(combo);
+                    combo->addItems(elenco);
+                    combo->setCurrentIndex(-1);
+                    campo = combo;
+                } else {
+                    campo = new QLineEdit(cornice);
+                }
+                campo->setObjectName(nome);
+                auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
+                etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
+                etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+                aggiungiSfondi({etichetta->objectName()});
+                auto *colonna = new QVBoxLayout;
+                colonna->setSpacing(1);
+                colonna->addWidget(etichetta);
+                auto *linea = new QHBoxLayout;
+                linea->setSpacing(4);
+                linea->addWidget(campo, 1);
+                if (voce.pulsante) {
+                    const QString p = QString::fromLatin1(voce.pulsante);
+                    const QPixmap pm =
+                        p.startsWith(QLatin1String("impOra")) ? Timbro(QStringLiteral("ora"))
+                        : p.startsWith(QLatin1String("imp"))  ? Timbro(QStringLiteral("oggi"))
+                                                              : EditorScheda::ImmaginePulsante();
+                    linea->addWidget(new ImmagineCliccabile(p, pm, cornice));
+                }
+                colonna->addLayout(linea);
+                hr->addLayout(colonna, voce.peso);
+            }
+            vs->addLayout(hr);
+        }
+        return cornice;
+    };
+
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(6);
+    for (const Sezione &s : SezioniSinistra())
+        sinistra->addWidget(sezione(s, pagina));
+    sinistra->addStretch();
+    h->addLayout(sinistra, 3);
+
+    auto *destra = new QVBoxLayout;
+    destra->setSpacing(6);
+    destra->addWidget(sezione(SezioneVeicolo(), pagina));
+    auto *dettagli = new QPushButton(QStringLiteral("Elenco prodotti e servizi forniti"), pagina);
+    dettagli->setObjectName(QStringLiteral("btnDettagli"));
+    dettagli->setMinimumHeight(40);
+    destra->addWidget(dettagli);
+    auto *immagine = new QLabel(pagina);
+    immagine->setObjectName(QStringLiteral("imgLavoro"));
+    immagine->setAlignment(Qt::AlignCenter);
+    immagine->setPixmap(Disegni::Tessera(Disegni::Soggetto::Lavoro));
+    destra->addWidget(immagine, 1);
+    aggiungiSfondi({immagine->objectName()});
+    h->addLayout(destra, 2);
+    return pagina;
+}
+
+void TfrmLavoro::collegaComandi()
+{
+    Collega<TfrmLavoro>(QStringLiteral("btnDettagli"), &TfrmLavoro::btnDettagliClick);
+    Collega<TfrmLavoro>(QStringLiteral("btnChiudi"), &TfrmLavoro::btnChiudiClick);
+    Collega<TfrmLavoro>(QStringLiteral("cmdImporta"), &TfrmLavoro::cmdImportaClick);
+    Collega<TfrmLavoro>(QStringLiteral("cmdNumerazione"), &TfrmLavoro::cmdNumerazioneClick);
+    Collega<TfrmLavoro>(QStringLiteral("cmdAllega"), &TfrmLavoro::cmdAllegaClick);
+    Collega<TfrmLavoro>(QStringLiteral("btnCodFisc"), &TfrmLavoro::btnCodFiscClick);
+    Collega<TfrmLavoro>(QStringLiteral("cmdGuida"), &TfrmLavoro::cmdGuidaClick);
+    // The windows of the job-sheet services, by name: silent while not in the program.
+    collegaComando(QStringLiteral("cmdTrova"),
+                   [this] { apri(QStringLiteral("frmTrovaLavoro"), kChiave); });
+    collegaComando(QStringLiteral("cmdRiconsegnati"),
+                   [this] { apri(QStringLiteral("frmDaRiconsegnare")); });
+    collegaComando(QStringLiteral("cmdEsporta"), [this] { apri(QStringLiteral("frmExpLavoro")); });
+    collegaComando(QStringLiteral("cmdStampa"), [this] { apri(QStringLiteral("frmStampaLav")); });
+    collegaComando(QStringLiteral("cmdAnteprima"),
+                   [this] { apri(QStringLiteral("frmAnteprimaLav")); });
+    collegaComando(QStringLiteral("cmdPDF"), [this] { apri(QStringLiteral("frmCrea_PDF_Lav")); });
+    // The detailed print leaves the panel where it is.
+    collegaComando(QStringLiteral("btnStampa"),
+                   [this] { ::ApriModale(this, QStringLiteral("frmStampaDet")); });
+    // The stamps write today's date or the time; the focus stays where it is.
+    for (const char *nome : {"impData", "impDataAccetta", "impDataRiconsegna"}) {
+        const QString campo = QStringLiteral("txt") + QString::fromLatin1(nome).mid(3);
+        collegaComando(QString::fromLatin1(nome),
+                       [this, campo] { ScriviNelControllo(this, campo, DataInTesto(Oggi())); });
+    }
+    for (const char *nome : {"impOraAccetta", "impOraRiconsegna"}) {
+        const QString campo = QStringLiteral("txt") + QString::fromLatin1(nome).mid(3);
+        collegaComando(QString::fromLatin1(nome), [this, campo] {
+            ScriviNelControllo(this, campo, OraInTesto(Adesso().time()));
+        });
+    }
+    m_righe->collegaPulsanti(QStringLiteral("impMag"), [this](int r) { ApriMagazzinoRiga(r); });
+    if (QAbstractButton *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
+}
+
+void TfrmLavoro::MostraDettagli(bool mostra)
+{
+    m_corpo->setCurrentWidget(mostra ? m_dettagli : m_intestazione);
+}
+
+bool TfrmLavoro::DettagliVisibili() const
+{
+    return m_corpo->currentWidget() == m_dettagli;
+}
+
+void TfrmLavoro::btnDettagliClick()
+{
+    MostraDettagli(true);
+    m_righe->mostraPagina(0);
+    if (QWidget *w = findChild<QWidget *>(QStringLiteral("txtQuant01")))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLavoro::btnChiudiClick()
+{
+    MostraDettagli(false);
+    if (QWidget *w = findChild<QWidget *>(QStringLiteral("btnDettagli")))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmLavoro::apri(const QString &nome, const QString &chiave)
+{
+    MostraDettagli(false);
+    ::ApriModale(this, nome, chiave);
+}
+
+void TfrmLavoro::ApriMagazzinoRiga(int riga)
+{
+    ::ApriMagazzinoRiga(this, QStringLiteral("frmImportaMagazzinoDoc"), kPrefissoArticolo, riga,
+                        QStringLiteral("txtQuant"));
+}
+
+void TfrmLavoro::cmdImportaClick()
+{
+    apri(QStringLiteral("frmTrovaClienti"), kChiave);
+}
+
+void TfrmLavoro::cmdNumerazioneClick()
+{
+    MostraDettagli(false);
+    ::ApriModale(this, QStringLiteral("frmNumerazioneDoc"), kChiave, {}, [](QDialog *d) {
+        d->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione Schede di Lavoro"));
+    });
+}
+
+void TfrmLavoro::cmdAllegaClick()
+{
+    ApriAllegati(this, kChiave);
+}
+
+void TfrmLavoro::btnCodFiscClick()
+{
+    ApriValidatore(this, Validatore::CodFisc,
+                   Rifila(LeggiDalControllo(this, QStringLiteral("txtCodFisc"))));
+}
+
+void TfrmLavoro::cmdGuidaClick()
+{
+    ApriGuida(this, kChiave);
+}
+
+void TfrmLavoro::DopoSvuota()
+{
+    MostraDettagli(false);
+    ScriviNelControllo(this, kTotFattura, kZeroImporto);
+}
+
+void TfrmLavoro::DopoNuova()
+{
+    // The numbering start, read afresh each time; the numbering dialog writes it.
+    const QString inizio = Rifila(FileIni(PercorsoProgramma(kFileNumerazioneLavoro))
+                                      .leggi(kSezioneNumerazioneLavoro, QStringLiteral("Inizio")));
+    ScriviNelControllo(this, QStringLiteral("lblInizio"),
+                       inizio.isEmpty() ? QStringLiteral("1") : inizio);
+    ArchivioSchede archivio(PercorsoArchivio(), TSchedaLavoro().dimensione());
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        mostraAccesso(Comando::Nuova);
+        return;
+    }
+    const qint64 schede = archivio.conta();
+    archivio.chiudi();
+    qint64 numero = 0;
+    if (!NumeroProposto(LeggiDalControllo(this, QStringLiteral("lblInizio")), schede, numero)) {
+        mostraAccesso(Comando::Nuova);
+        return;
+    }
+    ScriviNelControllo(this, QStringLiteral("txtNumScheda"), QString::number(numero));
+    ScriviNelControllo(this, kData, DataInTesto(Oggi()));
+}
+
+void TfrmLavoro::PrimaDiSalvare()
+{
+    // Leaving the field being edited runs its exit rule (an amount is normalised) before any
+    // value is read.
+    if (QWidget *f = focusWidget()) f->clearFocus();
+}
+
+bool TfrmLavoro::ControlliAggiuntivi()
+{
+    if (!DataValida(Rifila(LeggiDalControllo(this, kData)))) {
+        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
+                                      "Per poter salvare la scheda è necessario indicare una "
+                                      "data valida nel formato gg/mm/anno."));
+        return false;
+    }
+    if (Rifila(LeggiDalControllo(this, kTotFattura)).isEmpty())
+        ScriviNelControllo(this, kTotFattura, kZeroImporto);
+    return true;
+}
+
+void TfrmLavoro::CampoRifiutato(const QString &controllo)
+{
+    // A refused row field is shown on its panel; a header field with the panel hidden.
+    const int riga = BloccoRighe::Riga(ColonneRighe(), kRigheLavoro, controllo);
+    MostraDettagli(riga > 0);
+    if (riga > 0) m_righe->mostraPagina(m_righe->paginaDellaRiga(riga));
+}

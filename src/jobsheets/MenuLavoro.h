@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Finestra.h"
+
+#include <QString>
+
+class ImmagineCliccabile;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A year typed by the user names an archive only when its trimmed text is exactly four ASCII
+// digits: anything else could name a file outside the program folder.
+bool AnnoValido(const QString &testo);
+
+// The job-sheet year menu: a year opens that year's archive in the job-sheet editor or the
+// summary of the sheets issued in that year. It hands over the path, the year and a caption;
+// it never opens the archive itself.
+class TfrmMenuLavoro : public Finestra
+{
+    Q_OBJECT
+public:
+    explicit TfrmMenuLavoro(QWidget *parent = nullptr);
+
+    QLabel *lblInformazioni;
+    QLineEdit *txtAnnoLavoro, *txtAnnoRiepLavoro;
+    QPushButton *btnApriLavoro, *btnApriRiepLavoro;
+    QLabel *lblMemory; // where the window goes when it closes
+    ImmagineCliccabile *imgEsci, *imgGuida;
+
+    void btnApriLavoroClick();
+    void btnApriRiepLavoroClick();
+    void imgGuidaClick();
+
+    static QString MessaggioAnno();
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+
+private:
+    // The trimmed year of campo, or an empty text after the warning.
+    QString annoDi(QLineEdit *campo);
+};
+
+extern TfrmMenuLavoro *frmMenuLavoro;

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ui/Comportamenti.h"
+#include "ui/LogicaScheda.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QStackedWidget;
+
+// A block of item rows, described once as a table of columns and built for any number of
+// rows: the grid of widgets (column titles, one line per row, controls named after their
+// column with the row number as two digits, "txtQuant07"), the field table the record logic
+// takes (behaviours, and a Return chain that runs along one row and stops on its last field),
+// the hints of the row controls and the picture buttons of each row. With righePerPagina the
+// rows are split into pages, one shown at a time.
+//
+//     BloccoRighe blocco(pannello, ColonneLavoro(), 20);
+//     d.campi << blocco.campi(); // after the header's own fields
+class BloccoRighe
+{
+public:
+    enum class Tipo {
+        Numero,   // the row's number "7." (a label, "lblNum07")
+        Campo,    // a line edit, in the row's Return chain
+        Casella,  // a check box without caption; the chain ends on it when it is last
+        Pulsante, // a picture button; clicked() calls the block's handler with the row
+    };
+
+    struct Colonna {
+        QString prefisso; // "txtQuant": the controls are txtQuant01, txtQuant02, ...
+        Tipo tipo = Tipo::Campo;
+        QString titolo; // column title above the rows ("Quant."), empty for none
+        int larghezza = 60;
+        Filtro filtro = Filtro::Nessuno;
+        Normalizzatore normalizza = {};
+        Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
+        QString suggerimento; // hint of every control of the column
+        QString nomeCampo;    // how a warning names the column's field ("Quantità")
+    };
+
+    // Builds the rows inside parent (which receives a layout).
+    BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int righe, int righePerPagina = 0);
+
+    // "txtQuant" and 7 give "txtQuant07".
+    static QString Nome(const QString &prefisso, int riga);
+
+    int righe() const { return m_righe; }
+    const QList<Colonna> &colonne() const { return m_colonne; }
+
+    // The record logic's fields, row by row, column by column: a row is a chain from its first
+    // field to its last, which stops Return (a check box included). Numbers and buttons are
+    // not fields. The static forms serve a form's description before its widgets exist.
+    static QList<LogicaScheda::CampoScheda> Campi(const QList<Colonna> &colonne, int righe);
+    QList<LogicaScheda::CampoScheda> campi() const { return Campi(m_colonne, m_righe); }
+    static QList<Suggerimento> Suggerimenti(const QList<Colonna> &colonne, int righe);
+    QList<Suggerimento> suggerimenti() const { return Suggerimenti(m_colonne, m_righe); }
+    // The number fields of the block with the names a warning gives them (columns with a
+    // normaliser), for the save's check that each fits its record field.
+    static QList<LogicaScheda::Numerico> Numerici(const QList<Colonna> &colonne, int righe);
+    // The block's own surfaces (its frame, the titles, the row numbers): hovering them
+    // empties the hint bar.
+    QStringList sfondi() const;
+
+    // How a warning names the field of a control of the block ("Quantità della riga 7");
+    // empty for a control that is not the block's.
+    static QString NomeCampo(const QList<Colonna> &colonne, int righe, const QString &controllo);
+    // The row (1..righe) of a control of the block; 0 for any other control.
+    static int Riga(const QList<Colonna> &colonne, int righe, const QString &controllo);
+
+    // The handler of the picture buttons of column prefisso: called with the row (1..righe).
+    void collegaPulsanti(const QString &prefisso, std::function<void(int riga)> gestore);
+
+    // Pages: how many, which one holds a row, and showing one.
+    int pagine() const;
+    int paginaDellaRiga(int riga) const;
+    void mostraPagina(int pagina);
+    int paginaCorrente() const;
+
+private:
+    QList<Colonna> m_colonne;
+    int m_righe;
+    int m_perPagina;
+    QWidget *m_parent;
+    QStackedWidget *m_pagine = nullptr;
+};
+
+// The article picker's opener of a row of items: a fresh instance of the picker registered
+// as finestra, the key chiave + the row's two digits ("lav_art_05") in its lblMemory, and
+// the row's trimmed quantity (the control prefissoQuantita + two digits) in its txtQuant when
+// not empty; shown modally and freed. The picker writes the chosen article into the row.
+void ApriMagazzinoRiga(QWidget *editor, const QString &finestra, const QString &chiave, int riga,
+                       const QString &prefissoQuantita);
