@@ -197,34 +197,18 @@ QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
     Colonna numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    Colonna quant{QStringLiteral("txtQuant"),
-                  TipoColonna::Campo,
-                  QStringLiteral("Quant."),
-                  70,
-                  Filtro::Decimali,
-                  N::Importo(2, QString(), kZeroImporto),
-                  centro};
-    quant.nomeCampo = QStringLiteral("Quantità");
+    const Colonna quant = Colonna::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70,
+                                           2, centro, QStringLiteral("Quantità"));
     Colonna codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
                    QStringLiteral("Codice articolo:"), 170};
     Colonna descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
                         QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
-    Colonna prezzo{QStringLiteral("txtPrezzo"),
-                   TipoColonna::Campo,
-                   QStringLiteral("Prezzo unitario:"),
-                   120,
-                   Filtro::Decimali,
-                   N::Importo(4, QString(), kZeroImporto),
-                   destra};
-    prezzo.nomeCampo = QStringLiteral("Prezzo unitario");
-    Colonna sconto{QStringLiteral("txtPercSconto"),
-                   TipoColonna::Campo,
-                   QStringLiteral("% Sc."),
-                   70,
-                   Filtro::Decimali,
-                   N::Importo(2, QString(), kZeroImporto),
-                   centro};
-    sconto.nomeCampo = QStringLiteral("% Sconto");
+    const Colonna prezzo =
+        Colonna::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120, 4,
+                         destra, QStringLiteral("Prezzo unitario"));
+    const Colonna sconto =
+        Colonna::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2, centro,
+                         QStringLiteral("% Sconto"));
     Colonna es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
     es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
     Colonna mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
@@ -310,17 +294,11 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
         {"impOraRiconsegna", "Indica l'ora corrente."},
     };
     d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRigheLavoro);
-    d.sfondi = {QStringLiteral("panContainer"),
-                QStringLiteral("shpContainer"),
-                QStringLiteral("shpInfo"),
-                QStringLiteral("panInfo"),
-                QStringLiteral("shpComandi"),
-                QStringLiteral("shpRecord"),
-                QStringLiteral("lblPosizione"),
-                QStringLiteral("panScheda"),
-                QStringLiteral("bkgDettagli"),
-                QStringLiteral("titDettagli"),
-                kDettagli};
+    d.sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpInfo"),
+                QStringLiteral("panInfo"),      QStringLiteral("shpComandi"),
+                QStringLiteral("shpRecord"),    QStringLiteral("lblPosizione"),
+                QStringLiteral("panScheda"),    QStringLiteral("bkgDettagli"),
+                QStringLiteral("titDettagli"),  kDettagli};
     return d;
 }
 
@@ -373,25 +351,7 @@ void TfrmLavoro::costruisci()
         }
         h->addStretch();
         if (r == 1) {
-            auto *record = Cornice(QStringLiteral("shpRecord"), barra);
-            auto *hr = new QHBoxLayout(record);
-            hr->setContentsMargins(4, 2, 4, 2);
-            hr->setSpacing(4);
-            const char *frecce[] = {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"};
-            for (int i = 0; i < 4; ++i) {
-                if (i == 2) {
-                    auto *posizione = new QLabel(record);
-                    posizione->setObjectName(QStringLiteral("lblPosizione"));
-                    posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-                    posizione->setAlignment(Qt::AlignCenter);
-                    posizione->setMinimumWidth(70);
-                    posizione->setStyleSheet(
-                        QStringLiteral("background: transparent; border: none;"));
-                    hr->addWidget(posizione);
-                }
-                hr->addWidget(new ImmagineCliccabile(QString::fromLatin1(frecce[i]),
-                                                     EditorScheda::ImmagineFreccia(i), record));
-            }
+            auto *record = EditorScheda::BarraNavigazione(barra, QStringLiteral("shpRecord"));
             h->addWidget(record);
         }
         vb->addLayout(h);
@@ -484,7 +444,6 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                 if (nome.startsWith(QLatin1String("chk"))) {
                     auto *k = new QCheckBox(QString::fromUtf8(voce.etichetta), cornice);
                     k->setObjectName(nome);
-                    k->setStyleSheet(QStringLiteral("background: transparent;"));
                     hr->addWidget(k, voce.peso, Qt::AlignBottom);
                     continue;
                 }

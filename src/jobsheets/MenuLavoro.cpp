@@ -63,7 +63,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
 
     auto *pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("panContainer"));
-    pannello->setFixedSize(760, 520);
+    pannello->setFixedSize(760, 440);
     pannello->setStyleSheet(
         QStringLiteral("#panContainer { background: rgba(255,255,255,110); border: 1px solid "
                        "rgba(255,255,255,200); border-radius: 18px; }"));

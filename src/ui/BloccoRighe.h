@@ -41,6 +41,22 @@ public:
         Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
         QString suggerimento; // hint of every control of the column
         QString nomeCampo;    // how a warning names the column's field ("Quantità")
+
+        // An amount of the rows: decimal keys, n decimals on leaving, an empty field stays
+        // empty and a text that is not a number becomes "0,00".
+        static Colonna Importo(const QString &prefisso, const QString &titolo, int larghezza,
+                               int decimali, Qt::Alignment allineamento, const QString &nome)
+        {
+            Colonna c{prefisso,
+                      Tipo::Campo,
+                      titolo,
+                      larghezza,
+                      Filtro::Decimali,
+                      Normalizzatore::Importo(decimali, QString(), QStringLiteral("0,00")),
+                      allineamento};
+            c.nomeCampo = nome;
+            return c;
+        }
     };
 
     // Builds the rows inside parent (which receives a layout).

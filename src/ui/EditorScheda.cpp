@@ -276,26 +276,7 @@ void EditorScheda::costruisci()
                       0, Qt::AlignHCenter);
     destra->addWidget(controlli);
 
-    auto *frecce = new QFrame(contenitore);
-    frecce->setObjectName(QStringLiteral("shpFrecce"));
-    frecce->setStyleSheet(
-        QStringLiteral("#shpFrecce { background: rgba(255,255,255,150); border: 1px solid #7F9BD6;"
-                       " border-radius: 8px; }"));
-    auto *hf = new QHBoxLayout(frecce);
-    hf->setContentsMargins(6, 6, 6, 6);
-    hf->setSpacing(4);
-    for (int i = 0; i < 4; ++i) {
-        if (i == 2) {
-            auto *posizione = new QLabel(frecce);
-            posizione->setObjectName(QStringLiteral("lblPosizione"));
-            posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
-            posizione->setAlignment(Qt::AlignCenter);
-            posizione->setMinimumWidth(60);
-            posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-            hf->addWidget(posizione, 1);
-        }
-        hf->addWidget(new ImmagineCliccabile(kFrecce[i], DisegnoFreccia(i), frecce));
-    }
+    auto *frecce = BarraNavigazione(contenitore);
     destra->addWidget(frecce);
 
     auto *decoro = new QLabel(m_descr.titoloFinestra.section(QLatin1String(" - "), 1), contenitore);
@@ -369,9 +350,29 @@ QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
     return DisegnoComando(didascalia);
 }
 
-QPixmap EditorScheda::ImmagineFreccia(int tipo)
+QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
 {
-    return DisegnoFreccia(tipo);
+    auto *frecce = new QFrame(parent);
+    frecce->setObjectName(nome);
+    frecce->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,150); border: 1px "
+                                         "solid #7F9BD6; border-radius: 8px; }")
+                              .arg(nome));
+    auto *hf = new QHBoxLayout(frecce);
+    hf->setContentsMargins(6, 6, 6, 6);
+    hf->setSpacing(4);
+    for (int i = 0; i < 4; ++i) {
+        if (i == 2) {
+            auto *posizione = new QLabel(frecce);
+            posizione->setObjectName(QStringLiteral("lblPosizione"));
+            posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+            posizione->setAlignment(Qt::AlignCenter);
+            posizione->setMinimumWidth(60);
+            posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            hf->addWidget(posizione, 1);
+        }
+        hf->addWidget(new ImmagineCliccabile(kFrecce[i], DisegnoFreccia(i), frecce));
+    }
+    return frecce;
 }
 
 QPixmap EditorScheda::ImmaginePulsante()

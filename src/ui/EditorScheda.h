@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QFrame;
 class QLabel;
 class QWidget;
 struct RigaScheda;
@@ -91,11 +92,12 @@ public:
 
     QLabel *panInfo() const { return m_panInfo; }
 
-    // The pictures of the command column, of the navigation arrows (0 first, 1 previous,
-    // 2 next, 3 last) and of a field's button, for forms that lay out their own commands.
+    // For forms that lay out their own commands: the picture of a command, the picture of a
+    // field's button, and the navigation bar (first, previous, lblPosizione, next, last).
     static QPixmap ImmagineComando(const QString &didascalia);
-    static QPixmap ImmagineFreccia(int tipo);
     static QPixmap ImmaginePulsante();
+    static QFrame *BarraNavigazione(QWidget *parent,
+                                    const QString &nome = QStringLiteral("shpFrecce"));
 
 public slots:
     // Called by CaricaScheda() after a record was loaded into the card.

@@ -161,17 +161,44 @@ void TestRecord::colonnaComeScrittaAMano()
     QCOMPARE(letta.testo("Es03"), kFlagSi);
 }
 
-void TestRecord::layoutCliente_data()
+namespace
+{
+// One row of a layout table: the field's offset, its size and its control.
+void VerificaCampo(const Tracciato &t, int dimensione, int campi)
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    QCOMPARE(t.dimensione(), dimensione);
+    QCOMPARE(t.numeroCampi(), campi);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+}
+
+struct RigaLayout {
+    const char *campo;
+    int offset, byte;
+    const char *controllo;
+};
+
+template <size_t N> void RigheLayout(const RigaLayout (&righe)[N])
 {
     QTest::addColumn<QString>("campo");
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("byte");
     QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+} // namespace
+
+void TestRecord::layoutCliente_data()
+{
+    static const RigaLayout righe[] = {
         {"Cognome", 0, 51, "txtCognome"},
         {"Nome", 51, 51, "txtNome"},
         {"Ditta", 102, 51, "txtDitta"},
@@ -211,37 +238,17 @@ void TestRecord::layoutCliente_data()
         {"Desc2", 2509, 251, "lblDesc02"},
         {"Desc3", 2760, 251, "lblDesc03"},
     };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    RigheLayout(righe);
 }
 
 void TestRecord::layoutCliente()
 {
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    const Tracciato &t = TCliente();
-    QCOMPARE(t.dimensione(), 3011);
-    QCOMPARE(t.numeroCampi(), 38);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
+    VerificaCampo(TCliente(), 3011, 38);
 }
 
 void TestRecord::layoutFornitore_data()
 {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    static const RigaLayout righe[] = {
         {"Ditta", 0, 51, "txtDitta"},
         {"Titolare", 51, 121, "txtTitolare"},
         {"Recapito", 172, 51, "txtRecapito"},
@@ -273,24 +280,12 @@ void TestRecord::layoutFornitore_data()
         {"Desc2", 3141, 251, "lblDesc02"},
         {"Desc3", 3392, 251, "lblDesc03"},
     };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    RigheLayout(righe);
 }
 
 void TestRecord::layoutFornitore()
 {
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    const Tracciato &t = TFornitore();
-    QCOMPARE(t.dimensione(), 3643);
-    QCOMPARE(t.numeroCampi(), 30);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
+    VerificaCampo(TFornitore(), 3643, 30);
 }
 
 void TestRecord::scritturaCampo_data()
@@ -372,15 +367,7 @@ void TestRecord::flagSiNo()
 
 void TestRecord::layoutLavoro_data()
 {
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    const struct {
-        const char *campo;
-        int offset, byte;
-        const char *controllo;
-    } righe[] = {
+    static const RigaLayout righe[] = {
         {"NumScheda", 0, 31, "txtNumScheda"},
         {"Data", 31, 21, "txtData"},
         {"Pagamento", 52, 51, "txtPagamento"},
@@ -433,24 +420,16 @@ void TestRecord::layoutLavoro_data()
         {"Desc01", 5477, 251, "lblDesc01"},
         {"Desc03", 5979, 251, "lblDesc03"},
     };
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+    RigheLayout(righe);
 }
 
 void TestRecord::layoutLavoro()
 {
+    VerificaCampo(TSchedaLavoro(), 6230, 160);
+    if (QTest::currentTestFailed()) return;
     QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
     const Tracciato &t = TSchedaLavoro();
-    QCOMPARE(t.dimensione(), 6230);
-    QCOMPARE(t.numeroCampi(), 160);
     const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
     QCOMPARE(t.campo(i).tipo == TipoCampo::Flag,
              campo == "Garanzia" || campo == "Riconsegnato" || campo.startsWith("Es"));
 }
