@@ -6,16 +6,11 @@ TfrmAnteprimaLav *frmAnteprimaLav = nullptr;
 
 TfrmAnteprimaLav::TfrmAnteprimaLav(QWidget *proprietario)
     : FinestraDocumento(
-          {FinestraDocumento::Azione::Anteprima,
-           QStringLiteral(" Anteprima di stampa"),
-           QStringLiteral("Mostra anteprima"),
-           QStringLiteral(""),
-           QSize(364, 290),
-           {QStringLiteral("Anteprima di stampa"),
-            QStringLiteral("Premere il pulsante Mostra anteprima per vedere la scheda così come "
-                           "verrà stampata.")},
-           [] { return DocumentoLavoro::Modello(DocumentoLavoro::Variante::Schermo); },
-           [](Report &r) { DocumentoLavoro::Compila(r, DocumentoLavoro::Variante::Schermo); }},
+          DocumentoLavoro::Finestra(DocumentoLavoro::Variante::Schermo, Azione::Anteprima,
+                                    QStringLiteral(" Anteprima di stampa"),
+                                    QStringLiteral("Mostra anteprima"),
+                                    QStringLiteral("Premere il pulsante Mostra anteprima per "
+                                                   "vedere la scheda così come verrà stampata.")),
           proprietario)
 {
 }

@@ -345,4 +345,20 @@ void Compila(Report &documento, Variante variante, QWidget *editor)
                                adesso.time().toString(QStringLiteral("hh:mm:ss")));
 }
 
+FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Azione azione,
+                                        const QString &titolo, const QString &testoAzione,
+                                        const QString &spiegazione, const QString &filePdf)
+{
+    FinestraDocumento::Descrizione d;
+    d.azione = azione;
+    d.titolo = titolo;
+    d.testoAzione = testoAzione;
+    d.filePdf = filePdf;
+    d.area = QSize(364, 290);
+    d.spiegazione = {Rifila(titolo), spiegazione};
+    d.modello = [variante] { return Modello(variante); };
+    d.compila = [variante](Report &r) { Compila(r, variante); };
+    return d;
+}
+
 } // namespace DocumentoLavoro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ModelloReport.h"
+#include "ui/FinestraDocumento.h"
 
 #include <QString>
 
@@ -24,5 +25,11 @@ ModelloReport Modello(Variante variante);
 // Fills the template's memos from editor (the window "frmLavoro" when null): the control texts
 // trimmed, with their captions, and the footer with today's date and the time.
 void Compila(Report &documento, Variante variante, QWidget *editor = nullptr);
+
+// A document window of the job sheet: its action and texts, this template and this fill.
+FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Azione azione,
+                                        const QString &titolo, const QString &testoAzione,
+                                        const QString &spiegazione,
+                                        const QString &filePdf = QString());
 
 } // namespace DocumentoLavoro

@@ -72,18 +72,13 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
     setWindowTitle(QStringLiteral(" Brennomar - Riepilogo Schede di Lavoro"));
     ::Aspetto::Sfumatura(this, QColor(0x46, 0x82, 0xB4), Qt::white);
 
-    auto *pan = new QWidget(this);
-    pan->setObjectName(QStringLiteral("panContainer"));
-    pan->setFixedSize(1016, 713);
-    auto *centro = new QGridLayout(this);
-    centro->addWidget(pan, 0, 0, Qt::AlignCenter);
-
-    auto *banda = NuovaEtichetta(pan, QStringLiteral("imgBanda"), QString(), QRect(0, 0, 1016, 80));
-    banda->setPixmap(Disegni::Intestazione(
-        QSize(1016, 80), Disegni::Icona::Info, QStringLiteral("Riepilogo Schede di Lavoro"),
-        {QStringLiteral(
-            "Le schede emesse in un intervallo di tempo, con il totale degli importi.")},
-        QColor(0x43, 0x6C, 0xCA)));
+    auto *pan = PannelloCentrato(
+        this, QSize(1016, 713),
+        Disegni::Intestazione(
+            QSize(1016, 80), Disegni::Icona::Info, QStringLiteral("Riepilogo Schede di Lavoro"),
+            {QStringLiteral(
+                "Le schede emesse in un intervallo di tempo, con il totale degli importi.")},
+            QColor(0x43, 0x6C, 0xCA)));
 
     const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11);
     const QFont grande = ::Aspetto::Carattere(QStringLiteral("Verdana"), 18, true);
