@@ -1,15 +1,19 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <functional>
 
 // An archive: a headerless file of fixed-size records, record k (1-based) at (k-1)*size.
-// Opening creates a missing file empty but never truncates or recreates an existing one.
-// The count is the number of whole records; an incomplete tail is overwritten by the next
-// append. Every failure is reported (false / -1) with a description in errore().
+// Opening creates a missing file empty but never truncates or recreates an existing one,
+// and never waits: a folder, a FIFO, a socket or a block device named like an archive is
+// refused at once. A character device opens (a link to a full device stands for a full
+// disk) but holds no records and takes no write.
+// The count is the number of whole records, always taken from the file's size; an
+// incomplete tail is overwritten by the next append. Writes are not buffered, so a write
+// that failed leaves nothing behind that a later write could push into the file at the
+// wrong place. Every failure is reported (false / -1) with its cause in errore().
 class ArchivioSchede
 {
 public:
@@ -21,7 +25,7 @@ public:
     ArchivioSchede &operator=(const ArchivioSchede &) = delete;
 
     bool apri(Modo modo = Modo::LetturaScrittura);
-    bool aperto() const { return m_file.isOpen(); }
+    bool aperto() const { return m_fd >= 0; }
     void chiudi();
 
     qint64 conta() const;
@@ -41,10 +45,14 @@ public:
     const QString &errore() const { return m_errore; }
 
 private:
-    bool fallito(const QString &cosa);
+    bool fallito(const QString &cosa, int codice);
+    bool pronto(bool scrittura);
+    bool leggiBlocco(qint64 offset, char *dati, qint64 n);
 
     QString m_percorso;
     int m_dimensione;
-    QFile m_file;
+    int m_fd = -1;
+    bool m_scrivibile = false;
+    bool m_regolare = false;
     QString m_errore;
 };

@@ -190,3 +190,48 @@ QString RigaElencoFornitori(const Scheda &f, bool ricontatto)
     r.append(Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
     return r;
 }
+
+QString RigaElencoArticoli(const Scheda &a)
+{
+    QString r;
+    r.reserve(114 + 15);
+    Accoda(r, Pezzo(a, QStringLiteral("Codice")), 30);
+    r.append(QLatin1String("  "));
+    Accoda(r, Pezzo(a, QStringLiteral("Descrizione")), 45);
+    r.append(QLatin1String("  Prezzo: "));
+    Accoda(r, Pezzo(a, QStringLiteral("Prezzo")), 15);
+    r.append(QLatin1String("  Giacenza: "));
+    r.append(Pezzo(a, QStringLiteral("Giacenza")));
+    return r;
+}
+
+namespace
+{
+// Code, make and model, cost and stock, then a last field in full.
+QString RigaArticolo(const Scheda &a, QStringView costo, QStringView ultimo,
+                     const QString &campoUltimo)
+{
+    QString r;
+    r.reserve(30 + 2 + 40 + 12 + 12 + 12 + 12 + 12 + 250);
+    Accoda(r, Pezzo(a, QStringLiteral("Codice")), 30);
+    r.append(QLatin1String("  "));
+    Accoda(r, Unisci(Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello"))), 40);
+    r.append(costo);
+    Accoda(r, Pezzo(a, QStringLiteral("Costo")), 12);
+    r.append(QLatin1String("  Giacenza: "));
+    Accoda(r, Pezzo(a, QStringLiteral("Giacenza")), 12);
+    r.append(ultimo);
+    r.append(Pezzo(a, campoUltimo));
+    return r;
+}
+} // namespace
+
+QString RigaElencoMagazzino(const Scheda &a)
+{
+    return RigaArticolo(a, u"  Costo: ", u"  Note: ", QStringLiteral("Note"));
+}
+
+QString RigaElencoInventario(const Scheda &a)
+{
+    return RigaArticolo(a, u"  Costo: \u20ac ", u"  Valore: \u20ac ", QStringLiteral("Valore"));
+}

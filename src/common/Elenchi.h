@@ -82,3 +82,11 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri);
 // instead of the notes.
 QString RigaElencoClienti(const Scheda &cliente, bool ricontatto = false);
 QString RigaElencoFornitori(const Scheda &fornitore, bool ricontatto = false);
+// The line of one warehouse article in the article pickers: code, description, price and
+// stock.
+QString RigaElencoArticoli(const Scheda &articolo);
+
+// Line formats of the warehouse: the article search and under-stock list, and the inventory,
+// which shows the euro sign and ends with the stock value instead of the notes.
+QString RigaElencoMagazzino(const Scheda &articolo);
+QString RigaElencoInventario(const Scheda &articolo);

@@ -10,12 +10,17 @@
 namespace
 {
 
-// The file is built in one buffer written through a pointer: an export of 10,000 records is
-// about 14 MB, and per-cell temporaries would cost several times the write itself.
+// The file is built in a buffer written through a pointer: an export of 10,000 records is
+// about 14 MB, and per-cell temporaries would cost several times the write itself. Writing
+// to a file, the buffer is a small one emptied into the file whenever it fills: a fresh
+// buffer as large as the file would cost a page fault per 4 KB, more than the write itself.
 class Uscita
 {
 public:
-    explicit Uscita(qsizetype stima) { m_dati.resize(qMax<qsizetype>(stima, 4096)); }
+    explicit Uscita(qsizetype stima, QFile *file = nullptr) : m_file(file)
+    {
+        m_dati.resize(file ? kBlocco : qMax<qsizetype>(stima, 4096));
+    }
 
     void testo(const char *t, qsizetype n)
     {
@@ -73,16 +78,36 @@ public:
         return std::move(m_dati);
     }
 
+    // Writing to a file: what is left in the buffer goes out; false when any write failed.
+    bool scarica()
+    {
+        if (m_file && m_pos > 0) {
+            m_ok = m_ok && m_file->write(m_dati.constData(), m_pos) == m_pos;
+            m_pos = 0;
+        }
+        return m_ok;
+    }
+
 private:
+    static constexpr qsizetype kBlocco = 512 * 1024;
+
     char *spazio(qsizetype n)
     {
-        if (m_pos + n > m_dati.size()) m_dati.resize(qMax(m_dati.size() * 2, m_pos + n));
+        if (m_pos + n > m_dati.size()) {
+            scarica();
+            if (m_pos + n > m_dati.size()) m_dati.resize(qMax(m_dati.size() * 2, m_pos + n));
+        }
         return m_dati.data() + m_pos;
     }
 
+    QFile *m_file;
     QByteArray m_dati;
     qsizetype m_pos = 0;
+    bool m_ok = true;
 };
+
+void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &colonne,
+            const QVector<QStringList> &righe);
 
 } // namespace
 
@@ -90,6 +115,15 @@ QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &co
                           const QVector<QStringList> &righe)
 {
     Uscita out(1024 + (righe.size() + 1) * (colonne.size() * 64 + 16));
+    Scrivi(out, foglio, colonne, righe);
+    return out.fine();
+}
+
+namespace
+{
+void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &colonne,
+            const QVector<QStringList> &righe)
+{
     out.testo("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
               "xmlns=\"http://www.w3.org/TR/REC-html40\">");
@@ -129,17 +163,18 @@ QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &co
         out.testo("</tr>");
     }
     out.testo("</table></body></html>");
-    return out.fine();
 }
+} // namespace
 
 bool ScriviExcel(const QString &percorso, const QString &foglio,
                  const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe)
 {
     if (QFileInfo(percorso).isDir()) return false;
-    const QByteArray contenuto = ContenutoExcel(foglio, colonne, righe);
     QFile f(percorso);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (f.write(contenuto) != contenuto.size() || !f.flush()) return false;
+    Uscita out(0, &f);
+    Scrivi(out, foglio, colonne, righe);
+    if (!out.scarica() || !f.flush()) return false;
     f.close();
     return f.error() == QFileDevice::NoError;
 }

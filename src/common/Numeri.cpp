@@ -3,6 +3,33 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <locale.h>
+
+namespace
+{
+// The C library's number conversions follow the user's LC_NUMERIC, which a Qt program takes
+// from the environment: with an Italian desktop "%e" would write a comma and strtold would
+// stop at the point. Number texts are converted in the C locale, for this thread only.
+class InLocaleC
+{
+public:
+    InLocaleC()
+    {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        m_prima = c ? uselocale(c) : locale_t(nullptr);
+    }
+    ~InLocaleC()
+    {
+        if (m_prima) uselocale(m_prima);
+    }
+    InLocaleC(const InLocaleC &) = delete;
+    InLocaleC &operator=(const InLocaleC &) = delete;
+
+private:
+    locale_t m_prima;
+};
+} // namespace
 
 bool LeggiNumero(const QString &testo, double &valore)
 {
@@ -49,7 +76,11 @@ bool LeggiNumero(const QString &testo, double &valore)
     if (i != b) return false;
     if (c.back() == '.') c.push_back('0');
     char *fine = nullptr;
-    const long double v = std::strtold(c.c_str(), &fine);
+    long double v;
+    {
+        InLocaleC inC;
+        v = std::strtold(c.c_str(), &fine);
+    }
     if (fine != c.c_str() + c.size()) return false;
     const double d = double(v);
     if (!std::isfinite(d)) return false;
@@ -64,8 +95,17 @@ QString NumeroInTesto(double valore)
     if (valore == 0) return QStringLiteral("0");
 
     // 15 significant digits: d.dddddddddddddde±xx
+    InLocaleC inC;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(valore));
+    if (std::isinf(std::strtod(buf, nullptr))) {
+        // Rounded up past the largest double, the text would read back as infinite: at the
+        // top of the range the digits are cut toward zero instead (glibc prints exact digits).
+        char esatto[64];
+        std::snprintf(esatto, sizeof esatto, "%.20e", std::fabs(valore));
+        const char *e = std::strchr(esatto, 'e');
+        std::snprintf(buf, sizeof buf, "%.16s%s", esatto, e);
+    }
     std::string mant;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -114,16 +154,21 @@ double Arrotonda(double x, int n)
     return static_cast<double>(t / f);
 }
 
+namespace
+{
+// Empty or only characters up to U+0020: a field the normalisers treat as left blank.
+bool Bianco(const QString &testo)
+{
+    for (QChar c : testo)
+        if (c.unicode() > 0x20) return false;
+    return true;
+}
+} // namespace
+
 QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
                           const QString &seErrore)
 {
-    bool vuoto = true;
-    for (QChar c : testo)
-        if (c.unicode() > 0x20) {
-            vuoto = false;
-            break;
-        }
-    if (vuoto) return seVuoto;
+    if (Bianco(testo)) return seVuoto;
     double v = 0;
     if (!LeggiNumero(testo, v)) return seErrore;
     QString r = NumeroInTesto(Arrotonda(v, n));
@@ -139,14 +184,16 @@ QString NormalizzaImporto(const QString &testo, int n, const QString &seVuoto,
 
 QString NormalizzaIntero(const QString &testo, const QString &predefinito)
 {
-    bool vuoto = true;
-    for (QChar c : testo)
-        if (c.unicode() > 0x20) {
-            vuoto = false;
-            break;
-        }
-    if (vuoto) return predefinito;
+    if (Bianco(testo)) return predefinito;
     double v = 0;
     if (!LeggiNumero(testo, v)) return predefinito;
     return NumeroInTesto(Arrotonda(v, 0));
+}
+
+QString NormalizzaQuantita(const QString &testo, const QString &seErrore)
+{
+    if (Bianco(testo)) return testo;
+    double v = 0;
+    if (!LeggiNumero(testo, v)) return seErrore;
+    return NumeroInTesto(Arrotonda(v, 4));
 }

@@ -82,6 +82,52 @@ const Tracciato &TFornitore()
     return t;
 }
 
+const Tracciato &TArticolo()
+{
+    static const Tracciato t{
+        {"Codice", 30, "txtCodice"},
+        {"Tipologia", 250, "txtTipologia"},
+        {"Marca", 250, "txtMarca"},
+        {"Modello", 250, "txtModello"},
+        {"Accessori", 250, "txtAccessori"},
+        {"Descrizione", 250, "txtDescrizione"},
+        {"Fornitore", 250, "txtFornitore"},
+        {"Recapiti", 50, "txtRecapiti"},
+        {"Data", 50, "txtData"},
+        {"Costo", 15, "txtCosto"},
+        {"Valore", 15, "txtValore"},
+        {"Documento", 250, "txtDocumento"},
+        {"Ordine", 250, "txtOrdine"},
+        {"Prezzo", 15, "txtPrezzo"},
+        {"PercIva", 5, "txtPercIva"},
+        {"Prezzo_con_Iva", 15, "txtPrezzo_con_Iva"},
+        {"Collocazione", 250, "txtCollocazione"},
+        {"Giacenza", 15, "txtGiacenza"},
+        {"Sottoscorta", 15, "txtSottoscorta"},
+        {"Consumo", 12, "memConsumo"},
+        {"Aderenza", 12, "memAderenza"},
+        {"Rumore", 12, "memRumore"},
+        {"Onde", 12, "memOnde"},
+        {"Note", 250, "txtNote"},
+        {"File1", 250, "lblFile01"},
+        {"File2", 250, "lblFile02"},
+        {"File3", 250, "lblFile03"},
+        {"Desc1", 250, "lblDesc01"},
+        {"Desc2", 250, "lblDesc02"},
+        {"Desc3", 250, "lblDesc03"},
+        {"Cartella", 250, "lblCartella"},
+        {"CartellaDesc", 250, "lblCartellaDesc"},
+    };
+    return t;
+}
+
+const QVector<const Tracciato *> &TuttiITracciati()
+{
+    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore(), &TArticolo(),
+                                                  &TSchedaLavoro()};
+    return tutti;
+}
+
 const Tracciato &TSchedaLavoro()
 {
     static const Tracciato t{

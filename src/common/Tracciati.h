@@ -2,13 +2,21 @@
 
 #include "common/Tracciato.h"
 
+#include <QVector>
+
 // The record layouts of the archives.
 const Tracciato &TCliente();   // Clienti.pro, 3011 bytes
 const Tracciato &TFornitore(); // Fornitori.pro, 3643 bytes
+const Tracciato &TArticolo();  // Magazzino.pro, 4805 bytes
 // A year of job sheets: <year>.lav, 6230 bytes, the item rows stored column by column.
 const Tracciato &TSchedaLavoro();
 inline constexpr int kRigheLavoro = 20;
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
+inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
 inline const QString kEstensioneLavoro = QStringLiteral(".lav");
+
+// Every layout above, for code that must treat them all alike (record checks, fuzzing):
+// a new layout is added here too.
+const QVector<const Tracciato *> &TuttiITracciati();

@@ -1,11 +1,13 @@
 #include "jobsheets/Lavoro.h"
 
+#include "jobsheets/NumerazioneDoc.h"
+
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
 #include "common/Date.h"
-#include "common/FileIni.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "ui/AllegaCartella.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
@@ -621,10 +623,7 @@ void TfrmLavoro::DopoSvuota()
 void TfrmLavoro::DopoNuova()
 {
     // The numbering start, read afresh each time; the numbering dialog writes it.
-    const QString inizio = Rifila(FileIni(PercorsoProgramma(kFileNumerazioneLavoro))
-                                      .leggi(kSezioneNumerazioneLavoro, QStringLiteral("Inizio")));
-    ScriviNelControllo(this, QStringLiteral("lblInizio"),
-                       inizio.isEmpty() ? QStringLiteral("1") : inizio);
+    ScriviNelControllo(this, QStringLiteral("lblInizio"), LeggiInizioNumerazione());
     ArchivioSchede archivio(PercorsoArchivio(), TSchedaLavoro().dimensione());
     if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
         mostraAccesso(Comando::Nuova);

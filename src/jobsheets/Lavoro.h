@@ -12,10 +12,6 @@ class QLabel;
 class QStackedWidget;
 class QWidget;
 
-// The settings file of the job-sheet numbering, in the program folder.
-inline const QString kFileNumerazioneLavoro = QStringLiteral("Vovidede_Razavoruded.ini");
-inline const QString kSezioneNumerazioneLavoro = QStringLiteral("Numerazione Schede Lavoro");
-
 // The number "Nuovo" proposes: the numbering start (empty means 1) plus the sheets already
 // stored. False when the start is not a whole number or the sum does not fit.
 bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero);

@@ -30,7 +30,7 @@ ParametriRicerca TfrmTrovaLavoro::Parametri()
          QStringLiteral("Annotazioni")},
     };
     p.titoloStampa = QStringLiteral("Riepilogo Schede di Lavoro emesse");
-    p.testoTrovate = QStringLiteral("Il presente elenco contiene ");
+    p.fraseConteggio = QStringLiteral("Il presente elenco contiene ");
     p.chiavi = {VoceScheda(QStringLiteral("lavoro"), QStringLiteral("frmLavoro"), TSchedaLavoro())};
     p.intestazione = Disegni::Intestazione(
         QSize(862, 80), Disegni::Icona::Info, QStringLiteral("Trova Schede di Lavoro"),

@@ -4,9 +4,11 @@
 #include "jobsheets/Crea_PDF_Lav.h"
 #include "jobsheets/DaRiconsegnare.h"
 #include "jobsheets/ExpLavoro.h"
+#include "jobsheets/ImportaMagazzinoDoc.h"
 #include "jobsheets/Lavoro.h"
 #include "jobsheets/MenuLavoro.h"
 #include "jobsheets/MenuRiepLavoro.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "jobsheets/RiepLavoro.h"
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
@@ -38,6 +40,14 @@
 #include "ui/PartitaIva.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/MenuRiepilogo.h"
+#include "warehouse/Riepilogo.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
 
 #include <QApplication>
 
@@ -108,20 +118,20 @@ void AvviaProgramma()
     Crea<TfrmTrovaFornitori>("frmTrovaFornitori", &frmTrovaFornitori);
     Crea<TfrmExpFornitori>("frmExpFornitori", &frmExpFornitori);
     Crea<TfrmRicontattaFor>("frmRicontattaFor", &frmRicontattaFor);
-    Segnaposto("frmMagazzino", " Brennomar - Magazzino Autoricambi");
-    DialogoLeggero("frmGiacenza");
-    DialogoLeggero("frmSottoscorta");
-    DialogoLeggero("frmExpMagazzino");
-    DialogoLeggero("frmTrovaMagazzino");
-    DialogoLeggero("frmDatiPneumatici");
-    Segnaposto("frmMenuRiepilogo", " Brennomar - Inventario Merce");
-    DialogoLeggero("frmRiepilogo");
+    Crea<TfrmMagazzino>("frmMagazzino", &frmMagazzino);
+    Crea<TfrmGiacenza>("frmGiacenza", &frmGiacenza);
+    Crea<TfrmSottoscorta>("frmSottoscorta", &frmSottoscorta);
+    Crea<TfrmExpMagazzino>("frmExpMagazzino", &frmExpMagazzino);
+    Crea<TfrmTrovaMagazzino>("frmTrovaMagazzino", &frmTrovaMagazzino);
+    Crea<TfrmDatiPneumatici>("frmDatiPneumatici", &frmDatiPneumatici);
+    Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
+    Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
     Crea<TfrmMenuRiepLavoro>("frmMenuRiepLavoro", &frmMenuRiepLavoro);
     Crea<TfrmRiepLavoro>("frmRiepLavoro");
     Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
-    DialogoLeggero("frmImportaMagazzinoDoc");
-    DialogoLeggero("frmNumerazioneDoc");
+    Crea<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc", &frmImportaMagazzinoDoc);
+    Crea<TfrmNumerazioneDoc>("frmNumerazioneDoc", &frmNumerazioneDoc);
     Crea<TfrmDaRiconsegnare>("frmDaRiconsegnare", &frmDaRiconsegnare);
     Crea<TfrmTrovaLavoro>("frmTrovaLavoro", &frmTrovaLavoro);
     Crea<TfrmExpLavoro>("frmExpLavoro", &frmExpLavoro);

@@ -12,14 +12,7 @@
 EditorScheda::CampoEditor CampiAnagrafica::Voce(const char *controllo, const char *etichetta,
                                                 int sezione, int riga, int peso, Filtro filtro)
 {
-    EditorScheda::CampoEditor c;
-    c.controllo = QString::fromLatin1(controllo);
-    c.etichetta = QString::fromUtf8(etichetta);
-    c.sezione = sezione;
-    c.riga = riga;
-    c.peso = peso;
-    c.filtro = filtro;
-    return c;
+    return EditorScheda::Voce(controllo, etichetta, sezione, riga, peso, filtro);
 }
 
 EditorAnagrafica::EditorAnagrafica(const Descrizione &descrizione, const QString &chiave,

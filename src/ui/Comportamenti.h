@@ -29,9 +29,10 @@ enum class Filtro {
 // Text rewrites of MaiuscoloInDigitazione.
 enum class Trasformazione { Nessuna, Rifila, Maiuscolo, RifilaMaiuscolo };
 
-// The exit normaliser of amount and whole-number fields (run after hiding the highlight).
+// The exit normaliser of amount, whole-number and quantity fields (run after hiding the
+// highlight).
 struct Normalizzatore {
-    enum class Tipo { Nessuno, Importo, Intero };
+    enum class Tipo { Nessuno, Importo, Intero, Quantita };
     Tipo tipo = Tipo::Nessuno;
     int decimali = 2; // Importo: at most this many decimals (2 or 4)
     QString seVuoto;  // Importo: what an empty field becomes ("0,00", or "" to stay empty);
@@ -45,6 +46,11 @@ struct Normalizzatore {
     static Normalizzatore Intero(const QString &predefinito)
     {
         return {Tipo::Intero, 0, predefinito, predefinito};
+    }
+    // Up to 4 decimals in the shortest form; a blank field stays as it is.
+    static Normalizzatore Quantita(const QString &errore)
+    {
+        return {Tipo::Quantita, 4, {}, errore};
     }
 };
 

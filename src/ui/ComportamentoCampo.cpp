@@ -264,6 +264,9 @@ void ComportamentoCampo::uscita()
     case Normalizzatore::Tipo::Intero:
         e->setText(NormalizzaIntero(e->text(), m_riga.normalizza.seVuoto));
         break;
+    case Normalizzatore::Tipo::Quantita:
+        e->setText(NormalizzaQuantita(e->text(), m_riga.normalizza.seErrore));
+        break;
     case Normalizzatore::Tipo::Nessuno:
         break;
     }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
@@ -256,6 +257,19 @@ void EditorScheda::costruisci()
                 cornice);
             linea->addWidget(p);
         }
+        for (const PulsanteCampo &p : c.pulsantiTesto) {
+            auto *b = new QPushButton(p.testo, cornice);
+            b->setObjectName(p.controllo);
+            b->setAutoDefault(false);
+            linea->addWidget(b);
+        }
+        if (!c.dopo.isEmpty()) {
+            auto *dopo = new QLabel(c.dopo, cornice);
+            dopo->setObjectName(QStringLiteral("titDopo") + c.controllo.mid(3));
+            dopo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            didascalie << dopo->objectName();
+            linea->addWidget(dopo);
+        }
         colonna->addLayout(linea);
         riga->addLayout(colonna, c.peso);
     }
@@ -307,11 +321,26 @@ void EditorScheda::costruisci()
     Attiva();
     if (!m_descr.titoloStampa.isEmpty()) {
         collegaComando(QStringLiteral("cmdStampa"), [this] { StampaSchedaCorrente(); });
-        collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
+        // Not every card has a preview command.
+        if (comando(QStringLiteral("cmdAnteprima")))
+            collegaComando(QStringLiteral("cmdAnteprima"), [this] { AnteprimaSchedaCorrente(); });
         if (!m_descr.filePdf.isEmpty())
             collegaComando(QStringLiteral("cmdPDF"), [this] { PdfSchedaCorrente(); });
     }
     if (auto *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
+}
+
+EditorScheda::CampoEditor EditorScheda::Voce(const char *controllo, const char *etichetta,
+                                             int sezione, int riga, int peso, Filtro filtro)
+{
+    CampoEditor c;
+    c.controllo = QString::fromLatin1(controllo);
+    c.etichetta = QString::fromUtf8(etichetta);
+    c.sezione = sezione;
+    c.riga = riga;
+    c.peso = peso;
+    c.filtro = filtro;
+    return c;
 }
 
 QList<RigaScheda> EditorScheda::RigheStampa() const

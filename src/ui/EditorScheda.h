@@ -32,6 +32,12 @@ class EditorScheda : public Finestra, public LogicaScheda
 {
     Q_OBJECT
 public:
+    // A text button after a field ("btnCalcola", "Calcola").
+    struct PulsanteCampo {
+        QString controllo;
+        QString testo;
+    };
+
     // One field of the card: its behaviours and its place.
     struct CampoEditor : LogicaScheda::CampoScheda {
         QString etichetta;  // caption above the field (the check box's own text)
@@ -41,7 +47,13 @@ public:
         QStringList elenco; // not empty: an editable combo with these entries
         QString pulsante;   // picture button beside the field ("btnEmail")
         QPixmap immaginePulsante;
+        QList<PulsanteCampo> pulsantiTesto; // text buttons after the field, in this order
+        QString dopo;                       // a short text after the field ("%")
     };
+
+    // A field of the card with its place (section, row, width share) and key filter.
+    static CampoEditor Voce(const char *controllo, const char *etichetta, int sezione, int riga,
+                            int peso, Filtro filtro = Filtro::Nessuno);
 
     // One framed section of the card: its picture on the left.
     struct Sezione {

@@ -103,13 +103,18 @@ void ListaRighe::mouseDoubleClickEvent(QMouseEvent *e)
     if (e->button() == Qt::LeftButton) emit doppioClic();
 }
 
-void TrovaInElenco(ListaRighe *lista, const QString &testo, QString &ricordata, QWidget *padre)
+void TrovaInElenco(ListaRighe *lista, const QString &testo, QString &ricordata, QWidget *padre,
+                   Messaggi::Tipo tipoVuota)
 {
     if (!lista) return;
     const int n = lista->count();
     if (n == 0) {
-        Messaggi::Messaggio(
-            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."), padre);
+        const QString vuota =
+            QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+        if (tipoVuota == Messaggi::Tipo::Informazione)
+            Messaggi::Informazione(vuota, padre);
+        else
+            Messaggi::Messaggio(vuota, padre);
         return;
     }
     if (lista->Selezionata() < 0) lista->Seleziona(0);

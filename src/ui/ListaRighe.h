@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Elenchi.h"
+#include "ui/Messaggi.h"
 
 #include <QListWidget>
 #include <QString>
@@ -48,9 +49,10 @@ private:
 // The find-next of every list ("Trova"): from the selected line onwards, wrapping, the next
 // line that holds testo (only A-Z folded, not trimmed). A new key starts again from the top;
 // the same key as last time moves on. ricordata is the key remembered by the form class.
-// An empty list gets its message; an empty key finds nothing.
+// An empty list gets its message, in a plain box or in the dialog kind tipoVuota; an empty
+// key finds nothing.
 void TrovaInElenco(ListaRighe *lista, const QString &testo, QString &ricordata,
-                   QWidget *padre = nullptr);
+                   QWidget *padre = nullptr, Messaggi::Tipo tipoVuota = Messaggi::Tipo::Semplice);
 
 // The find key remembered by a form class (one per class, not per window).
 QString &ChiaveRicordata(const QObject *modulo);

@@ -51,7 +51,10 @@ QList<CampoModulo> LogicaScheda::comportamenti() const
         m.allineamento = c.allineamento;
         m.invio = c.invio.value_or(Invio::Segue);
         const int k = m_logica.tracciato ? m_logica.tracciato->indiceControllo(c.controllo) : -1;
-        if (k >= 0) m.capacita = m_logica.tracciato->campo(k).capacita;
+        if (c.capacita >= 0)
+            m.capacita = c.capacita;
+        else if (k >= 0)
+            m.capacita = m_logica.tracciato->campo(k).capacita;
         righe << m;
     }
     ConcatenaInvio(righe);

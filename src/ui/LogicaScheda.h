@@ -47,6 +47,7 @@ public:
         Normalizzatore normalizza = {};
         bool evidenzia = true;           // the highlight rectangle while focused
         Qt::Alignment allineamento = {}; // empty: the control's own
+        int capacita = -1; // longest typed text; -1: the record field's capacity, 0: no limit
         // Place in the Return ring. Unset: in the ring, except check boxes, which are left
         // without behaviours.
         std::optional<Invio> invio;

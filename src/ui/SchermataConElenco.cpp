@@ -7,6 +7,7 @@
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
 #include "ui/ListaRighe.h"
+#include "ui/LogicaScheda.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
@@ -78,8 +79,11 @@ void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scans
                                const QString &avviso)
 {
     if (scansione.Completa()) return;
+    // An archive that could not be opened at all (a folder, a special file, no access) is not
+    // a list with a few records missing: the user gets the access message.
+    const QString testo = scansione.inaccessibile ? LogicaScheda::MessaggioAccesso() : avviso;
     QMetaObject::invokeMethod(
-        finestra, [finestra, avviso] { Messaggi::Avviso(avviso, finestra); }, Qt::QueuedConnection);
+        finestra, [finestra, testo] { Messaggi::Avviso(testo, finestra); }, Qt::QueuedConnection);
 }
 
 TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriSchermata &parametri)
@@ -94,7 +98,7 @@ TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriS
     imgIntestazione->setPixmap(parametri.intestazione);
 }
 
-QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome)
+QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome, bool caricaConDoppioClic)
 {
     auto *pannello = new QWidget(this);
     pannello->setObjectName(nome);
@@ -149,7 +153,8 @@ QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome)
     ChiudiModulo(btnChiudi);
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
+    if (caricaConDoppioClic)
+        Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
     return pannello;
 }
 

@@ -22,8 +22,8 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
                     const std::function<void(const Scheda &, qint64 posizione)> &carica);
 
 // Tells the user once, after the window has come up, that a scan of its archive was not
-// complete (records skipped, or the archive could not be read): avviso names what the window
-// shows. Nothing when the scan was complete.
+// complete: avviso, naming what the window shows, when records were skipped; the access
+// message when the archive could not be opened at all. Nothing when the scan was complete.
 void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scansione,
                                const QString &avviso);
 
@@ -65,8 +65,9 @@ protected:
     // The member's parameters; not to be called from the constructor.
     virtual const ParametriSchermata &Comuni() const = 0;
 
-    // Builds the list block in a new panel named nome under the header, and wires it.
-    QWidget *CreaPannelloElenco(const QString &nome);
+    // Builds the list block in a new panel named nome under the header, and wires it (the
+    // double-click only when the form loads the selected line that way).
+    QWidget *CreaPannelloElenco(const QString &nome, bool caricaConDoppioClic = true);
 
     // RichiamaScheda over the form's archive and list.
     bool RichiamaSelezionata(const std::function<void(const Scheda &, qint64)> &carica);

@@ -9,8 +9,8 @@ namespace
 {
 
 const QString kSchedeIlleggibili =
-    QStringLiteral("Attenzione: non è stato possibile leggere alcune schede dell'archivio, "
-                   "che non compaiono nell'elenco.");
+    QStringLiteral("Attenzione: alcune schede dell'archivio non sono leggibili e non "
+                   "compaiono nell'elenco.");
 
 } // namespace
 
@@ -34,7 +34,10 @@ void TSchermataElenco::RiempiElenco()
     if (!m_parametri.archivio.tracciato) return;
     ElencoLetto letto = LeggiElenco(m_parametri.archivio, m_parametri.condizione);
     lstRecords->Riempi(std::move(letto.righe), m_parametri.ordinato);
-    AvvisaScansioneIncompleta(this, letto.scansione, kSchedeIlleggibili);
+    AvvisaScansioneIncompleta(this, letto.scansione,
+                              m_parametri.avvisoIlleggibili.isEmpty()
+                                  ? kSchedeIlleggibili
+                                  : m_parametri.avvisoIlleggibili);
 }
 
 bool TSchermataElenco::CaricaSelezionata()

@@ -11,6 +11,8 @@ struct ParametriElenco : ParametriSchermata {
     QString editor; // the registered window a double-click loads the record into
     // How a record is loaded; by default into editor, every field and lblPosizione.
     std::function<void(const Scheda &, qint64 posizione)> carica;
+    // The warning when the scan was not complete; empty: the pattern's own.
+    QString avvisoIlleggibili;
 };
 
 // The list form: the records of one archive that meet one condition, one line each, with

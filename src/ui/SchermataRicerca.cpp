@@ -115,7 +115,8 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     setTabOrder(btnCerca, btnAnnulla);
 
     // Result panel, hidden until the first search.
-    panContainer = CreaPannelloElenco(QStringLiteral("panContainer"));
+    panContainer =
+        CreaPannelloElenco(QStringLiteral("panContainer"), m_parametri.caricaConDoppioClic);
     lblTrovate = NuovaEtichetta(panContainer, QStringLiteral("lblTrovate"),
                                 QStringLiteral("Il presente elenco contiene 0 schede."),
                                 QRect(200, 438, 460, 20));
@@ -184,7 +185,7 @@ bool TSchermataRicerca::CercaInArchivio()
     }
 
     lstRecords->Riempi(std::move(righe), true);
-    lblTrovate->setText(m_parametri.testoTrovate + QString::number(lstRecords->count()) +
+    lblTrovate->setText(m_parametri.fraseConteggio + QString::number(lstRecords->count()) +
                         QStringLiteral(" schede."));
     panContainer->show();
     panAvvio->hide();

@@ -43,8 +43,11 @@ bool ScriviSchedaPerChiave(const QString &chiave, const QList<VoceChiave> &tabel
 struct ParametriRicerca : ParametriSchermata {
     QList<CriterioRicerca> criteri; // in the order of the Return ring
     QList<VoceChiave> chiavi;
-    // The count sentence after a search: this, the number of lines, " schede.".
-    QString testoTrovate = QStringLiteral("Il presente riepilogo contiene ");
+    // The count sentence after a search: this text, the number of lines, " schede.".
+    QString fraseConteggio = QStringLiteral("Il presente riepilogo contiene ");
+    // A double-click writes the record by caller key and closes the form; forms that act on
+    // the selected line through their own buttons switch it off.
+    bool caricaConDoppioClic = true;
 };
 
 // The search form: a criteria panel, then, for the rest of the form's life, the sorted list

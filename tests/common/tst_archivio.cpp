@@ -3,7 +3,17 @@
 
 #include <QtTest>
 
-namespace {
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace
+{
 QByteArray record(char c, int n = 10)
 {
     return QByteArray(n, c);
@@ -19,6 +29,38 @@ void scriviFile(const QString &p, const QByteArray &b)
     QFile f(p);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(b);
+}
+// A disk that fills up after `byte` bytes of any file, for root too: the file size limit of
+// the process. Writes past it fail with EFBIG (the signal it raises is ignored meanwhile).
+class DiscoPieno
+{
+public:
+    explicit DiscoPieno(rlim_t byte)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_prima);
+        m_segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_prima;
+        r.rlim_cur = byte;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiscoPieno() { libera(); }
+    void libera()
+    {
+        if (m_libero) return;
+        setrlimit(RLIMIT_FSIZE, &m_prima);
+        std::signal(SIGXFSZ, m_segnale);
+        m_libero = true;
+    }
+
+private:
+    rlimit m_prima{};
+    void (*m_segnale)(int) = nullptr;
+    bool m_libero = false;
+};
+
+QString causa(int codice)
+{
+    return QString::fromLocal8Bit(std::strerror(codice));
 }
 } // namespace
 
@@ -36,6 +78,11 @@ private slots:
     void scritturaFallita();
     void lettoreNonScrive();
     void scorriTutti();
+    void fileSpecialeRifiutato_data();
+    void fileSpecialeRifiutato();
+    void dispositivoSenzaSchede();
+    void aggiuntaDopoDiscoPieno_data();
+    void aggiuntaDopoDiscoPieno();
 
 private:
     QTemporaryDir m_dir;
@@ -53,7 +100,8 @@ void TestArchivio::creaFileMancante()
     QFETCH(bool, lettura);
     const QString p = m_dir.filePath(lettura ? "r.pro" : "rw.pro");
     ArchivioSchede a(p, 10);
-    QVERIFY(a.apri(lettura ? ArchivioSchede::Modo::Lettura : ArchivioSchede::Modo::LetturaScrittura));
+    QVERIFY(
+        a.apri(lettura ? ArchivioSchede::Modo::Lettura : ArchivioSchede::Modo::LetturaScrittura));
     QCOMPARE(a.conta(), 0);
     a.chiudi();
     QVERIFY(QFileInfo::exists(p));
@@ -181,6 +229,109 @@ void TestArchivio::scorriTutti()
     QVERIFY(vuoto.apri(ArchivioSchede::Modo::Lettura));
     QVERIFY(!vuoto.scorri([](qint64, const char *) { return true; }));
     QVERIFY(!vuoto.errore().isEmpty());
+}
+
+void TestArchivio::fileSpecialeRifiutato_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("lettura");
+    for (const char *tipo : {"fifo", "socket"}) {
+        QTest::addRow("%s, sola lettura", tipo) << QString(tipo) << true;
+        QTest::addRow("%s, lettura e scrittura", tipo) << QString(tipo) << false;
+    }
+}
+
+// A reader that opened a FIFO would wait for a writer for ever: the list hangs.
+void TestArchivio::fileSpecialeRifiutato()
+{
+    QFETCH(QString, tipo);
+    QFETCH(bool, lettura);
+    const QString p = m_dir.filePath("Clienti.pro");
+    const QByteArray nome = QFile::encodeName(p);
+    QFile::remove(p);
+    if (tipo == "fifo") {
+        QCOMPARE(mkfifo(nome.constData(), 0644), 0);
+    } else {
+        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(s >= 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        QVERIFY(size_t(nome.size()) < sizeof a.sun_path);
+        std::memcpy(a.sun_path, nome.constData(), size_t(nome.size()));
+        QCOMPARE(bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+        close(s);
+    }
+    ArchivioSchede a(p, 10);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(
+        !a.apri(lettura ? ArchivioSchede::Modo::Lettura : ArchivioSchede::Modo::LetturaScrittura));
+    QVERIFY(t.elapsed() < 5000);
+    QVERIFY(!a.aperto());
+    QVERIFY2(a.errore().contains("non è un file regolare"), qPrintable(a.errore()));
+    QCOMPARE(a.conta(), 0);
+    QCOMPARE(a.aggiungi(record('a')), -1);
+    // Never replaced by a new archive.
+    struct stat st;
+    QCOMPARE(stat(nome.constData(), &st), 0);
+    QVERIFY(tipo == "fifo" ? S_ISFIFO(st.st_mode) : S_ISSOCK(st.st_mode));
+}
+
+// A device opens without waiting, but reads and writes on it say what it is instead of
+// failing for an unknown reason or reading as an empty archive.
+void TestArchivio::dispositivoSenzaSchede()
+{
+    const QString pieno = m_dir.filePath("dispositivo.pro");
+    QVERIFY(QFile::link("/dev/full", pieno));
+    ArchivioSchede a(pieno, 10);
+    QVERIFY(a.apri());
+    QCOMPARE(a.aggiungi(record('a')), -1);
+    QVERIFY2(a.errore().contains("non è un file regolare"), qPrintable(a.errore()));
+
+    const QString zeri = m_dir.filePath("zeri.pro");
+    QVERIFY(QFile::link("/dev/zero", zeri));
+    ArchivioSchede z(zeri, 10);
+    QVERIFY(z.apri(ArchivioSchede::Modo::Lettura));
+    QCOMPARE(z.conta(), 0);
+    QVERIFY(!z.scorri([](qint64, const char *) { return true; }));
+    QVERIFY2(z.errore().contains("non è un file regolare"), qPrintable(z.errore()));
+    QCOMPARE(z.scorriTutte([](qint64, const char *) {}), 1);
+}
+
+void TestArchivio::aggiuntaDopoDiscoPieno_data()
+{
+    QTest::addColumn<int>("spazio");
+    QTest::newRow("nessun byte della scheda") << 10;
+    QTest::newRow("mezza scheda") << 15;
+}
+
+// The same object goes on after a failed append: its count is what the file holds, and
+// nothing of the failed record reaches the file later to push the next ones off their
+// record boundaries.
+void TestArchivio::aggiuntaDopoDiscoPieno()
+{
+    QFETCH(int, spazio);
+    const QString p = m_dir.filePath(QStringLiteral("limite%1.pro").arg(spazio));
+    ArchivioSchede a(p, 10);
+    QVERIFY(a.apri());
+    QCOMPARE(a.aggiungi(record('a')), 1);
+    {
+        DiscoPieno disco{rlim_t(spazio)};
+        QCOMPARE(a.aggiungi(record('b')), -1);
+        QVERIFY2(a.errore().contains(causa(EFBIG)), qPrintable(a.errore()));
+        QCOMPARE(a.conta(), 1);
+        QCOMPARE(a.aggiungi(record('c')), -1);
+        QCOMPARE(a.conta(), 1);
+        QByteArray r;
+        QVERIFY(a.leggi(1, r));
+        QCOMPARE(r, record('a'));
+    }
+    QCOMPARE(a.conta(), 1);
+    QCOMPARE(a.aggiungi(record('d')), 2);
+    QCOMPARE(a.aggiungi(record('e')), 3);
+    QVERIFY(a.scrivi(2, record('f')));
+    a.chiudi();
+    QCOMPARE(contenuto(p), record('a') + record('f') + record('e'));
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)

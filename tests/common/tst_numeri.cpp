@@ -2,6 +2,10 @@
 
 #include <QtTest>
 
+#include <cfloat>
+#include <clocale>
+#include <cstdio>
+
 class TestNumeri : public QObject
 {
     Q_OBJECT
@@ -16,6 +20,9 @@ private slots:
     void importo();
     void intero_data();
     void intero();
+    void estremiRiletti_data();
+    void estremiRiletti();
+    void localeConVirgola();
 };
 
 void TestNumeri::lettura_data()
@@ -199,6 +206,65 @@ void TestNumeri::intero()
     QFETCH(QString, testo);
     QFETCH(QString, atteso);
     QCOMPARE(NormalizzaIntero(testo, QStringLiteral("0")), atteso);
+}
+
+void TestNumeri::estremiRiletti_data()
+{
+    QTest::addColumn<double>("valore");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("massimo") << DBL_MAX << "1,79769313486231E308";
+    QTest::newRow("meno il massimo") << -DBL_MAX << "-1,79769313486231E308";
+    QTest::newRow("vicino al massimo") << std::nextafter(DBL_MAX, 0.0) << "1,79769313486231E308";
+    QTest::newRow("sotto la soglia arrotonda") << 1.7976931348623e308 << "1,7976931348623E308";
+    QTest::newRow("minimo normale") << DBL_MIN << "2,2250738585072E-308";
+    QTest::newRow("minimo denormale")
+        << std::numeric_limits<double>::denorm_min() << "4,94065645841247E-324";
+}
+
+// Every text the program writes reads back, as the finite value nearest to it.
+void TestNumeri::estremiRiletti()
+{
+    QFETCH(double, valore);
+    QFETCH(QString, testo);
+    QCOMPARE(NumeroInTesto(valore), testo);
+    double v = 0;
+    QVERIFY(LeggiNumero(testo, v));
+    QVERIFY(std::isfinite(v));
+    QCOMPARE(NumeroInTesto(v), testo);
+    const QString importo = NormalizzaImporto(testo, 2, "0,00", "errore");
+    QVERIFY(LeggiNumero(importo, v));
+}
+
+// A desktop whose number format has a decimal comma (the program takes the locale from the
+// environment) must not change the texts written or read.
+void TestNumeri::localeConVirgola()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess::execute("localedef", {"-i", "it_IT", "-f", "UTF-8", dir.filePath("it_IT.UTF-8")});
+    if (!QFileInfo(dir.filePath("it_IT.UTF-8")).exists())
+        QSKIP("localedef cannot build the it_IT locale here");
+    qputenv("LOCPATH", QFile::encodeName(dir.path()));
+    const bool impostato = setlocale(LC_ALL, "it_IT.UTF-8") != nullptr;
+    char prova[16];
+    std::snprintf(prova, sizeof prova, "%.1f", 1.5);
+    const QByteArray comeScrive(prova);
+
+    const QString dodici = NumeroInTesto(12.5), grande = NumeroInTesto(1.5e20);
+    double v = 0, w = 0;
+    const bool letto = LeggiNumero("12,5", v) && LeggiNumero("1,5E20", w);
+    const QString importo = NormalizzaImporto("7,1", 2, "0,00", "errore");
+    setlocale(LC_ALL, "C");
+    qunsetenv("LOCPATH");
+
+    QVERIFY(impostato);
+    QCOMPARE(comeScrive, QByteArray("1,5")); // the fixture really is a comma locale
+    QCOMPARE(dodici, QString("12,5"));
+    QCOMPARE(grande, QString("1,5E20"));
+    QVERIFY(letto);
+    QCOMPARE(v, 12.5);
+    QCOMPARE(w, 1.5e20);
+    QCOMPARE(importo, QString("7,10"));
 }
 
 QTEST_GUILESS_MAIN(TestNumeri)

@@ -3,6 +3,42 @@
 
 #include <QtTest>
 
+namespace
+{
+// One field of a layout as the documentation gives it: name, offset, bytes (capacity + 1)
+// and the editor control that shows it.
+struct RigaLayout {
+    const char *campo;
+    int offset, byte;
+    const char *controllo;
+};
+
+void ColonneLayout(std::initializer_list<RigaLayout> righe)
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void VerificaLayout(const Tracciato &t, int dimensione, int numeroCampi)
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    QCOMPARE(t.dimensione(), dimensione);
+    QCOMPARE(t.numeroCampi(), numeroCampi);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+}
+} // namespace
+
 class TestRecord : public QObject
 {
     Q_OBJECT
@@ -11,6 +47,9 @@ private slots:
     void layoutCliente();
     void layoutFornitore_data();
     void layoutFornitore();
+    void layoutArticolo_data();
+    void layoutArticolo();
+    void articoloCartellaConservata();
     void scritturaCampo_data();
     void scritturaCampo();
     void lunghezzaDanneggiata();
@@ -161,44 +200,9 @@ void TestRecord::colonnaComeScrittaAMano()
     QCOMPARE(letta.testo("Es03"), kFlagSi);
 }
 
-namespace
-{
-// One row of a layout table: the field's offset, its size and its control.
-void VerificaCampo(const Tracciato &t, int dimensione, int campi)
-{
-    QFETCH(QString, campo);
-    QFETCH(int, offset);
-    QFETCH(int, byte);
-    QFETCH(QString, controllo);
-    QCOMPARE(t.dimensione(), dimensione);
-    QCOMPARE(t.numeroCampi(), campi);
-    const int i = t.indice(campo);
-    QVERIFY(i >= 0);
-    QCOMPARE(t.offset(i), offset);
-    QCOMPARE(t.campo(i).capacita + 1, byte);
-    QCOMPARE(t.indiceControllo(controllo), i);
-}
-
-struct RigaLayout {
-    const char *campo;
-    int offset, byte;
-    const char *controllo;
-};
-
-template <size_t N> void RigheLayout(const RigaLayout (&righe)[N])
-{
-    QTest::addColumn<QString>("campo");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<QString>("controllo");
-    for (const auto &r : righe)
-        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
-}
-} // namespace
-
 void TestRecord::layoutCliente_data()
 {
-    static const RigaLayout righe[] = {
+    ColonneLayout({
         {"Cognome", 0, 51, "txtCognome"},
         {"Nome", 51, 51, "txtNome"},
         {"Ditta", 102, 51, "txtDitta"},
@@ -237,18 +241,17 @@ void TestRecord::layoutCliente_data()
         {"Desc1", 2258, 251, "lblDesc01"},
         {"Desc2", 2509, 251, "lblDesc02"},
         {"Desc3", 2760, 251, "lblDesc03"},
-    };
-    RigheLayout(righe);
+    });
 }
 
 void TestRecord::layoutCliente()
 {
-    VerificaCampo(TCliente(), 3011, 38);
+    VerificaLayout(TCliente(), 3011, 38);
 }
 
 void TestRecord::layoutFornitore_data()
 {
-    static const RigaLayout righe[] = {
+    ColonneLayout({
         {"Ditta", 0, 51, "txtDitta"},
         {"Titolare", 51, 121, "txtTitolare"},
         {"Recapito", 172, 51, "txtRecapito"},
@@ -279,13 +282,75 @@ void TestRecord::layoutFornitore_data()
         {"Desc1", 2890, 251, "lblDesc01"},
         {"Desc2", 3141, 251, "lblDesc02"},
         {"Desc3", 3392, 251, "lblDesc03"},
-    };
-    RigheLayout(righe);
+    });
 }
 
 void TestRecord::layoutFornitore()
 {
-    VerificaCampo(TFornitore(), 3643, 30);
+    VerificaLayout(TFornitore(), 3643, 30);
+}
+
+void TestRecord::layoutArticolo_data()
+{
+    ColonneLayout({
+        {"Codice", 0, 31, "txtCodice"},
+        {"Tipologia", 31, 251, "txtTipologia"},
+        {"Marca", 282, 251, "txtMarca"},
+        {"Modello", 533, 251, "txtModello"},
+        {"Accessori", 784, 251, "txtAccessori"},
+        {"Descrizione", 1035, 251, "txtDescrizione"},
+        {"Fornitore", 1286, 251, "txtFornitore"},
+        {"Recapiti", 1537, 51, "txtRecapiti"},
+        {"Data", 1588, 51, "txtData"},
+        {"Costo", 1639, 16, "txtCosto"},
+        {"Valore", 1655, 16, "txtValore"},
+        {"Documento", 1671, 251, "txtDocumento"},
+        {"Ordine", 1922, 251, "txtOrdine"},
+        {"Prezzo", 2173, 16, "txtPrezzo"},
+        {"PercIva", 2189, 6, "txtPercIva"},
+        {"Prezzo_con_Iva", 2195, 16, "txtPrezzo_con_Iva"},
+        {"Collocazione", 2211, 251, "txtCollocazione"},
+        {"Giacenza", 2462, 16, "txtGiacenza"},
+        {"Sottoscorta", 2478, 16, "txtSottoscorta"},
+        {"Consumo", 2494, 13, "memConsumo"},
+        {"Aderenza", 2507, 13, "memAderenza"},
+        {"Rumore", 2520, 13, "memRumore"},
+        {"Onde", 2533, 13, "memOnde"},
+        {"Note", 2546, 251, "txtNote"},
+        {"File1", 2797, 251, "lblFile01"},
+        {"File2", 3048, 251, "lblFile02"},
+        {"File3", 3299, 251, "lblFile03"},
+        {"Desc1", 3550, 251, "lblDesc01"},
+        {"Desc2", 3801, 251, "lblDesc02"},
+        {"Desc3", 4052, 251, "lblDesc03"},
+        {"Cartella", 4303, 251, "lblCartella"},
+        {"CartellaDesc", 4554, 251, "lblCartellaDesc"},
+    });
+}
+
+void TestRecord::layoutArticolo()
+{
+    VerificaLayout(TArticolo(), 4805, 32);
+}
+
+void TestRecord::articoloCartellaConservata()
+{
+    // The folder fields are never filled by the program, but a record that brings text
+    // there must give it back unchanged, byte for byte.
+    QByteArray dati(4805, '\0');
+    const QByteArray cartella = QByteArray(1, '\x06') + "C:\\doc";
+    dati.replace(4303, cartella.size(), cartella);
+    dati.replace(4554, 4, QByteArray(1, '\x03') + "abc");
+    Scheda s(TArticolo(), dati);
+    QCOMPARE(s.testo("Cartella"), QStringLiteral("C:\\doc"));
+    QCOMPARE(s.testo("CartellaDesc"), QStringLiteral("abc"));
+    s.imposta("Codice", QStringLiteral("X1"));
+    QCOMPARE(s.dati().mid(0, 3), QByteArray(1, '\x02') + "X1");
+    QCOMPARE(s.dati().mid(4303, 7), cartella);
+    // The VAT text is cut to its five characters.
+    s.imposta("PercIva", QStringLiteral("100,00"));
+    QCOMPARE(s.dati().mid(2189, 6), QByteArray(1, '\x05') + "100,0");
+    QCOMPARE(s.dati().size(), 4805);
 }
 
 void TestRecord::scritturaCampo_data()
@@ -367,7 +432,7 @@ void TestRecord::flagSiNo()
 
 void TestRecord::layoutLavoro_data()
 {
-    static const RigaLayout righe[] = {
+    ColonneLayout({
         {"NumScheda", 0, 31, "txtNumScheda"},
         {"Data", 31, 21, "txtData"},
         {"Pagamento", 52, 51, "txtPagamento"},
@@ -419,13 +484,12 @@ void TestRecord::layoutLavoro_data()
         {"File03", 5226, 251, "lblFile03"},
         {"Desc01", 5477, 251, "lblDesc01"},
         {"Desc03", 5979, 251, "lblDesc03"},
-    };
-    RigheLayout(righe);
+    });
 }
 
 void TestRecord::layoutLavoro()
 {
-    VerificaCampo(TSchedaLavoro(), 6230, 160);
+    VerificaLayout(TSchedaLavoro(), 6230, 160);
     if (QTest::currentTestFailed()) return;
     QFETCH(QString, campo);
     const Tracciato &t = TSchedaLavoro();

@@ -6,6 +6,7 @@
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
 #include "jobsheets/Lavoro.h"
+#include "jobsheets/NumerazioneDoc.h"
 #include "registries/TrovaClienti.h"
 #include "ui/SchermataRicerca.h"
 
@@ -156,9 +157,9 @@ private slots:
         QFETCH(QByteArray, archivio);
         QFETCH(QString, numero);
         if (ini == "dir")
-            QVERIFY(QDir().mkdir(b.percorso(kFileNumerazioneLavoro)));
+            QVERIFY(QDir().mkdir(b.percorso(kFileNumerazione)));
         else if (ini != "-")
-            QVERIFY(b.scrivi(kFileNumerazioneLavoro, ini.toLatin1()));
+            QVERIFY(b.scrivi(kFileNumerazione, ini.toLatin1()));
         if (!archivio.isEmpty()) QVERIFY(b.scrivi(kArchivio, archivio));
         Imposta(e, "txtMarca", "resto");
         e->MostraDettagli(true);

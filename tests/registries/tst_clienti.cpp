@@ -110,11 +110,7 @@ private slots:
     void init()
     {
         b.prepara();
-        f->hide();
-        f->mostra();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        b.messaggi.clear();
+        b.mostra(f);
     }
     void cleanup() { b.chiudi(); }
 
@@ -888,15 +884,7 @@ private slots:
     // The help window: its title and the ten paragraphs in their order.
     void guida()
     {
-        QString argomento, testo;
-        QTimer::singleShot(0, this, [&] {
-            auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-            QVERIFY(g);
-            argomento = g->lblTitolo->text();
-            testo = g->testo();
-            g->btnChiudi->click();
-        });
-        Clic(f, "cmdGuida");
+        const auto [argomento, testo] = LeggiGuidaAperta(f);
         QCOMPARE(argomento, QString("Applicazione Anagrafica Clienti."));
         const QStringList paragrafi = testo.split("\r\n\r\n");
         const QStringList inizi = {

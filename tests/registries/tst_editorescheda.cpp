@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QPushButton>
+
 namespace
 {
 const Tracciato &TProva()
@@ -293,6 +295,64 @@ private slots:
                                                            "2024"
                                                            "\x04"
                                                            "2023"));
+    }
+
+    // A field may carry text buttons and a short text after it, align its text, type past
+    // its record capacity or not at all beyond its own, and a duplicate may empty more
+    // hidden labels than the attachment slots.
+    void estensioniDelCampo()
+    {
+        static const Tracciato t{
+            {"Pezzi", 3, "txtPezzi"},
+            {"Nota", 3, "txtNota"},
+            {"Cartella", 10, "lblCartella"},
+        };
+        EditorScheda::Descrizione d;
+        d.titoloFinestra = QStringLiteral(" Brennomar - Pezzi");
+        d.tracciato = &t;
+        d.archivio = QStringLiteral("Pezzi.pro");
+        d.sezioni = {{}};
+        EditorScheda::CampoEditor pezzi = EditorScheda::Voce("txtPezzi", "Pezzi:", 0, 0, 1);
+        pezzi.pulsantiTesto = {{QStringLiteral("btnPiu"), QStringLiteral("+")},
+                               {QStringLiteral("btnMeno"), QStringLiteral("-")}};
+        pezzi.dopo = QStringLiteral("pezzi rimasti.");
+        pezzi.allineamento = Qt::AlignRight;
+        pezzi.capacita = 0;
+        EditorScheda::CampoEditor nota = EditorScheda::Voce("txtNota", "Nota:", 0, 1, 1);
+        nota.capacita = 2;
+        d.campi = {pezzi, nota};
+        d.primoCampo = pezzi.controllo;
+        d.comandi = {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},
+                     {QStringLiteral("cmdDuplica"), QStringLiteral("Duplica")},
+                     {QStringLiteral("cmdSalva"), QStringLiteral("Salva")}};
+        d.svuotaInDuplica << QStringLiteral("lblCartella");
+        EditorScheda ed(d);
+
+        auto *piu = Figlio<QPushButton>(&ed, "btnPiu");
+        QVERIFY(piu && Figlio<QPushButton>(&ed, "btnMeno"));
+        QCOMPARE(piu->text(), QString("+"));
+        QVERIFY(!piu->autoDefault());
+        int premuto = 0;
+        QObject::connect(piu, &QPushButton::clicked, [&] { ++premuto; });
+        piu->click();
+        QCOMPARE(premuto, 1);
+        QCOMPARE(Figlio<QLabel>(&ed, "titDopoPezzi")->text(), QString("pezzi rimasti."));
+        auto *campo = Figlio<QLineEdit>(&ed, "txtPezzi");
+        QCOMPARE(campo->alignment(), Qt::AlignRight);
+        campo->setFocus();
+        QTest::keyClicks(campo, "12345");
+        QCOMPARE(campo->text(), QString("12345"));
+        auto *campoNota = Figlio<QLineEdit>(&ed, "txtNota");
+        QTest::keyClicks(campoNota, "abc");
+        QCOMPARE(campoNota->text(), QString("ab"));
+
+        Imposta(&ed, "txtPezzi", "1");
+        Clic(&ed, "cmdSalva");
+        Imposta(&ed, "lblCartella", "C:\\doc");
+        b.messaggi.clear();
+        Clic(&ed, "cmdDuplica");
+        QCOMPARE(Testo(&ed, "lblCartella"), QString());
+        QCOMPARE(Testo(&ed, "txtPezzi"), QString("1"));
     }
 
     // After every load, by an arrow or by another window, the editor hears of it.

@@ -56,22 +56,12 @@ class TestFornitori : public QObject
     QString posizione() { return f->lblPosizione()->text(); }
 
 private slots:
-    void initTestCase()
-    {
-        Finestre::registra("frmAvvio", new QWidget);
-        f = new TfrmFornitori;
-        Finestre::registra("frmFornitori", f);
-        frmFornitori = f;
-    }
+    void initTestCase() { f = RegistraEditore("frmFornitori", &frmFornitori); }
     void cleanupTestCase() { Finestre::distruggiTutte(); }
     void init()
     {
         b.prepara();
-        f->hide();
-        f->mostra();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
-        QApplication::setActiveWindow(f);
-        b.messaggi.clear();
+        b.mostra(f);
     }
     void cleanup() { b.chiudi(); }
 
@@ -326,15 +316,7 @@ private slots:
     // The help window: its topic and the ten paragraphs in their order.
     void guida()
     {
-        QString argomento, testo;
-        QTimer::singleShot(0, this, [&] {
-            auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-            QVERIFY(g);
-            argomento = g->lblTitolo->text();
-            testo = g->testo();
-            g->btnChiudi->click();
-        });
-        Clic(f, "cmdGuida");
+        const auto [argomento, testo] = LeggiGuidaAperta(f);
         QCOMPARE(argomento, QString("Anagrafica Fornitori."));
         const QStringList paragrafi = testo.split("\r\n\r\n");
         const QStringList inizi = {

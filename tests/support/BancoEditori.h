@@ -8,6 +8,7 @@
 #include "reports/StampaReport.h"
 #include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
+#include "ui/Guida.h"
 #include "ui/Messaggi.h"
 #include "ui/Shell.h"
 
@@ -19,8 +20,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -72,6 +75,16 @@ public:
         cartella.reset();
     }
 
+    // Shows the editor afresh, as the start menu does: active, and no message recorded yet.
+    void mostra(Finestra *editor)
+    {
+        editor->hide();
+        editor->mostra();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QApplication::setActiveWindow(editor);
+        messaggi.clear();
+    }
+
     QString percorso(const QString &nome) const { return QDir(cartella->path()).filePath(nome); }
 
     QByteArray leggi(const QString &nome) const
@@ -95,6 +108,16 @@ public:
         return m;
     }
 };
+
+// Creates editor T and registers it under nome, with a stand-in start menu, as start-up does.
+template <class T> T *RegistraEditore(const QString &nome, T **globale)
+{
+    Finestre::registra("frmAvvio", new QWidget);
+    auto *editor = new T;
+    Finestre::registra(nome, editor);
+    *globale = editor;
+    return editor;
+}
 
 template <class T> T *Figlio(QWidget *w, const QString &nome)
 {
@@ -140,4 +163,24 @@ inline void Digita(QWidget *w, const QString &testo)
 inline QString Hex(const QByteArray &b)
 {
     return QString::fromLatin1(b.toHex(' '));
+}
+
+// What the help window opened by an editor's command showed.
+struct GuidaLetta {
+    QString argomento;
+    QString testo;
+};
+
+inline GuidaLetta LeggiGuidaAperta(QWidget *editor, const QString &comando = "cmdGuida")
+{
+    GuidaLetta letta;
+    QTimer::singleShot(0, editor, [&] {
+        auto *g = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
+        QVERIFY(g);
+        letta.argomento = g->lblTitolo->text();
+        letta.testo = g->testo();
+        g->btnChiudi->click();
+    });
+    Clic(editor, comando);
+    return letta;
 }

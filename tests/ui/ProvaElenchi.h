@@ -122,6 +122,13 @@ public:
             f.write(r);
     }
 
+    // The whole content of a file of the program folder (empty when it cannot be read).
+    QByteArray contenuto(const QString &file) const
+    {
+        QFile f(percorso(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     // Overwrites record k (1-based) in place.
     void riscrivi(const QString &file, int k, const QByteArray &record) const
     {

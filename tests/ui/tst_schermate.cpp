@@ -8,12 +8,16 @@
 #include "ui/ListaRighe.h"
 #include "ui/SchermataElenco.h"
 #include "ui/SchermataRicerca.h"
+#include "ui/EditorScheda.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -179,16 +183,33 @@ private slots:
                  QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
     }
 
-    // An archive that cannot be opened is not shown as an empty list without a word.
-    void archivioIlleggibileDetto()
+    // An archive that cannot be opened (a folder, a FIFO another program left there) is not
+    // shown as an empty list without a word, and a FIFO never makes the window wait.
+    void archivioInaccessibileDetto_data()
     {
-        QVERIFY(QDir().mkpath(banco.percorso(kFileClienti)));
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("cartella") << false;
+        QTest::newRow("fifo") << true;
+    }
+    void archivioInaccessibileDetto()
+    {
+        QFETCH(bool, fifo);
+        const QByteArray percorso = QFile::encodeName(banco.percorso(kFileClienti));
+        if (fifo)
+            QCOMPARE(::mkfifo(percorso.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(banco.percorso(kFileClienti)));
         TSchermataElenco f(nullptr, Richiamati());
+        QElapsedTimer tempo;
+        tempo.start();
         f.RiempiElenco();
+        QVERIFY(tempo.elapsed() < 5000);
         QCOMPARE(f.lstRecords->count(), 0);
         QTRY_COMPARE(banco.messaggi.size(), 1);
         QCOMPARE(banco.messaggi[0].tipo, Messaggi::Tipo::Avviso);
-        QVERIFY(banco.messaggi[0].testo.contains("non è stato possibile leggere alcune schede"));
+        QCOMPARE(banco.messaggi[0].testo, EditorScheda::MessaggioAccesso());
+        QFile::remove(banco.percorso(kFileClienti));
+        QDir().rmdir(banco.percorso(kFileClienti));
     }
 
     // Records the condition cannot judge are left out, the rest listed, the user told once.

@@ -1,0 +1,58 @@
+#include "common/Giacenze.h"
+
+#include "common/ArchivioSchede.h"
+#include "common/Numeri.h"
+#include "common/Testo.h"
+#include "common/Tracciati.h"
+
+#include <cmath>
+
+namespace
+{
+const QString kZeroImporto = QStringLiteral("0,00");
+} // namespace
+
+QString ValoreGiacenza(const QString &costo, const QString &giacenza)
+{
+    const QString c = Rifila(costo).isEmpty() ? kZeroImporto : costo;
+    const QString g = Rifila(giacenza).isEmpty() ? QStringLiteral("0") : giacenza;
+    double vc = 0, vg = 0;
+    if (!LeggiNumero(c, vc) || !LeggiNumero(g, vg)) return kZeroImporto;
+    const double valore = vc * vg;
+    if (!std::isfinite(valore)) return kZeroImporto;
+    return NormalizzaImporto(NumeroInTesto(valore), 2, kZeroImporto, kZeroImporto);
+}
+
+EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const QString &quantita,
+                              const std::function<bool(const Scheda &)> &verifica, Scheda *articolo)
+{
+    // The quantity first: a wrong one is the user's to mend, whatever the file holds.
+    double q = 0;
+    if (!LeggiNumero(quantita, q)) return EsitoPrelievo::QuantitaIlleggibile;
+    if (q < 0) return EsitoPrelievo::QuantitaNegativa;
+
+    const Tracciato &t = TArticolo();
+    ArchivioSchede a(percorso, t.dimensione());
+    if (!a.apri(ArchivioSchede::Modo::LetturaScrittura)) return EsitoPrelievo::ErroreArchivio;
+    const qint64 conta = a.conta();
+    if (conta < 0) return EsitoPrelievo::ErroreArchivio;
+    if (posizione < 1 || posizione > conta) return EsitoPrelievo::SchedaCambiata;
+    QByteArray dati;
+    if (!a.leggi(posizione, dati)) return EsitoPrelievo::ErroreArchivio;
+    Scheda s(t, dati);
+    if (verifica && !verifica(s)) return EsitoPrelievo::SchedaCambiata;
+
+    double g = 0;
+    if (!LeggiNumero(s.testo(QStringLiteral("Giacenza")), g))
+        return EsitoPrelievo::GiacenzaIlleggibile;
+    if (q > g) return EsitoPrelievo::GiacenzaInsufficiente;
+
+    const long double nuova = static_cast<long double>(g) - static_cast<long double>(q);
+    const QString giacenza = NumeroInTesto(double(nuova));
+    s.imposta(QStringLiteral("Giacenza"), giacenza);
+    s.imposta(QStringLiteral("Valore"), ValoreGiacenza(s.testo(QStringLiteral("Costo")), giacenza));
+    if (!a.scrivi(posizione, s.dati())) return EsitoPrelievo::ErroreArchivio;
+    a.chiudi();
+    if (articolo) *articolo = s;
+    return EsitoPrelievo::Fatto;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Scheda;
+
+// Stock of warehouse articles, changed in place in Magazzino.pro.
+
+// The stock value of an article: cost x stock, half up to 2 decimals, as an amount text
+// ("17,50"). An empty cost or stock counts as zero; one that cannot be read gives "0,00".
+QString ValoreGiacenza(const QString &costo, const QString &giacenza);
+
+// What a draw-down did.
+enum class EsitoPrelievo {
+    Fatto,
+    QuantitaIlleggibile,   // the quantity is empty or not a number
+    QuantitaNegativa,      // below zero: it would raise the stock
+    GiacenzaIlleggibile,   // the stored stock is not a number
+    GiacenzaInsufficiente, // the quantity is above the stock
+    SchedaCambiata,        // the record at the position is no longer the chosen article
+    ErroreArchivio         // the archive could not be opened, read or written
+};
+
+// Draws quantita from the stock of the article at posizione (1-based) of the archive
+// percorso: the record is read again and handed to verifica, which tells whether it still is
+// the article the user chose (another workstation may have changed the file); then Giacenza
+// becomes stock - quantity (not rounded) and Valore the cost times the new stock, and the
+// record is rewritten at its place with every other byte as it was read. Nothing is written
+// unless the result is Fatto; articolo, when given, receives the record as written.
+EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const QString &quantita,
+                              const std::function<bool(const Scheda &)> &verifica,
+                              Scheda *articolo = nullptr);

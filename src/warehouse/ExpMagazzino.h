@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/FinestraEsporta.h"
+
+// The article archive in a grid, exported to Magazzino.xls.
+class TfrmExpMagazzino : public FinestraEsporta
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpMagazzino(QWidget *proprietario = nullptr);
+
+    void cmdGuidaClick() override;
+
+    static Definizione DefinizioneMagazzino();
+};
+
+extern TfrmExpMagazzino *frmExpMagazzino;

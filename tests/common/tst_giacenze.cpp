@@ -1,0 +1,308 @@
+// The stock draw-down of one article rewritten in place, its stock value, the quantity
+// normaliser and the article line the pickers list.
+#include "common/ArchivioSchede.h"
+#include "common/Elenchi.h"
+#include "common/Giacenze.h"
+#include "common/Numeri.h"
+#include "common/Tracciati.h"
+
+#include <QtTest>
+
+namespace
+{
+// An article with a distinct text in every field, and the given stock and cost.
+QByteArray Articolo(const QString &codice, const QString &giacenza, const QString &costo)
+{
+    Scheda s(TArticolo());
+    for (const Campo &c : TArticolo().campi())
+        s.imposta(c.nome, c.nome.left(c.capacita));
+    s.imposta("Codice", codice);
+    s.imposta("Giacenza", giacenza);
+    s.imposta("Costo", costo);
+    s.imposta("Valore", "99,99");
+    return s.dati();
+}
+
+QByteArray Contenuto(const QString &p)
+{
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void Scrivi(const QString &p, const QByteArray &b)
+{
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+}
+
+// The bytes of field nome in a record.
+QByteArray Campo_(const QByteArray &record, const char *nome)
+{
+    const int i = TArticolo().indice(nome);
+    return record.mid(TArticolo().offset(i), TArticolo().campo(i).capacita + 1);
+}
+
+const auto kSempre = [](const Scheda &) { return true; };
+} // namespace
+
+Q_DECLARE_METATYPE(EsitoPrelievo)
+
+class TestGiacenze : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_file;
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_file = m_dir.filePath("Magazzino.pro");
+        QFile::remove(m_file);
+    }
+
+    void prelievo_data()
+    {
+        QTest::addColumn<QString>("giacenza");
+        QTest::addColumn<QString>("costo");
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("nuova");
+        QTest::addColumn<QString>("valore");
+        QTest::newRow("10 - 3, costo 2,5") << "10"
+                                           << "2,5"
+                                           << "3"
+                                           << "7"
+                                           << "17,50";
+        QTest::newRow("uguale alla giacenza") << "5"
+                                              << "3,00"
+                                              << "5"
+                                              << "0"
+                                              << "0,00";
+        QTest::newRow("decimale") << "10"
+                                  << "4"
+                                  << "2,5"
+                                  << "7,5"
+                                  << "30,00";
+        QTest::newRow("costo vuoto") << "4"
+                                     << ""
+                                     << "1"
+                                     << "3"
+                                     << "0,00";
+        QTest::newRow("costo illeggibile") << "4"
+                                           << "abc"
+                                           << "1"
+                                           << "3"
+                                           << "0,00";
+        QTest::newRow("zero riscrive in forma breve") << "5,0"
+                                                      << "1,333"
+                                                      << "0"
+                                                      << "5"
+                                                      << "6,67";
+        QTest::newRow("arrotondato al centesimo") << "3"
+                                                  << "1,333"
+                                                  << "0"
+                                                  << "3"
+                                                  << "4,00";
+        QTest::newRow("blank intorno") << " 8 "
+                                       << "1"
+                                       << " 2 "
+                                       << "6"
+                                       << "6,00";
+    }
+
+    // Only the stock and value bytes of the chosen record change; the file keeps its size.
+    void prelievo()
+    {
+        QFETCH(QString, giacenza);
+        QFETCH(QString, costo);
+        QFETCH(QString, quantita);
+        QFETCH(QString, nuova);
+        QFETCH(QString, valore);
+        const QByteArray primo = Articolo("A1", "1", "1");
+        const QByteArray secondo = Articolo("B2", giacenza, costo);
+        const QByteArray terzo = Articolo("C3", "9", "9");
+        Scrivi(m_file, primo + secondo + terzo);
+
+        Scheda scritto(TArticolo());
+        QCOMPARE(PrelevaGiacenza(m_file, 2, quantita, kSempre, &scritto), EsitoPrelievo::Fatto);
+        const QByteArray dopo = Contenuto(m_file);
+        QCOMPARE(dopo.size(), primo.size() * 3);
+        QCOMPARE(dopo.left(primo.size()), primo);
+        QCOMPARE(dopo.mid(2 * primo.size()), terzo);
+
+        Scheda atteso(TArticolo(), secondo);
+        atteso.imposta("Giacenza", nuova);
+        atteso.imposta("Valore", valore);
+        QCOMPARE(dopo.mid(primo.size(), primo.size()), atteso.dati());
+        QCOMPARE(scritto.dati(), atteso.dati());
+        // The bytes outside the two fields are those read, not a re-encoding of them.
+        QByteArray fuori = dopo.mid(primo.size(), primo.size());
+        QByteArray prima = secondo;
+        for (const char *nome : {"Giacenza", "Valore"}) {
+            const int i = TArticolo().indice(nome);
+            const int o = TArticolo().offset(i), n = TArticolo().campo(i).capacita + 1;
+            fuori.replace(o, n, QByteArray(n, 'x'));
+            prima.replace(o, n, QByteArray(n, 'x'));
+        }
+        QCOMPARE(fuori, prima);
+        QCOMPARE(Campo_(dopo.mid(primo.size()), "Giacenza").mid(1, nuova.size()), nuova.toLatin1());
+    }
+
+    // Bytes past a field's text stay as they were in the other fields, even when not zero.
+    void altriByteIntatti()
+    {
+        QByteArray r = Articolo("A1", "10", "2");
+        const int note = TArticolo().offset(TArticolo().indice("Note"));
+        r[note + 200] = 'Z'; // garbage after the text of Note
+        Scrivi(m_file, r);
+        QCOMPARE(PrelevaGiacenza(m_file, 1, "1", kSempre), EsitoPrelievo::Fatto);
+        const QByteArray dopo = Contenuto(m_file);
+        QCOMPARE(dopo.at(note + 200), 'Z');
+        QCOMPARE(Scheda(TArticolo(), dopo).testo("Giacenza"), QStringLiteral("9"));
+    }
+
+    void nienteScritto_data()
+    {
+        QTest::addColumn<QString>("giacenza");
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<bool>("verificata");
+        QTest::addColumn<int>("posizione");
+        QTest::addColumn<EsitoPrelievo>("esito");
+        QTest::newRow("oltre la giacenza")
+            << "5"
+            << "6" << true << 1 << EsitoPrelievo::GiacenzaInsufficiente;
+        QTest::newRow("quantità negativa") << "5"
+                                           << "-1" << true << 1 << EsitoPrelievo::QuantitaNegativa;
+        QTest::newRow("quantità vuota") << "5"
+                                        << "" << true << 1 << EsitoPrelievo::QuantitaIlleggibile;
+        QTest::newRow("quantità con il punto")
+            << "5"
+            << "1.5" << true << 1 << EsitoPrelievo::QuantitaIlleggibile;
+        QTest::newRow("giacenza illeggibile")
+            << "cinque"
+            << "1" << true << 1 << EsitoPrelievo::GiacenzaIlleggibile;
+        QTest::newRow("giacenza vuota") << ""
+                                        << "1" << true << 1 << EsitoPrelievo::GiacenzaIlleggibile;
+        QTest::newRow("scheda cambiata") << "5"
+                                         << "1" << false << 1 << EsitoPrelievo::SchedaCambiata;
+        QTest::newRow("posizione oltre la fine")
+            << "5"
+            << "1" << true << 3 << EsitoPrelievo::SchedaCambiata;
+        QTest::newRow("posizione zero") << "5"
+                                        << "1" << true << 0 << EsitoPrelievo::SchedaCambiata;
+    }
+
+    void nienteScritto()
+    {
+        QFETCH(QString, giacenza);
+        QFETCH(QString, quantita);
+        QFETCH(bool, verificata);
+        QFETCH(int, posizione);
+        QFETCH(EsitoPrelievo, esito);
+        const QByteArray prima = Articolo("A1", giacenza, "2") + Articolo("B2", "7", "1");
+        Scrivi(m_file, prima);
+        bool chiamata = false;
+        const auto verifica = [&](const Scheda &s) {
+            chiamata = true;
+            return verificata && s.testo("Codice") == "A1";
+        };
+        QCOMPARE(PrelevaGiacenza(m_file, posizione, quantita, verifica), esito);
+        QCOMPARE(Contenuto(m_file), prima);
+        if (esito == EsitoPrelievo::GiacenzaIlleggibile) QVERIFY(chiamata);
+    }
+
+    // An archive that cannot be opened is reported and never created or emptied.
+    void archivioInaccessibile()
+    {
+        QVERIFY(QDir().mkpath(m_file));
+        QCOMPARE(PrelevaGiacenza(m_file, 1, "1", kSempre), EsitoPrelievo::ErroreArchivio);
+        QVERIFY(QFileInfo(m_file).isDir());
+    }
+
+    void valoreGiacenza_data()
+    {
+        QTest::addColumn<QString>("costo");
+        QTest::addColumn<QString>("giacenza");
+        QTest::addColumn<QString>("valore");
+        QTest::newRow("12,5 x 3") << "12,5"
+                                  << "3"
+                                  << "37,50";
+        QTest::newRow("1,333 x 3") << "1,333"
+                                   << "3"
+                                   << "4,00";
+        QTest::newRow("mezzo centesimo in su") << "0,125"
+                                               << "1"
+                                               << "0,13";
+        QTest::newRow("sotto la metà nel double") << "0,015"
+                                                  << "1"
+                                                  << "0,01";
+        QTest::newRow("costo vuoto") << ""
+                                     << "3"
+                                     << "0,00";
+        QTest::newRow("giacenza vuota") << "2"
+                                        << ""
+                                        << "0,00";
+        QTest::newRow("giacenza zero") << "2,5"
+                                       << "0"
+                                       << "0,00";
+        QTest::newRow("illeggibile") << "x"
+                                     << "3"
+                                     << "0,00";
+    }
+    void valoreGiacenza()
+    {
+        QFETCH(QString, costo);
+        QFETCH(QString, giacenza);
+        QFETCH(QString, valore);
+        QCOMPARE(ValoreGiacenza(costo, giacenza), valore);
+    }
+
+    void quantita_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("2,50") << "2,50"
+                              << "2,5";
+        QTest::newRow("007") << "007"
+                             << "7";
+        QTest::newRow(",5") << ",5"
+                            << "0,5";
+        QTest::newRow("virgola sola") << ","
+                                      << "0";
+        QTest::newRow("quattro decimali") << "1,23456"
+                                          << "1,2346";
+        QTest::newRow("lettere") << "abc"
+                                 << "ERR";
+        QTest::newRow("punto") << "1.5"
+                               << "ERR";
+        QTest::newRow("vuoto") << ""
+                               << "";
+        QTest::newRow("blank") << "  "
+                               << "  ";
+    }
+    void quantita()
+    {
+        QFETCH(QString, testo);
+        QFETCH(QString, atteso);
+        QCOMPARE(NormalizzaQuantita(testo, "ERR"), atteso);
+    }
+
+    void rigaElencoArticoli()
+    {
+        Scheda s(TArticolo());
+        s.imposta("Codice", " AB-12 ");
+        s.imposta("Descrizione", QString(50, u'd'));
+        s.imposta("Prezzo", "12,50");
+        s.imposta("Giacenza", "7");
+        const QString r = RigaElencoArticoli(s);
+        QCOMPARE(r, QStringLiteral("AB-12") + QString(25, u' ') + "  " + QString(45, u'd') +
+                        "  Prezzo: 12,50" + QString(10, u' ') + "  Giacenza: 7");
+        s.imposta("Giacenza", "");
+        QCOMPARE(RigaElencoArticoli(s).size(), 114);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGiacenze)
+#include "tst_giacenze.moc"
