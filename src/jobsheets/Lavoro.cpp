@@ -14,10 +14,12 @@
 #include "ui/ChiaveChiamante.h"
 #include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
+#include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
+#include "ui/SchermataPrelievo.h"
 #include "ui/Validatori.h"
 
 #include <QCheckBox>
@@ -40,7 +42,7 @@ namespace
 {
 using T = Trasformazione;
 using N = Normalizzatore;
-using Colonna = BloccoRighe::Colonna;
+using ColonnaRiga = BloccoRighe::Colonna;
 using TipoColonna = BloccoRighe::Tipo;
 
 const QString kZeroImporto = QStringLiteral("0,00");
@@ -198,22 +200,23 @@ QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
 {
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    Colonna numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    const Colonna quant = Colonna::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70,
-                                           2, centro, QStringLiteral("Quantità"));
-    Colonna codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
-                   QStringLiteral("Codice articolo:"), 170};
-    Colonna descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
-                        QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
-    const Colonna prezzo =
-        Colonna::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120, 4,
-                         destra, QStringLiteral("Prezzo unitario"));
-    const Colonna sconto =
-        Colonna::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2, centro,
-                         QStringLiteral("% Sconto"));
-    Colonna es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
+    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
+    const ColonnaRiga quant =
+        ColonnaRiga::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70, 2, centro,
+                             QStringLiteral("Quantità"));
+    ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
+                       QStringLiteral("Codice articolo:"), 170};
+    ColonnaRiga descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
+                            QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
+    const ColonnaRiga prezzo =
+        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120,
+                             4, destra, QStringLiteral("Prezzo unitario"));
+    const ColonnaRiga sconto =
+        ColonnaRiga::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2,
+                             centro, QStringLiteral("% Sconto"));
+    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
     es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    Colonna mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
+    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
     mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
     return {numero, quant, codice, descrizione, prezzo, sconto, es, mag};
 }
@@ -581,8 +584,12 @@ void TfrmLavoro::apri(const QString &nome, const QString &chiave)
 
 void TfrmLavoro::ApriMagazzinoRiga(int riga)
 {
-    ::ApriMagazzinoRiga(this, QStringLiteral("frmImportaMagazzinoDoc"), kPrefissoArticolo, riga,
-                        QStringLiteral("txtQuant"));
+    // The picker by its registered name: silent while it is not in the program.
+    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzinoDoc"));
+    if (!crea) return;
+    ::ApriMagazzinoRiga(
+        this, crea, kPrefissoArticolo, riga,
+        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
 }
 
 void TfrmLavoro::cmdImportaClick()

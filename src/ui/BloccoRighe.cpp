@@ -1,8 +1,6 @@
 #include "ui/BloccoRighe.h"
 
 #include "common/Testo.h"
-#include "ui/ApriModale.h"
-#include "ui/ChiaveChiamante.h"
 #include "ui/Disegni.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Protezione.h"
@@ -225,14 +223,4 @@ void BloccoRighe::collegaPulsanti(const QString &prefisso, std::function<void(in
         if (!b) continue;
         Collega(b, &QAbstractButton::clicked, m_parent, [gestore, r] { gestore(r); });
     }
-}
-
-void ApriMagazzinoRiga(QWidget *editor, const QString &finestra, const QString &chiave, int riga,
-                       const QString &prefissoQuantita)
-{
-    const QString quantita =
-        Rifila(LeggiDalControllo(editor, BloccoRighe::Nome(prefissoQuantita, riga)));
-    QList<ValoreControllo> valori;
-    if (!quantita.isEmpty()) valori.append({QStringLiteral("txtQuant"), quantita});
-    ApriModale(editor, finestra, BloccoRighe::Nome(chiave, riga), valori);
 }

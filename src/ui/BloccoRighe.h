@@ -104,10 +104,3 @@ private:
     QWidget *m_parent;
     QStackedWidget *m_pagine = nullptr;
 };
-
-// The article picker's opener of a row of items: a fresh instance of the picker registered
-// as finestra, the key chiave + the row's two digits ("lav_art_05") in its lblMemory, and
-// the row's trimmed quantity (the control prefissoQuantita + two digits) in its txtQuant when
-// not empty; shown modally and freed. The picker writes the chosen article into the row.
-void ApriMagazzinoRiga(QWidget *editor, const QString &finestra, const QString &chiave, int riga,
-                       const QString &prefissoQuantita);

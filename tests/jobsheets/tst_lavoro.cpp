@@ -5,9 +5,11 @@
 #include "common/FileIni.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
+#include "jobsheets/ImportaMagazzinoDoc.h"
 #include "jobsheets/Lavoro.h"
 #include "jobsheets/NumerazioneDoc.h"
 #include "registries/TrovaClienti.h"
+#include "ui/ListaRighe.h"
 #include "ui/SchermataRicerca.h"
 
 #include <QTimer>
@@ -564,6 +566,46 @@ private slots:
         for (const char *n :
              {"frmImportaMagazzinoDoc", "frmTrovaClienti", "frmNumerazioneDoc", "frmTrovaLavoro"})
             Finestre::registraFabbrica(n, {});
+    }
+
+    // The road of a row from the warehouse: the real picker, opened from row 5 with its
+    // quantity, draws the stock and fills code, description and price of that row only.
+    void rigaDalMagazzino()
+    {
+        Scheda articolo(TArticolo());
+        articolo.imposta("Codice", "FLT-9");
+        articolo.imposta("Descrizione", "Filtro olio");
+        articolo.imposta("Prezzo", "12,50");
+        articolo.imposta("Costo", "2,5");
+        articolo.imposta("Giacenza", "10");
+        QVERIFY(b.scrivi(kFileMagazzino, articolo.dati()));
+        Finestre::registraFabbrica<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc");
+        Clic(e, "btnDettagli");
+        Imposta(e, "txtQuant05", "3,00");
+        Imposta(e, "txtPercSconto05", "5,00");
+        QString chiave, quantita;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<TfrmImportaMagazzinoDoc *>(QApplication::activeModalWidget());
+            QVERIFY(f);
+            chiave = f->ChiaveChiamante();
+            quantita = f->txtQuant->text();
+            QVERIFY(f->CercaInArchivio());
+            f->lstRecords->Seleziona(0);
+            f->btnAggiornaClick();
+        });
+        Clic(e, "impMag05");
+        Finestre::registraFabbrica("frmImportaMagazzinoDoc", {});
+        QCOMPARE(chiave, QString("lav_art_05"));
+        QCOMPARE(quantita, QString("3,00"));
+        QCOMPARE(Testo(e, "txtCodice05"), QString("FLT-9"));
+        QCOMPARE(Testo(e, "txtDescrizione05"), QString("Filtro olio"));
+        QCOMPARE(Testo(e, "txtPrezzo05"), QString("12,50"));
+        QCOMPARE(Testo(e, "txtQuant05"), QString("3,00"));
+        QCOMPARE(Testo(e, "txtPercSconto05"), QString("5,00"));
+        QCOMPARE(Testo(e, "txtCodice04"), QString());
+        const Scheda dopo(TArticolo(), b.leggi(kFileMagazzino));
+        QCOMPARE(dopo.testo("Giacenza"), QString("7"));
+        QCOMPARE(dopo.testo("Valore"), QString("17,50"));
     }
 
     // The customer picker's key fills the customer and the vehicle, and nothing else.

@@ -1,14 +1,11 @@
 // The block of item rows: built from one column table for any number of rows, with pages,
-// the field table and its Return chains, the hints and the article picker's row opener.
+// the field table and its Return chains, the hints and the picture buttons of each row.
 #include "ui/BloccoRighe.h"
-#include "ui/Finestre.h"
 #include "ui/ImmagineCliccabile.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 namespace
@@ -34,8 +31,6 @@ class TestBloccoRighe : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanupTestCase() { Finestre::distruggiTutte(); }
-
     // Thirty rows on pages of ten: every control once, the right page for each row.
     void pagine()
     {
@@ -86,9 +81,8 @@ private slots:
         QCOMPARE(suggerimenti[2].controllo, QString("chkEs03"));
     }
 
-    // The buttons of a column call the handler with their row; the row opener passes the key
-    // with the row's two digits and the row's trimmed quantity, or leaves the picker's own.
-    void pulsantiEApertura()
+    // The buttons of a column call the handler with their row.
+    void pulsanti()
     {
         QWidget w;
         BloccoRighe blocco(&w, Colonne(), 30, 10);
@@ -97,22 +91,6 @@ private slots:
         w.findChild<ImmagineCliccabile *>("impMag07")->click();
         w.findChild<ImmagineCliccabile *>("impMag30")->click();
         QCOMPARE(righe, QList<int>({7, 30}));
-
-        QStringList visti;
-        Finestre::registraFabbrica("frmPicker", [&](QWidget *p) -> QDialog * {
-            auto *d = new QDialog(p);
-            auto *q = new QLineEdit("0", d);
-            q->setObjectName("txtQuant");
-            QTimer::singleShot(0, d, [d, q, &visti] {
-                visti << d->findChild<QLabel *>("lblMemory")->text() + "|" + q->text();
-                d->reject();
-            });
-            return d;
-        });
-        w.findChild<QLineEdit *>("txtQuant25")->setText(" 2,50 ");
-        ApriMagazzinoRiga(&w, "frmPicker", "pre_art_", 25, "txtQuant");
-        ApriMagazzinoRiga(&w, "frmPicker", "pre_art_", 3, "txtQuant");
-        QCOMPARE(visti, QStringList({"pre_art_25|2,50", "pre_art_03|0"}));
     }
 };
 
