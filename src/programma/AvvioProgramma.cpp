@@ -4,10 +4,19 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
+#include "jobsheets/AnteprimaLav.h"
+#include "jobsheets/Crea_PDF_Lav.h"
+#include "jobsheets/DaRiconsegnare.h"
+#include "jobsheets/ExpLavoro.h"
 #include "jobsheets/ImportaMagazzinoDoc.h"
 #include "jobsheets/Lavoro.h"
 #include "jobsheets/MenuLavoro.h"
+#include "jobsheets/MenuRiepLavoro.h"
 #include "jobsheets/NumerazioneDoc.h"
+#include "jobsheets/RiepLavoro.h"
+#include "jobsheets/StampaDet.h"
+#include "jobsheets/StampaLav.h"
+#include "jobsheets/TrovaLavoro.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -122,18 +131,18 @@ void AvviaProgramma()
     Crea<TfrmMenuRiepilogo>("frmMenuRiepilogo", &frmMenuRiepilogo);
     Crea<TfrmRiepilogo>("frmRiepilogo", &frmRiepilogo);
     Crea<TfrmMenuLavoro>("frmMenuLavoro", &frmMenuLavoro);
-    Segnaposto("frmMenuRiepLavoro", " Brennomar - Riepilogo Schede di Lavoro");
-    DialogoLeggero("frmRiepLavoro");
+    Crea<TfrmMenuRiepLavoro>("frmMenuRiepLavoro", &frmMenuRiepLavoro);
+    Crea<TfrmRiepLavoro>("frmRiepLavoro");
     Crea<TfrmLavoro>("frmLavoro", &frmLavoro);
     Crea<TfrmImportaMagazzinoDoc>("frmImportaMagazzinoDoc", &frmImportaMagazzinoDoc);
     Crea<TfrmNumerazioneDoc>("frmNumerazioneDoc", &frmNumerazioneDoc);
-    DialogoLeggero("frmDaRiconsegnare");
-    DialogoLeggero("frmTrovaLavoro");
-    DialogoLeggero("frmExpLavoro");
-    DialogoLeggero("frmStampaLav");
-    DialogoLeggero("frmAnteprimaLav");
-    DialogoLeggero("frmCrea_PDF_Lav");
-    DialogoLeggero("frmStampaDet");
+    Crea<TfrmDaRiconsegnare>("frmDaRiconsegnare", &frmDaRiconsegnare);
+    Crea<TfrmTrovaLavoro>("frmTrovaLavoro", &frmTrovaLavoro);
+    Crea<TfrmExpLavoro>("frmExpLavoro", &frmExpLavoro);
+    Crea<TfrmStampaLav>("frmStampaLav", &frmStampaLav);
+    Crea<TfrmAnteprimaLav>("frmAnteprimaLav", &frmAnteprimaLav);
+    Crea<TfrmCrea_PDF_Lav>("frmCrea_PDF_Lav", &frmCrea_PDF_Lav);
+    Crea<TfrmStampaDet>("frmStampaDet", &frmStampaDet);
     Segnaposto("frmScadenzario", " Brennomar - Scadenzario Manutenzioni");
     DialogoLeggero("frmExpImminenti");
     DialogoLeggero("frmExpGiornaliere");

@@ -102,6 +102,8 @@ bool TastoAmmesso(Filtro filtro, const QKeyEvent &e)
         for (const QChar c : e.text())
             if (CarattereBloccato(c, filtro)) return false;
         return true;
+    case Filtro::Combo:
+        return e.key() == Qt::Key_Left || e.key() == Qt::Key_Right;
     }
     return true;
 }
@@ -141,6 +143,8 @@ QString FiltraTestoIncollato(const QString &testo, Filtro filtro)
         case Filtro::InsiemeFlotta:
             if (CarattereBloccato(c, filtro)) continue;
             break;
+        case Filtro::Combo:
+            continue;
         }
         r += c;
     }

@@ -24,7 +24,9 @@ enum class Filtro {
     InsiemeB, // FiltraCaratteri set B: set A and the degree sign °
     // The fleet editor's own set: set B with the control character U+0080 in place of €,
     // so the euro sign passes there.
-    InsiemeFlotta
+    InsiemeFlotta,
+    Combo // FiltraTastiCombo: a value only from the list; Backspace and Delete empty the
+          // whole text, Left and Right pass, every other key is swallowed
 };
 
 // Text rewrites of MaiuscoloInDigitazione.

@@ -74,6 +74,11 @@ bool ComportamentoCampo::tastoPremuto(QKeyEvent *e)
             prossimo->setFocus(Qt::TabFocusReason);
         return true;
     }
+    if (m_riga.filtro == Filtro::Combo &&
+        (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete)) {
+        if (QLineEdit *ed = editor(); ed && !ed->isReadOnly()) ed->clear();
+        return true;
+    }
     if (!TastoAmmesso(m_riga.filtro, *e)) return true;
 
     QLineEdit *ed = editor();

@@ -504,6 +504,8 @@ private slots:
                                    << QString::fromUtf8("Caff  b°");
         QTest::newRow("insieme B")
             << int(Filtro::InsiemeB) << QString::fromUtf8("5° €/ñ'") << "5 '";
+        QTest::newRow("combo a elenco fisso") << int(Filtro::Combo) << "Marzo 12"
+                                              << "";
         QTest::newRow("righe") << int(Filtro::Nessuno) << "via Roma\r\n12\tA"
                                << "via Roma 12 A";
     }

@@ -1,0 +1,364 @@
+#include "jobsheets/DocumentoLavoro.h"
+
+#include "common/Ambiente.h"
+#include "common/Date.h"
+#include "common/StringaCorta.h"
+#include "common/Testo.h"
+#include "reports/ElementoReport.h"
+#include "reports/Report.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Finestre.h"
+
+#include <QDateTime>
+
+namespace DocumentoLavoro
+{
+
+namespace
+{
+
+const QColor kAcciaio(0xB0, 0xC4, 0xDE); // light steel blue
+const QColor kLavanda(0xE6, 0xE6, 0xFA); // lavender
+const QColor kOro(0xFF, 0xD7, 0x00);     // gold
+constexpr double kLarghezza = 188;       // title bars and boxes
+constexpr double kBarra = 5.8;
+
+// One memo line: 9 pt memos stand 4.6 mm high, 8 pt ones 4 mm.
+const ElementoReport kValore = ElementoReport::Memo({}, {}).Corpo(8);
+const ElementoReport kValoreGrande = ElementoReport::Memo({}, {}).Corpo(9);
+
+QString Due(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+class Disegno
+{
+public:
+    explicit Disegno(ModelloReport &m) : m_m(m) {}
+
+    void Memo(const QString &nome, double x, double y, double w, bool grande = false,
+              Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, bool grassetto = false)
+    {
+        const ElementoReport &base = grande ? kValoreGrande : kValore;
+        m_m.oggetti.append(base.Nome(nome)
+                               .In({x, y, w, grande ? 4.6 : 4.0})
+                               .Corpo(grande ? 9 : 8, grassetto)
+                               .Allineato(a)
+                               .Testo(nome));
+    }
+    void Fisso(const QString &nome, const QString &testo, double x, double y, double w,
+               double punti, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
+    {
+        m_m.oggetti.append(
+            ElementoReport::Memo(nome, {x, y, w, ElementoReport::MmDiPunti(punti) * 1.3}, testo)
+                .Corpo(punti)
+                .Allineato(a));
+    }
+    void Riquadro(const QString &nome, const QRectF &r, const QColor &sfondo = {})
+    {
+        ElementoReport e = ElementoReport::Rettangolo(nome, r);
+        if (sfondo.isValid()) e = e.Sfondo(sfondo);
+        m_m.oggetti.append(e);
+    }
+    // A title bar, its text centred in 9 pt.
+    void Barra(const QString &nome, const QString &testo, double x, double y, double w,
+               const QColor &colore)
+    {
+        Riquadro(QStringLiteral("shp") + nome, {x, y, w, kBarra}, colore);
+        m_m.oggetti.append(
+            ElementoReport::Memo(QStringLiteral("tit") + nome, {x, y + 0.6, w, 4.6}, testo)
+                .Corpo(9)
+                .Allineato(Qt::AlignHCenter | Qt::AlignTop));
+    }
+    void Orizzontale(const QString &nome, double x, double y, double l)
+    {
+        m_m.oggetti.append(ElementoReport::Linea(nome, x, y, l));
+    }
+    void Verticale(const QString &nome, double x, double y, double h)
+    {
+        m_m.oggetti.append(ElementoReport::LineaVerticale(nome, x, y, h));
+    }
+    // A bar and a 6 mm box under it holding one memo across the width.
+    void Sezione(const QString &nome, const QString &titolo, double y, const QColor &colore,
+                 const QString &memo)
+    {
+        Barra(nome, titolo, 1, y, kLarghezza, colore);
+        Riquadro(QStringLiteral("box") + nome, {1, y + 6, kLarghezza, 6});
+        Memo(memo, 2, y + 7, 186);
+    }
+
+private:
+    ModelloReport &m_m;
+};
+
+// The blocks every variant has, from the logo down to the vehicle box.
+void Testata(Disegno &d, bool grassetto)
+{
+    d.Riquadro(QStringLiteral("shpNumero"), {83, 1, 106, 14}, kAcciaio);
+    d.Memo(QStringLiteral("txtNumScheda"), 86, 3.5, 101, true, Qt::AlignLeft | Qt::AlignTop,
+           grassetto);
+    d.Memo(QStringLiteral("txtData"), 86, 9, 101, true);
+
+    d.Riquadro(QStringLiteral("shpPagamento"), {83, 18, 106, 22}, kLavanda);
+    d.Fisso(QStringLiteral("titPagamento"), QStringLiteral("Modalità di pagamento:"), 86, 20.5, 100,
+            8);
+    d.Memo(QStringLiteral("txtPagamento"), 91, 25, 96, true);
+    d.Fisso(QStringLiteral("titFattura"), QStringLiteral("Documento fiscale:"), 86, 30, 100, 8);
+    d.Memo(QStringLiteral("txtFattura"), 91, 34.5, 96, true);
+
+    d.Barra(QStringLiteral("Cliente"), QStringLiteral("DATI CLIENTE"), 1, 43, kLarghezza, kAcciaio);
+    d.Riquadro(QStringLiteral("boxCliente"), {1, 49, kLarghezza, 12});
+    d.Orizzontale(QStringLiteral("linCliente"), 1, 55, kLarghezza);
+    d.Verticale(QStringLiteral("divCliente"), 116.5, 49, 12);
+    d.Memo(QStringLiteral("txtCliente"), 2, 50, 113);
+    d.Memo(QStringLiteral("txtCodFisc"), 118, 50, 69);
+    d.Memo(QStringLiteral("txtIndirizzoRes"), 2, 56, 113);
+    d.Memo(QStringLiteral("txtRecapito"), 118, 56, 69);
+
+    d.Barra(QStringLiteral("Veicolo"), QStringLiteral("DATI VEICOLO"), 1, 64, kLarghezza, kLavanda);
+    d.Riquadro(QStringLiteral("boxVeicolo"), {1, 70, kLarghezza, 17});
+    d.Orizzontale(QStringLiteral("linVeicolo1"), 1, 75.7, kLarghezza);
+    d.Orizzontale(QStringLiteral("linVeicolo2"), 1, 81.3, kLarghezza);
+    d.Verticale(QStringLiteral("divVeicolo"), 92.5, 70, 17);
+    d.Verticale(QStringLiteral("divGaranzia"), 158, 81.3, 5.7);
+    d.Memo(QStringLiteral("txtVeicolo"), 2, 70.8, 89);
+    d.Memo(QStringLiteral("txtMarca"), 94, 70.8, 93);
+    d.Memo(QStringLiteral("txtColore"), 2, 76.5, 89);
+    d.Memo(QStringLiteral("txtImmatricolazione"), 94, 76.5, 93);
+    d.Memo(QStringLiteral("txtAlimentazione"), 2, 82.1, 89);
+    d.Memo(QStringLiteral("txtTarga"), 94, 82.1, 62);
+    d.Memo(QStringLiteral("txtGaranzia"), 160, 82.1, 27.5);
+
+    d.Riquadro(QStringLiteral("boxStatoVeicolo"), {1, 89, kLarghezza, 12});
+    d.Orizzontale(QStringLiteral("linStatoVeicolo"), 1, 95, kLarghezza);
+    d.Verticale(QStringLiteral("divKm"), 59, 89, 6);
+    d.Verticale(QStringLiteral("divTagliando"), 121, 89, 6);
+    d.Memo(QStringLiteral("txtCarburante"), 2, 90, 55);
+    d.Memo(QStringLiteral("txtKm"), 61, 90, 58);
+    d.Memo(QStringLiteral("txtTagliando"), 123, 90, 64.5);
+}
+
+// Signatures, notes, privacy sentence and footer; titoli is the signature titles' top.
+void Piede(Disegno &d, double titoli)
+{
+    d.Fisso(QStringLiteral("titFirmaMeccanico"), QStringLiteral("FIRMA DEL MECCANICO ESECUTORE"), 2,
+            titoli, 90, 9);
+    d.Fisso(QStringLiteral("titFirmaCliente"), QStringLiteral("FIRMA DEL CLIENTE PER ACCETTAZIONE"),
+            100, titoli, 88, 9);
+    d.Orizzontale(QStringLiteral("linFirmaMeccanico"), 2, 245, 78);
+    d.Orizzontale(QStringLiteral("linFirmaCliente"), 100, 245, 78);
+    d.Sezione(QStringLiteral("Annotazioni"), QStringLiteral("ANNOTAZIONI"), 250, kAcciaio,
+              QStringLiteral("txtAnnotazioni"));
+    d.Fisso(QStringLiteral("titPrivacy"),
+            QStringLiteral("I dati personali del Cliente saranno trattati nel rispetto della "
+                           "normativa sulla privacy esclusivamente per l'erogazione del servizio "
+                           "e non saranno forniti a terzi o utilizzati per l'invio di "
+                           "pubblicità."),
+            1, 264, kLarghezza, 6);
+    d.Riquadro(QStringLiteral("shpCalce"), {1, 270, kLarghezza, kBarra}, kOro);
+    d.Memo(QStringLiteral("txtCalce"), 1, 270.9, kLarghezza, false,
+           Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Intervento(Disegno &d)
+{
+    d.Orizzontale(QStringLiteral("linStatoVeicolo2"), 1, 101, kLarghezza);
+    d.Memo(QStringLiteral("txtOlio"), 2, 96, 186);
+
+    d.Barra(QStringLiteral("Accettazione"), QStringLiteral("ACCETTAZIONE E RICONSEGNA"), 1, 104,
+            kLarghezza, kAcciaio);
+    d.Riquadro(QStringLiteral("boxAccettazione"), {1, 110, kLarghezza, 12});
+    d.Orizzontale(QStringLiteral("linAccettazione"), 1, 116, kLarghezza);
+    d.Verticale(QStringLiteral("divOra"), 64, 110, 12);
+    d.Verticale(QStringLiteral("divLuogo"), 108, 110, 12);
+    d.Memo(QStringLiteral("txtDataAccetta"), 2, 111, 61);
+    d.Memo(QStringLiteral("txtOraAccetta"), 66, 111, 41);
+    d.Memo(QStringLiteral("txtLuogo"), 110, 111, 77.5);
+    d.Memo(QStringLiteral("txtDataRiconsegna"), 2, 117, 61);
+    d.Memo(QStringLiteral("txtOraRiconsegna"), 66, 117, 41);
+    d.Memo(QStringLiteral("txtMeccanico"), 110, 117, 77.5);
+
+    // The faults' memo is named in another case: lookups ignore it.
+    const struct {
+        const char *nome, *titolo, *memo;
+    } sezioni[] = {
+        {"Anomalie", "ANOMALIE SEGNALATE DAL CLIENTE", "TXTaNOMALIE"},
+        {"Controlli", "CONTROLLI EFFETTUATI", "txtControlli"},
+        {"Lavori", "LAVORI ESEGUITI", "txtLavori"},
+        {"Ricambi", "RICAMBI E MATERIALI UTILIZZATI", "txtRicambi"},
+        {"Raccomandazioni", "RACCOMANDAZIONI PER IL CLIENTE", "txtRaccomandazioni"},
+    };
+    double y = 125;
+    bool lavanda = true;
+    for (const auto &s : sezioni) {
+        d.Sezione(QString::fromLatin1(s.nome), QString::fromUtf8(s.titolo), y,
+                  lavanda ? kLavanda : kAcciaio, QString::fromLatin1(s.memo));
+        lavanda = !lavanda;
+        y += 15;
+    }
+
+    d.Barra(QStringLiteral("Stato"), QStringLiteral("STATO DEI LAVORI"), 1, 203, 90, kOro);
+    d.Barra(QStringLiteral("Riconsegnato"), QStringLiteral("VEICOLO RICONSEGNATO AL CLIENTE"), 99,
+            203, 90, kOro);
+    d.Riquadro(QStringLiteral("boxStato"), {1, 209, 90, 6});
+    d.Riquadro(QStringLiteral("boxRiconsegnato"), {99, 209, 90, 6});
+    d.Memo(QStringLiteral("txtStato"), 1, 210, 90, false, Qt::AlignHCenter | Qt::AlignTop);
+    d.Memo(QStringLiteral("txtRiconsegnato"), 99, 210, 90, false, Qt::AlignHCenter | Qt::AlignTop);
+
+    Piede(d, 227);
+}
+
+void Righe(Disegno &d)
+{
+    d.Verticale(QStringLiteral("divOlio"), 90, 95, 6);
+    d.Verticale(QStringLiteral("divRiconsegna"), 139, 95, 6);
+    d.Memo(QStringLiteral("txtOlio"), 2, 96, 86.8);
+    d.Memo(QStringLiteral("txtDataAccetta"), 91, 96, 46.5);
+    d.Memo(QStringLiteral("txtDataRiconsegna"), 140, 96, 47.5);
+
+    d.Barra(QStringLiteral("Prodotti"), QStringLiteral("PRODOTTI E SERVIZI FORNITI"), 1, 104,
+            kLarghezza, kAcciaio);
+    d.Riquadro(QStringLiteral("boxProdotti"), {1, 110, kLarghezza, 108});
+    const double divisori[] = {19.2, 60.6, 155.4, 176};
+    for (int i = 0; i < 4; ++i)
+        d.Verticale(QStringLiteral("divColonna") + Due(i + 1), divisori[i], 110, 108);
+    const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignTop;
+    d.Fisso(QStringLiteral("titQuant"), QStringLiteral("Quantità"), 2, 111, 16, 8, centro);
+    d.Fisso(QStringLiteral("titCodice"), QStringLiteral("Codice articolo"), 20.2, 111, 39, 8,
+            centro);
+    d.Fisso(QStringLiteral("titDescrizione"), QStringLiteral("Descrizione"), 61.8, 111, 92.4, 8,
+            centro);
+    d.Fisso(QStringLiteral("titPrezzo"), QStringLiteral("Prezzo un."), 156.6, 111, 18, 8, centro);
+    d.Fisso(QStringLiteral("titPercSconto"), QStringLiteral("% Sc."), 177, 111, 11, 8, centro);
+    d.Orizzontale(QStringLiteral("linIntestazione"), 1, 116.4, kLarghezza);
+    for (int n = 1; n <= 20; ++n) {
+        const double y = n == 1 ? 117.4 : 122 + (n - 2) * 5;
+        d.Memo(QStringLiteral("txtQuant") + Due(n), 2, y, 16, false, centro);
+        d.Memo(QStringLiteral("txtCodice") + Due(n), 20.2, y, 39);
+        d.Memo(QStringLiteral("txtDescrizione") + Due(n), 61.8, y, 92.4);
+        d.Memo(QStringLiteral("txtPrezzo") + Due(n), 156.6, y, 18, false,
+               Qt::AlignRight | Qt::AlignTop);
+        d.Memo(QStringLiteral("txtPercSconto") + Due(n), 177, y, 11, false, centro);
+    }
+    Piede(d, 226);
+}
+
+// The header memos both documents fill, with their captions.
+struct Voce {
+    const char *memo;
+    const char *prefisso;
+    const char *controllo; // empty: the memo's name
+};
+
+const Voce kTestata[] = {
+    {"txtNumScheda", "Scheda di Lavoro n. ", ""},
+    {"txtData", "Data emissione:  ", ""},
+    {"txtPagamento", "", ""},
+    {"txtCliente", "Cognome e nome:  ", ""},
+    {"txtCodFisc", "Codice Fiscale:  ", ""},
+    {"txtRecapito", "Telefono:  ", ""},
+    {"txtIndirizzoRes", "Indirizzo:  ", ""},
+    {"txtVeicolo", "Tipo:  ", ""},
+    {"txtMarca", "Marca e modello:  ", ""},
+    {"txtColore", "Telaio:  ", ""},
+    {"txtImmatricolazione", "Data immatricolazione:  ", ""},
+    {"txtAlimentazione", "Alimentazione:  ", ""},
+    {"txtTarga", "Targa:  ", ""},
+    {"txtGaranzia", "Garanzia:  ", "chkGaranzia"},
+    {"txtCarburante", "Livello carburante:  ", ""},
+    {"txtKm", "Km percorsi:  ", ""},
+    {"txtTagliando", "Scadenza tagliando:  ", ""},
+    {"txtOlio", "Livelli olio:  ", ""},
+    {"txtDataAccetta", "Data accettazione:  ", ""},
+    {"txtDataRiconsegna", "Data riconsegna:  ", ""},
+    {"txtAnnotazioni", "", ""},
+};
+
+const Voce kIntervento[] = {
+    {"txtOraAccetta", "Ora accettazione:  ", ""},
+    {"txtLuogo", "Luogo intervento:  ", ""},
+    {"txtOraRiconsegna", "Ora riconsegna:  ", ""},
+    {"txtMeccanico", "Meccanico esecutore:  ", ""},
+    {"txtAnomalie", "", ""},
+    {"txtControlli", "", ""},
+    {"txtLavori", "", ""},
+    {"txtRicambi", "", ""},
+    {"txtRaccomandazioni", "", ""},
+    {"txtStato", "", ""},
+    {"txtRiconsegnato", "", "chkRiconsegnato"},
+};
+
+} // namespace
+
+ModelloReport Modello(Variante variante)
+{
+    ModelloReport m;
+    m.nome = QStringLiteral("Scheda di Lavoro");
+    m.info = {QStringLiteral("Fattura"), QStringLiteral("Scheda Lavoro"),
+              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    Disegno d(m);
+    m.oggetti.append(ElementoReport::Immagine(QStringLiteral("imgLogo"), {1, 1, 79, 39}));
+    Testata(d, variante != Variante::Schermo);
+    if (variante == Variante::Dettaglio)
+        Righe(d);
+    else
+        Intervento(d);
+    return m;
+}
+
+void Compila(Report &documento, Variante variante, QWidget *editor)
+{
+    if (!editor) editor = Finestre::trova(QStringLiteral("frmLavoro"));
+    const auto testo = [editor](const QString &nome) {
+        return Rifila(LeggiDalControllo(editor, nome));
+    };
+    const auto riempi = [&](const Voce &v) {
+        const QString memo = QString::fromLatin1(v.memo);
+        const QString controllo = *v.controllo ? QString::fromLatin1(v.controllo) : memo;
+        documento.ImpostaTesto(memo, QString::fromUtf8(v.prefisso) + testo(controllo));
+    };
+
+    documento.ImpostaOrientamento(QPageLayout::Portrait);
+    for (const Voce &v : kTestata)
+        riempi(v);
+    documento.ImpostaTesto(QStringLiteral("txtFattura"),
+                           testo(QStringLiteral("txtFattura")) +
+                               QStringLiteral(" - Importo totale: \u20ac ") +
+                               testo(QStringLiteral("txtTotFattura")));
+    if (variante == Variante::Dettaglio) {
+        // Rows print as they stand on screen: an empty row stays an empty line.
+        for (const char *colonna :
+             {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"})
+            for (int n = 1; n <= 20; ++n) {
+                const QString nome = QString::fromLatin1(colonna) + Due(n);
+                documento.ImpostaTesto(nome, testo(nome));
+            }
+    } else {
+        for (const Voce &v : kIntervento)
+            riempi(v);
+    }
+    const QDateTime adesso = Adesso();
+    documento.ImpostaTesto(QStringLiteral("txtCalce"),
+                           QStringLiteral("Stampa eseguita in data ") + DataInTesto(adesso.date()) +
+                               QStringLiteral(" alle ore ") +
+                               adesso.time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Azione azione,
+                                        const QString &titolo, const QString &testoAzione,
+                                        const QString &spiegazione, const QString &filePdf)
+{
+    FinestraDocumento::Descrizione d;
+    d.azione = azione;
+    d.titolo = titolo;
+    d.testoAzione = testoAzione;
+    d.filePdf = filePdf;
+    d.area = QSize(364, 290);
+    d.spiegazione = {Rifila(titolo), spiegazione};
+    d.modello = [variante] { return Modello(variante); };
+    d.compila = [variante](Report &r) { Compila(r, variante); };
+    return d;
+}
+
+} // namespace DocumentoLavoro
