@@ -123,8 +123,8 @@ const Tracciato &TArticolo()
 
 const QVector<const Tracciato *> &TuttiITracciati()
 {
-    static const QVector<const Tracciato *> tutti{&TCliente(), &TFornitore(), &TArticolo(),
-                                                  &TAutomezzo(), &TSchedaLavoro()};
+    static const QVector<const Tracciato *> tutti{&TCliente(),   &TFornitore(),    &TArticolo(),
+                                                  &TAutomezzo(), &TSchedaLavoro(), &TPreventivo()};
     return tutti;
 }
 
@@ -215,6 +215,57 @@ const Tracciato &TSchedaLavoro()
         ColonnaRighe{"Es", 2, "chkEs", kRigheLavoro, TipoCampo::Flag},
         ColonnaRighe{"File", 250, "lblFile", 3},
         ColonnaRighe{"Desc", 250, "lblDesc", 3},
+    };
+    return t;
+}
+
+const Tracciato &TPreventivo()
+{
+    // The chassis number is held in memColore, as in the job sheets.
+    static const Tracciato t{
+        {"NumFatt", 30, "txtNumFatt"},
+        {"Data", 20, "txtData"},
+        {"Ditta", 50, "txtDitta"},
+        {"ViaDitta", 50, "txtViaDitta"},
+        {"CapDitta", 12, "txtCapDitta"},
+        {"CittaDitta", 50, "txtCittaDitta"},
+        {"ProvDitta", 2, "txtProvDitta"},
+        {"IvaDitta", 30, "txtIvaDitta"},
+        {"CodFiscDitta", 30, "txtCodFiscDitta"},
+        {"Libero01", 50, "txtLibero01"},
+        {"Libero02", 50, "txtLibero02"},
+        {"Cliente", 50, "txtCliente"},
+        {"ViaCliente", 50, "txtViaCliente"},
+        {"CapCliente", 12, "txtCapCliente"},
+        {"CittaCliente", 50, "txtCittaCliente"},
+        {"ProvCliente", 2, "txtProvCliente"},
+        {"IvaCliente", 30, "txtIvaCliente"},
+        {"CodFiscCliente", 30, "txtCodFiscCliente"},
+        {"Riferimenti", 50, "txtRiferimenti"},
+        {"Pagamento", 50, "txtPagamento"},
+        {"Banca", 50, "txtBanca"},
+        {"Iban", 50, "txtIban"},
+        {"Veicolo", 50, "memVeicolo"},
+        {"Marca", 50, "memMarca"},
+        {"Telaio", 50, "memColore"},
+        {"Immatricolazione", 30, "memImmatricolazione"},
+        {"Alimentazione", 50, "memAlimentazione"},
+        {"Targa", 30, "memTarga"},
+        ColonnaRighe{"Quant", 6, "txtQuant", kRighePreventivo},
+        ColonnaRighe{"Codice", 20, "txtCodice", kRighePreventivo},
+        ColonnaRighe{"Desc", 55, "txtDesc", kRighePreventivo},
+        ColonnaRighe{"Prezzo", 10, "txtPrezzo", kRighePreventivo},
+        ColonnaRighe{"PercSconto", 6, "txtPercSconto", kRighePreventivo},
+        ColonnaRighe{"Importo", 10, "txtImporto", kRighePreventivo},
+        ColonnaRighe{"Es", 2, "chkEs", kRighePreventivo, TipoCampo::Flag},
+        {"TotImponibile", 10, "txtTotImponibile"},
+        {"PercIva", 10, "txtPercIva"},
+        {"TotImposta", 10, "txtTotImposta"},
+        {"TotIva", 10, "txtTotIva"},
+        {"TotEsente", 10, "txtTotEsente"},
+        {"TotFattura", 10, "txtTotFattura"},
+        {"Note", 250, "txtNote"},
+        {"Sospeso", 2, "chkSaldata", TipoCampo::Flag},
     };
     return t;
 }

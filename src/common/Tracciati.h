@@ -12,12 +12,16 @@ const Tracciato &TAutomezzo(); // Flotta_Automezzi.pro, 3635 bytes
 // A year of job sheets: <year>.lav, 6230 bytes, the item rows stored column by column.
 const Tracciato &TSchedaLavoro();
 inline constexpr int kRigheLavoro = 20;
+// Preventivi_30_Voci.pro, 4886 bytes, one archive for all years; rows column by column.
+const Tracciato &TPreventivo();
+inline constexpr int kRighePreventivo = 30;
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
 inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
 inline const QString kFileFlotta = QStringLiteral("Flotta_Automezzi.pro");
 inline const QString kEstensioneLavoro = QStringLiteral(".lav");
+inline const QString kFilePreventivi = QStringLiteral("Preventivi_30_Voci.pro");
 
 // Every layout above, for code that must treat them all alike (record checks, fuzzing):
 // a new layout is added here too.

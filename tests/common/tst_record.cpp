@@ -63,6 +63,9 @@ private slots:
     void layoutLavoro_data();
     void layoutLavoro();
     void schedaLavoroByteEsatta();
+    void layoutPreventivo_data();
+    void layoutPreventivo();
+    void preventivoByteEsatto();
 };
 
 namespace
@@ -639,6 +642,104 @@ void TestRecord::schedaLavoroByteEsatta()
     const Scheda letta(TSchedaLavoro(), atteso);
     QCOMPARE(letta.testo("Codice02"), QStringLiteral("FLT-9"));
     QCOMPARE(letta.testo("Quant02"), QStringLiteral("1,5"));
+}
+
+void TestRecord::layoutPreventivo_data()
+{
+    ColonneLayout({
+        {"NumFatt", 0, 31, "txtNumFatt"},
+        {"Data", 31, 21, "txtData"},
+        {"Ditta", 52, 51, "txtDitta"},
+        {"ViaDitta", 103, 51, "txtViaDitta"},
+        {"CapDitta", 154, 13, "txtCapDitta"},
+        {"CittaDitta", 167, 51, "txtCittaDitta"},
+        {"ProvDitta", 218, 3, "txtProvDitta"},
+        {"IvaDitta", 221, 31, "txtIvaDitta"},
+        {"CodFiscDitta", 252, 31, "txtCodFiscDitta"},
+        {"Libero01", 283, 51, "txtLibero01"},
+        {"Libero02", 334, 51, "txtLibero02"},
+        {"Cliente", 385, 51, "txtCliente"},
+        {"ViaCliente", 436, 51, "txtViaCliente"},
+        {"CapCliente", 487, 13, "txtCapCliente"},
+        {"CittaCliente", 500, 51, "txtCittaCliente"},
+        {"ProvCliente", 551, 3, "txtProvCliente"},
+        {"IvaCliente", 554, 31, "txtIvaCliente"},
+        {"CodFiscCliente", 585, 31, "txtCodFiscCliente"},
+        {"Riferimenti", 616, 51, "txtRiferimenti"},
+        {"Pagamento", 667, 51, "txtPagamento"},
+        {"Banca", 718, 51, "txtBanca"},
+        {"Iban", 769, 51, "txtIban"},
+        {"Veicolo", 820, 51, "memVeicolo"},
+        {"Marca", 871, 51, "memMarca"},
+        {"Telaio", 922, 51, "memColore"},
+        {"Immatricolazione", 973, 31, "memImmatricolazione"},
+        {"Alimentazione", 1004, 51, "memAlimentazione"},
+        {"Targa", 1055, 31, "memTarga"},
+        {"Quant01", 1086, 7, "txtQuant01"},
+        {"Quant30", 1289, 7, "txtQuant30"},
+        {"Codice01", 1296, 21, "txtCodice01"},
+        {"Codice30", 1905, 21, "txtCodice30"},
+        {"Desc01", 1926, 56, "txtDesc01"},
+        {"Desc30", 3550, 56, "txtDesc30"},
+        {"Prezzo01", 3606, 11, "txtPrezzo01"},
+        {"Prezzo30", 3925, 11, "txtPrezzo30"},
+        {"PercSconto01", 3936, 7, "txtPercSconto01"},
+        {"PercSconto30", 4139, 7, "txtPercSconto30"},
+        {"Importo01", 4146, 11, "txtImporto01"},
+        {"Importo30", 4465, 11, "txtImporto30"},
+        {"Es01", 4476, 3, "chkEs01"},
+        {"Es30", 4563, 3, "chkEs30"},
+        {"TotImponibile", 4566, 11, "txtTotImponibile"},
+        {"PercIva", 4577, 11, "txtPercIva"},
+        {"TotImposta", 4588, 11, "txtTotImposta"},
+        {"TotIva", 4599, 11, "txtTotIva"},
+        {"TotEsente", 4610, 11, "txtTotEsente"},
+        {"TotFattura", 4621, 11, "txtTotFattura"},
+        {"Note", 4632, 251, "txtNote"},
+        {"Sospeso", 4883, 3, "chkSaldata"},
+    });
+}
+
+void TestRecord::layoutPreventivo()
+{
+    VerificaLayout(TPreventivo(), 4886, 246);
+    if (QTest::currentTestFailed()) return;
+    QFETCH(QString, campo);
+    const Tracciato &t = TPreventivo();
+    QCOMPARE(t.campo(t.indice(campo)).tipo == TipoCampo::Flag,
+             campo == "Sospeso" || campo.startsWith("Es"));
+}
+
+// A quote written field by field lands on the stored bytes, rows column by column.
+void TestRecord::preventivoByteEsatto()
+{
+    Scheda s(TPreventivo());
+    s.imposta("NumFatt", QStringLiteral("107"));
+    s.imposta("Cliente", QString(60, QLatin1Char('X'))); // cut to 50
+    s.imposta("Prezzo07", QStringLiteral("12,50"));
+    s.imposta("Es30", kFlagSi);
+    s.imposta("TotFattura", QStringLiteral("1234,00"));
+    s.imposta("Sospeso", kFlagNo);
+    QByteArray atteso(4886, '\0');
+    atteso.replace(0, 4,
+                   QByteArray("\x03"
+                              "107",
+                              4));
+    atteso.replace(385, 51, QByteArray(1, char(50)) + QByteArray(50, 'X'));
+    atteso.replace(3672, 6,
+                   QByteArray("\x05"
+                              "12,50",
+                              6));
+    atteso.replace(4563, 3, QByteArray("\x02\x53\xEC", 3));
+    atteso.replace(4621, 8,
+                   QByteArray("\x07"
+                              "1234,00",
+                              8));
+    atteso.replace(4883, 3, QByteArray("\x02\x4E\x6F", 3));
+    QCOMPARE(s.dati(), atteso);
+    const Scheda letta(TPreventivo(), atteso);
+    QCOMPARE(letta.testo("Prezzo07"), QStringLiteral("12,50"));
+    QCOMPARE(letta.testo("Es30"), kFlagSi);
 }
 
 QTEST_GUILESS_MAIN(TestRecord)
