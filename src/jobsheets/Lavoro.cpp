@@ -12,6 +12,7 @@
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
+#include "ui/Cornici.h"
 #include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
@@ -151,16 +152,6 @@ QPixmap Timbro(const QString &parola)
     p.setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11, true));
     p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
     return pm;
-}
-
-QFrame *Cornice(const QString &nome, QWidget *parent)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(nome);
-    f->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
-                                    " border: 1px solid #7F9BD6; border-radius: 8px; }")
-                         .arg(nome));
-    return f;
 }
 
 // The commands of the toolbar, row by row: control and caption.
@@ -321,28 +312,14 @@ TfrmLavoro::~TfrmLavoro() = default;
 
 void TfrmLavoro::costruisci()
 {
-    ::Aspetto::Sfumatura(this, QColor(0x43, 0x6C, 0xCA), Qt::white);
-
-    auto *contenitore = new QFrame(this);
-    contenitore->setObjectName(QStringLiteral("panContainer"));
-    contenitore->setMaximumSize(1340, 860);
-    contenitore->setStyleSheet(
-        QStringLiteral("#panContainer { background: rgba(255,255,255,90); border: 1px solid "
-                       "rgba(255,255,255,200); border-radius: 14px; }"));
-    auto *esterno = new QGridLayout(this);
-    esterno->setContentsMargins(6, 6, 6, 6);
-    esterno->addWidget(contenitore, 1, 1);
-    esterno->setRowStretch(0, 1);
-    esterno->setRowStretch(2, 1);
-    esterno->setColumnStretch(0, 1);
-    esterno->setColumnStretch(2, 1);
+    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 860));
 
     auto *v = new QVBoxLayout(contenitore);
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(6);
 
     // The toolbar: two rows of commands, the navigation at the end of the second.
-    auto *barra = Cornice(QStringLiteral("shpComandi"), contenitore);
+    auto *barra = Cornici::Cornice(QStringLiteral("shpComandi"), contenitore);
     auto *vb = new QVBoxLayout(barra);
     vb->setContentsMargins(6, 4, 6, 4);
     vb->setSpacing(3);
@@ -369,7 +346,7 @@ void TfrmLavoro::costruisci()
     m_intestazione = costruisciIntestazione(m_corpo);
     m_corpo->addWidget(m_intestazione);
 
-    m_dettagli = Cornice(kDettagli, m_corpo);
+    m_dettagli = Cornici::Cornice(kDettagli, m_corpo);
     auto *vd = new QVBoxLayout(m_dettagli);
     vd->setContentsMargins(12, 8, 12, 8);
     auto *testa = new QHBoxLayout;
@@ -394,17 +371,7 @@ void TfrmLavoro::costruisci()
     aggiungiSfondi(m_righe->sfondi());
 
     // The hint bar.
-    auto *banda = new QFrame(contenitore);
-    banda->setObjectName(QStringLiteral("shpInfo"));
-    banda->setFixedHeight(28);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
-    auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
-    info->setObjectName(QStringLiteral("panInfo"));
-    info->setFont(QFont(QStringLiteral("Tahoma"), 11));
-    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    auto *lb = new QHBoxLayout(banda);
-    lb->setContentsMargins(10, 0, 10, 0);
-    lb->addWidget(info);
+    QFrame *banda = Cornici::BarraInfo(contenitore);
     v->addWidget(banda);
 
     // The state labels and the button that takes the focus at a save.
@@ -429,8 +396,8 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
 
     int numero = 0;
     auto sezione = [&](const Sezione &s, QWidget *dove) {
-        auto *cornice =
-            Cornice(QStringLiteral("shpSezione%1").arg(++numero, 2, 10, QLatin1Char('0')), dove);
+        auto *cornice = Cornici::Cornice(
+            QStringLiteral("shpSezione%1").arg(++numero, 2, 10, QLatin1Char('0')), dove);
         auto *vs = new QVBoxLayout(cornice);
         vs->setContentsMargins(10, 4, 10, 6);
         vs->setSpacing(3);

@@ -17,6 +17,7 @@
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "jobsheets/TrovaLavoro.h"
+#include "quotes/PreventiviBrevi.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -152,7 +153,7 @@ void AvviaProgramma()
     DialogoLeggero("frmNonConfermati");
     DialogoLeggero("frmTrovaScadenzario");
     DialogoLeggero("frmDaConfermare");
-    Segnaposto("frmPreventiviBrevi", " Brennomar - Archivio Preventivi");
+    Crea<TfrmPreventiviBrevi>("frmPreventiviBrevi", &frmPreventiviBrevi);
     Crea<TfrmLogo>("frmLogo", &frmLogo);
     DialogoLeggero("frmImportaMagazzino_PB");
     DialogoLeggero("frmNumerazione_PB");

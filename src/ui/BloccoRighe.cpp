@@ -48,7 +48,8 @@ BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int rig
         const Colonna &col = m_colonne[c];
         auto *t = new QLabel(col.titolo, parent);
         t->setObjectName(Titolo(col.prefisso));
-        t->setAlignment(col.tipo == Tipo::Campo ? col.allineamento : Qt::AlignCenter);
+        t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
+                                                                            : Qt::AlignCenter);
         t->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
         titoli->addWidget(t, 0, c);
         titoli->setColumnMinimumWidth(c, col.larghezza);
@@ -99,10 +100,17 @@ BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int rig
                 case Tipo::Pulsante:
                     w = new ImmagineCliccabile(nome, ImmaginePulsante(), pagina);
                     break;
+                case Tipo::Valore: {
+                    auto *l = new QLabel(pagina);
+                    l->setAlignment(col.allineamento);
+                    l->setFrameShape(QFrame::StyledPanel);
+                    w = l;
+                    break;
+                }
                 }
                 w->setObjectName(nome);
-                g->addWidget(w, r - prima, c,
-                             col.tipo == Tipo::Campo ? Qt::Alignment() : Qt::AlignCenter);
+                const bool piena = col.tipo == Tipo::Campo || col.tipo == Tipo::Valore;
+                g->addWidget(w, r - prima, c, piena ? Qt::Alignment() : Qt::AlignCenter);
             }
         }
         m_pagine->addWidget(pagina);

@@ -29,6 +29,7 @@ public:
         Campo,    // a line edit, in the row's Return chain
         Casella,  // a check box without caption; the chain ends on it when it is last
         Pulsante, // a picture button; clicked() calls the block's handler with the row
+        Valore,   // a read-only label the form computes (a row amount), not a field
     };
 
     struct Colonna {

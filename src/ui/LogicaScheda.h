@@ -85,6 +85,8 @@ public:
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
         bool conDuplica = true;
+        // Record controls that clearing leaves as they are (defaults kept across cards).
+        QStringList conservaInSvuota;
         // Controls a duplicate empties: the attachments are never carried over.
         QStringList svuotaInDuplica = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
                                        QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),

@@ -1,0 +1,744 @@
+#include "quotes/PreventiviBrevi.h"
+
+#include "common/Ambiente.h"
+#include "common/ArchivioSchede.h"
+#include "common/Date.h"
+#include "common/FileIni.h"
+#include "common/Province.h"
+#include "common/Testo.h"
+#include "common/Tracciati.h"
+#include "quotes/TotaliPreventivo.h"
+#include "ui/ApriModale.h"
+#include "ui/Aspetto.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Cornici.h"
+#include "ui/EditorScheda.h"
+#include "ui/Finestre.h"
+#include "ui/Guida.h"
+#include "ui/ImmagineCliccabile.h"
+#include "ui/Logo.h"
+#include "ui/Messaggi.h"
+#include "ui/Programma.h"
+#include "ui/SchermataPrelievo.h"
+#include "ui/Validatori.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+TfrmPreventiviBrevi *frmPreventiviBrevi = nullptr;
+
+namespace
+{
+using N = Normalizzatore;
+using ColonnaRiga = BloccoRighe::Colonna;
+using TipoColonna = BloccoRighe::Tipo;
+
+const QString kChiave = QStringLiteral("preventivi_pb");
+const QString kPrefissoArticolo = QStringLiteral("pre_art_");
+const QString kData = QStringLiteral("txtData");
+const QString kPercIva = QStringLiteral("txtPercIva");
+constexpr int kRighePerPagina = 5;
+
+const QStringList kTotali = {QStringLiteral("txtTotImponibile"), QStringLiteral("txtTotImposta"),
+                             QStringLiteral("txtTotIva"), QStringLiteral("txtTotEsente"),
+                             QStringLiteral("txtTotFattura")};
+
+// The header panels: control, caption, the check button beside it.
+struct Voce {
+    const char *controllo;
+    const char *etichetta;
+    const char *pulsante = nullptr;
+};
+struct Pannello {
+    const char *nome;
+    const char *titolo;
+    QList<Voce> voci;
+};
+
+const QList<Pannello> &Pannelli()
+{
+    static const QList<Pannello> p = {
+        {"panDitta",
+         "Ditta emittente",
+         {{"txtDitta", "Ragione sociale:"},
+          {"txtViaDitta", "Indirizzo:"},
+          {"txtCapDitta", "CAP:"},
+          {"txtCittaDitta", "Comune:"},
+          {"txtProvDitta", "Provincia:"},
+          {"txtIvaDitta", "Partita IVA:", "btnIvaDitta"},
+          {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta"},
+          {"txtLibero01", "Campo libero:"},
+          {"txtLibero02", "Campo libero:"}}},
+        {"panCliente",
+         "Cliente",
+         {{"txtCliente", "Cliente:", "impCliente"},
+          {"txtViaCliente", "Indirizzo:"},
+          {"txtCapCliente", "CAP:"},
+          {"txtCittaCliente", "Comune:"},
+          {"txtProvCliente", "Provincia:"},
+          {"txtIvaCliente", "Partita IVA:", "btnIvaCliente"},
+          {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente"},
+          {"txtRiferimenti", "Riferimenti:"}}},
+        {"panNumFattura",
+         "Preventivo",
+         {{"txtNumFatt", "Preventivo n.:"},
+          {"txtData", "Data:"},
+          {"txtPagamento", "Pagamento:"},
+          {"txtBanca", "Banca d'appoggio:"},
+          {"txtIban", "IBAN:"}}},
+    };
+    return p;
+}
+
+QString NomeColonna(const QString &prefisso)
+{
+    if (prefisso == QLatin1String("txtQuant")) return QStringLiteral("Quantità");
+    if (prefisso == QLatin1String("txtPrezzo")) return QStringLiteral("Prezzo");
+    if (prefisso == QLatin1String("txtPercSconto")) return QStringLiteral("% Sconto");
+    return QStringLiteral("Importo");
+}
+
+// Toolbar groups: frame and commands with their captions.
+const QList<std::pair<const char *, QList<std::pair<const char *, const char *>>>> kGruppi = {
+    {"shpNuovo",
+     {{"cmdNuovo", "Nuovo"},
+      {"cmdSalva", "Salva"},
+      {"cmdTrova", "Trova"},
+      {"cmdSospese", "In sospeso"}}},
+    {"shpStampa", {{"cmdAnteprima", "Anteprima"}, {"cmdStampa", "Stampa"}, {"cmdPDF", "Crea PDF"}}},
+    {"shpNumerazione", {{"cmdNumerazione", "Numerazione"}, {"cmdEsporta", "Esporta archivio"}}},
+    {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}},
+};
+} // namespace
+
+const QList<std::pair<QString, QString>> &TfrmPreventiviBrevi::ImpostazioniDitta()
+{
+    static const QList<std::pair<QString, QString>> t = {
+        {QStringLiteral("Nome"), QStringLiteral("txtDitta")},
+        {QStringLiteral("Indirizzo"), QStringLiteral("txtViaDitta")},
+        {QStringLiteral("CAP"), QStringLiteral("txtCapDitta")},
+        {QStringLiteral("Comune"), QStringLiteral("txtCittaDitta")},
+        {QStringLiteral("Provincia"), QStringLiteral("txtProvDitta")},
+        {QStringLiteral("Partita IVA"), QStringLiteral("txtIvaDitta")},
+        {QStringLiteral("Codice Fiscale"), QStringLiteral("txtCodFiscDitta")},
+        {QStringLiteral("Campo Libero 1"), QStringLiteral("txtLibero01")},
+        {QStringLiteral("Campo Libero 2"), QStringLiteral("txtLibero02")},
+        {QStringLiteral("Pagamento"), QStringLiteral("txtPagamento")},
+        {QStringLiteral("Banca Appoggio"), QStringLiteral("txtBanca")},
+        {QStringLiteral("Iban"), QStringLiteral("txtIban")},
+        {QStringLiteral("Aliquota Iva"), kPercIva},
+    };
+    return t;
+}
+
+QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
+{
+    const Qt::Alignment centro = Qt::AlignCenter;
+    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
+    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
+    ColonnaRiga quant{QStringLiteral("txtQuant"),
+                      TipoColonna::Campo,
+                      QStringLiteral("Quant."),
+                      70,
+                      Filtro::Decimali,
+                      N::Quantita(QString()),
+                      centro};
+    quant.nomeCampo = NomeColonna(quant.prefisso);
+    ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
+                       QStringLiteral("Codice articolo:"), 160};
+    ColonnaRiga descrizione{QStringLiteral("txtDesc"), TipoColonna::Campo,
+                            QStringLiteral("Descrizione:"), 420};
+    const ColonnaRiga prezzo =
+        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), 110, 4, destra,
+                             NomeColonna(QStringLiteral("txtPrezzo")));
+    ColonnaRiga sconto{QStringLiteral("txtPercSconto"),
+                       TipoColonna::Campo,
+                       QStringLiteral("% Sc."),
+                       60,
+                       Filtro::Decimali,
+                       N::Quantita(QString()),
+                       centro};
+    sconto.nomeCampo = NomeColonna(sconto.prefisso);
+    ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
+                        QStringLiteral("Importo tot."), 110};
+    importo.allineamento = destra;
+    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
+    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
+    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
+    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+    return {numero, quant, codice, descrizione, prezzo, sconto, importo, es, mag};
+}
+
+LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
+{
+    LogicaScheda::Descrizione d;
+    d.tracciato = &TPreventivo();
+    d.archivio = kFilePreventivi;
+    for (const Pannello &p : Pannelli()) {
+        for (const Voce &v : p.voci) {
+            CampoScheda c;
+            c.controllo = QString::fromLatin1(v.controllo);
+            if (c.controllo.startsWith(QLatin1String("txtProv"))) c.azzeraScelta = true;
+            d.campi << c;
+        }
+    }
+    d.campi << BloccoRighe::Campi(ColonneRighe(), kRighePreventivo);
+    CampoScheda iva;
+    iva.controllo = kPercIva;
+    iva.filtro = Filtro::Decimali;
+    iva.normalizza = N::Quantita(QString());
+    iva.allineamento = Qt::AlignCenter;
+    d.campi << iva;
+    CampoScheda note;
+    note.controllo = QStringLiteral("txtNote");
+    note.invio = Invio::Chiude;
+    d.campi << note;
+    d.primoCampo = QStringLiteral("txtCliente");
+    d.obbligatori = {
+        {QStringLiteral("txtCliente"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
+                        "ragione sociale del cliente.")},
+        {QStringLiteral("txtNumFatt"),
+         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del "
+                        "preventivo.")},
+        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
+                               "del preventivo.")},
+    };
+    // Every amount, total and rate must reach its field whole.
+    d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRighePreventivo);
+    for (int r = 1; r <= kRighePreventivo; ++r)
+        d.numerici << Numerico{BloccoRighe::Nome(QStringLiteral("txtImporto"), r),
+                               QStringLiteral("Importo della riga %1").arg(r)};
+    d.numerici << Numerico{kPercIva, QStringLiteral("Aliquota IVA")}
+               << Numerico{QStringLiteral("txtTotImponibile"), QStringLiteral("Tot. imponibile")}
+               << Numerico{QStringLiteral("txtTotImposta"), QStringLiteral("Tot. imposta")}
+               << Numerico{QStringLiteral("txtTotIva"), QStringLiteral("Tot. IVA inclusa")}
+               << Numerico{QStringLiteral("txtTotEsente"), QStringLiteral("Tot. esente")}
+               << Numerico{QStringLiteral("txtTotFattura"), QStringLiteral("Totale preventivo")};
+    d.conDuplica = false;
+    d.svuotaSceltaAllaMostra = true;
+    for (const auto &[chiave, controllo] : ImpostazioniDitta())
+        d.conservaInSvuota << controllo;
+    d.suggerimenti = {
+        {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
+        {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
+        {"cmdTrova", "Trova un preventivo in archivio."},
+        {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+        {"cmdStampa", "Stampa il preventivo corrente."},
+        {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
+        {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
+        {"cmdPrimo", "Visualizza il primo preventivo in archivio."},
+        {"cmdIndietro", "Visualizza il preventivo precedente in archivio."},
+        {"cmdAvanti", "Visualizza il preventivo successivo in archivio."},
+        {"cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
+        {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+        {"btnCodFiscDitta", "Controlla il codice fiscale."},
+        {"btnCodFiscCliente", "Controlla il codice fiscale."},
+        {"btnIvaDitta", "Controlla il numero di partita IVA."},
+        {"btnIvaCliente", "Controlla il numero di partita IVA."},
+        {"btnLogo", "Carica il logo della Ditta emittente."},
+        {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."},
+        {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
+        {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"cmdEsci", "Esci da questa schermata di lavoro."},
+        {"chkSaldata", "Contrassegna come preventivo in sospeso."},
+        {"cmdCalcola", "Effettua il calcolo dei totali."},
+        {"impCliente", "Importa i dati del cliente dall'archivio anagrafico dei clienti."},
+    };
+    d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRighePreventivo);
+    d.sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpInfo"),
+                QStringLiteral("panInfo"),      QStringLiteral("shpRecord"),
+                QStringLiteral("lblPosizione"), QStringLiteral("panDitta"),
+                QStringLiteral("panCliente"),   QStringLiteral("panNumFattura"),
+                QStringLiteral("bkgRighe"),     QStringLiteral("shpNuovo"),
+                QStringLiteral("shpStampa"),    QStringLiteral("shpNumerazione"),
+                QStringLiteral("shpEsci"),      QStringLiteral("shpTotali")};
+    return d;
+}
+
+TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget *parent)
+    : Finestra(Finestra::Aspetto::Massimizzata, QSize(1016, 713), parent),
+      LogicaScheda(this, Regole())
+{
+    Programma::ImpostaFormati();
+    setWindowTitle(QStringLiteral(" Brennomar - Archivio Preventivi"));
+    costruisci();
+    collegaComandi();
+    Attiva();
+    // Any key in a row's number fields or in the rate makes the amounts it feeds stale.
+    for (int r = 1; r <= kRighePreventivo; ++r)
+        for (const char *p : {"txtQuant", "txtPrezzo", "txtPercSconto"})
+            if (QWidget *w = findChild<QWidget *>(BloccoRighe::Nome(QString::fromLatin1(p), r)))
+                w->installEventFilter(this);
+    if (QWidget *w = findChild<QWidget *>(kPercIva)) w->installEventFilter(this);
+}
+
+TfrmPreventiviBrevi::~TfrmPreventiviBrevi() = default;
+
+void TfrmPreventiviBrevi::costruisci()
+{
+    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 900));
+    auto *v = new QVBoxLayout(contenitore);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(6);
+
+    // The toolbar: the groups of commands and the navigation.
+    auto *barra = new QHBoxLayout;
+    barra->setSpacing(6);
+    for (const auto &[gruppo, comandi] : kGruppi) {
+        auto *g = Cornici::Cornice(QString::fromLatin1(gruppo), contenitore);
+        auto *h = new QHBoxLayout(g);
+        h->setContentsMargins(4, 2, 4, 2);
+        for (const auto &[nome, didascalia] : comandi) {
+            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
+                                   .scaled(120, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            h->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, g));
+        }
+        barra->addWidget(g);
+    }
+    barra->addStretch();
+    barra->addWidget(EditorScheda::BarraNavigazione(contenitore, QStringLiteral("shpRecord")));
+    v->addLayout(barra);
+
+    // The three header panels side by side.
+    auto *testata = new QHBoxLayout;
+    testata->setSpacing(8);
+    for (const Pannello &p : Pannelli()) {
+        auto *pan = Cornici::Cornice(QString::fromLatin1(p.nome), contenitore);
+        auto *g = new QGridLayout(pan);
+        g->setContentsMargins(8, 4, 8, 6);
+        g->setVerticalSpacing(2);
+        auto *titolo = new QLabel(QString::fromUtf8(p.titolo), pan);
+        titolo->setStyleSheet(QStringLiteral(
+            "color: #1F4FA8; font-weight: bold; background: transparent; border: none;"));
+        g->addWidget(titolo, 0, 0, 1, 3);
+        int riga = 1;
+        for (const Voce &voce : p.voci) {
+            const QString nome = QString::fromLatin1(voce.controllo);
+            auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), pan);
+            etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+            QWidget *campo = nullptr;
+            if (nome.startsWith(QLatin1String("txtProv"))) {
+                auto *combo = new QComboBox(pan);
+                ComboModificabile(combo);
+                combo->addItems(ElencoProvince());
+                combo->setCurrentIndex(-1);
+                campo = combo;
+            } else {
+                campo = new QLineEdit(pan);
+            }
+            campo->setObjectName(nome);
+            g->addWidget(etichetta, riga, 0);
+            g->addWidget(campo, riga, 1);
+            if (voce.pulsante)
+                g->addWidget(new ImmagineCliccabile(QString::fromLatin1(voce.pulsante),
+                                                    EditorScheda::ImmaginePulsante(), pan),
+                             riga, 2);
+            ++riga;
+        }
+        auto *pulsanti = new QHBoxLayout;
+        if (qstrcmp(p.nome, "panDitta") == 0) {
+            for (const auto &[nome, testo] :
+                 {std::pair{"btnCancDitta", "Cancella"}, {"btnLogo", "Logo"}}) {
+                auto *b = new QPushButton(QString::fromLatin1(testo), pan);
+                b->setObjectName(QString::fromLatin1(nome));
+                pulsanti->addWidget(b);
+            }
+        } else if (qstrcmp(p.nome, "panCliente") == 0) {
+            auto *b = new QPushButton(QStringLiteral("Dati veicolo"), pan);
+            b->setObjectName(QStringLiteral("cmdDatiComputer"));
+            pulsanti->addWidget(b);
+        }
+        g->addLayout(pulsanti, riga, 0, 1, 3);
+        g->setRowStretch(riga + 1, 1);
+        testata->addWidget(pan, 1);
+    }
+    v->addLayout(testata);
+
+    // The item rows on six pages of five, with the page buttons.
+    auto *righe = Cornici::Cornice(QStringLiteral("bkgRighe"), contenitore);
+    auto *vr = new QVBoxLayout(righe);
+    vr->setContentsMargins(8, 4, 8, 4);
+    auto *area = new QWidget(righe);
+    m_righe =
+        std::make_unique<BloccoRighe>(area, ColonneRighe(), kRighePreventivo, kRighePerPagina);
+    vr->addWidget(area);
+    auto *pagine = new QHBoxLayout;
+    auto *indietro = new QPushButton(QStringLiteral("< Voci precedenti"), righe);
+    indietro->setObjectName(QStringLiteral("btnPaginaIndietro"));
+    auto *pagina = new QLabel(righe);
+    pagina->setObjectName(QStringLiteral("lblPagina"));
+    pagina->setAlignment(Qt::AlignCenter);
+    auto *avanti = new QPushButton(QStringLiteral("Voci successive >"), righe);
+    avanti->setObjectName(QStringLiteral("btnPaginaAvanti"));
+    pagine->addWidget(indietro);
+    pagine->addWidget(pagina, 1);
+    pagine->addWidget(avanti);
+    vr->addLayout(pagine);
+    v->addWidget(righe, 1);
+    aggiungiSfondi(m_righe->sfondi());
+
+    // The totals line.
+    auto *totali = Cornici::Cornice(QStringLiteral("shpTotali"), contenitore);
+    auto *ht = new QHBoxLayout(totali);
+    ht->setContentsMargins(8, 4, 8, 4);
+    auto etichetta = [&](const QString &testo) {
+        auto *l = new QLabel(testo, totali);
+        l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        ht->addWidget(l);
+    };
+    auto totale = [&](const QString &nome) {
+        auto *l = new QLabel(QStringLiteral("0,00"), totali);
+        l->setObjectName(nome);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFrameShape(QFrame::StyledPanel);
+        l->setMinimumWidth(90);
+        ht->addWidget(l);
+    };
+    etichetta(QStringLiteral("Tot. imponibile:"));
+    totale(kTotali[0]);
+    etichetta(QStringLiteral("IVA:"));
+    auto *iva = new QLineEdit(totali);
+    iva->setObjectName(kPercIva);
+    iva->setMaximumWidth(60);
+    ht->addWidget(iva);
+    etichetta(QStringLiteral("%"));
+    etichetta(QStringLiteral("Tot. imposta:"));
+    totale(kTotali[1]);
+    etichetta(QStringLiteral("Tot. IVA inclusa:"));
+    totale(kTotali[2]);
+    etichetta(QStringLiteral("Tot. esente:"));
+    totale(kTotali[3]);
+    auto *calcola = new QPushButton(QStringLiteral("Calcola"), totali);
+    calcola->setObjectName(QStringLiteral("cmdCalcola"));
+    ht->addWidget(calcola);
+    etichetta(QStringLiteral("TOTALE PREVENTIVO:"));
+    totale(kTotali[4]);
+    v->addWidget(totali);
+
+    // The bottom line: hint bar, notes, pending flag.
+    auto *fondo = new QHBoxLayout;
+    QFrame *banda = Cornici::BarraInfo(contenitore);
+    fondo->addWidget(banda, 2);
+    fondo->addWidget(new QLabel(QStringLiteral("NOTE:"), contenitore));
+    auto *note = new QLineEdit(contenitore);
+    note->setObjectName(QStringLiteral("txtNote"));
+    fondo->addWidget(note, 3);
+    auto *sospeso = new QCheckBox(QStringLiteral("In sospeso"), contenitore);
+    sospeso->setObjectName(QStringLiteral("chkSaldata"));
+    fondo->addWidget(sospeso);
+    v->addLayout(fondo);
+
+    auto *inizio = new QLabel(QStringLiteral("1"), this);
+    inizio->setObjectName(QStringLiteral("lblInizio"));
+    inizio->hide();
+    auto *focus = new QPushButton(this);
+    focus->setObjectName(QStringLiteral("btnFocus"));
+    focus->hide();
+    MostraPagina(0);
+}
+
+void TfrmPreventiviBrevi::collegaComandi()
+{
+    collegaComando(QStringLiteral("cmdCalcola"), [this] { cmdCalcolaClick(); });
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnCancDitta"),
+                                 &TfrmPreventiviBrevi::btnCancDittaClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnCodFiscDitta"),
+                                 &TfrmPreventiviBrevi::btnCodFiscDittaClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnCodFiscCliente"),
+                                 &TfrmPreventiviBrevi::btnCodFiscClienteClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnIvaDitta"),
+                                 &TfrmPreventiviBrevi::btnIvaDittaClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnIvaCliente"),
+                                 &TfrmPreventiviBrevi::btnIvaClienteClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("btnLogo"), &TfrmPreventiviBrevi::btnLogoClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("cmdDatiComputer"),
+                                 &TfrmPreventiviBrevi::cmdDatiComputerClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("cmdNumerazione"),
+                                 &TfrmPreventiviBrevi::cmdNumerazioneClick);
+    Collega<TfrmPreventiviBrevi>(QStringLiteral("cmdGuida"), &TfrmPreventiviBrevi::cmdGuidaClick);
+    // The quote services, by name: silent while not in the program.
+    const std::pair<const char *, const char *> servizi[] = {
+        {"cmdTrova", "frmTrovaPreventivi_PB"},   {"cmdSospese", "frmSospesi_PB"},
+        {"cmdAnteprima", "frmAnteprimaPrev_PB"}, {"cmdStampa", "frmStampaPrev_PB"},
+        {"cmdPDF", "frmCrea_PDF_Prev_PB"},       {"cmdEsporta", "frmExpPreventivi_PB"},
+        {"impCliente", "frmTrovaClienti"},
+    };
+    for (const auto &[comando, finestra] : servizi) {
+        const QString nome = QString::fromLatin1(finestra);
+        const bool conChiave = nome == QLatin1String("frmTrovaPreventivi_PB") ||
+                               nome == QLatin1String("frmTrovaClienti");
+        collegaComando(QString::fromLatin1(comando), [this, nome, conChiave] {
+            ::ApriModale(this, nome, conChiave ? kChiave : QString());
+        });
+    }
+    m_righe->collegaPulsanti(QStringLiteral("impMag"), [this](int r) { ApriMagazzinoRiga(r); });
+    collegaComando(QStringLiteral("btnPaginaIndietro"),
+                   [this] { MostraPagina(m_righe->paginaCorrente() - 1); });
+    collegaComando(QStringLiteral("btnPaginaAvanti"),
+                   [this] { MostraPagina(m_righe->paginaCorrente() + 1); });
+    if (QAbstractButton *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
+}
+
+void TfrmPreventiviBrevi::MostraPagina(int pagina)
+{
+    const int n = m_righe->pagine();
+    pagina = qBound(0, pagina, n - 1);
+    m_righe->mostraPagina(pagina);
+    const int prima = pagina * kRighePerPagina + 1;
+    ScriviNelControllo(
+        this, QStringLiteral("lblPagina"),
+        QStringLiteral("Voci da %1 a %2").arg(prima).arg(prima + kRighePerPagina - 1));
+    if (auto *b = findChild<QWidget *>(QStringLiteral("btnPaginaIndietro")))
+        b->setEnabled(pagina > 0);
+    if (auto *b = findChild<QWidget *>(QStringLiteral("btnPaginaAvanti")))
+        b->setEnabled(pagina < n - 1);
+}
+
+void TfrmPreventiviBrevi::svuotaTotali()
+{
+    for (const QString &t : kTotali)
+        ScriviNelControllo(this, t, QString());
+}
+
+bool TfrmPreventiviBrevi::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent *>(e)->key();
+        // Tab belongs to the form; every other key, Return included, makes the amounts stale.
+        if (tasto != Qt::Key_Tab && tasto != Qt::Key_Backtab) {
+            const QString nome = o->objectName();
+            const int riga = BloccoRighe::Riga(ColonneRighe(), kRighePreventivo, nome);
+            if (riga > 0)
+                ScriviNelControllo(this, BloccoRighe::Nome(QStringLiteral("txtImporto"), riga),
+                                   QString());
+            if (riga > 0 || nome == kPercIva) svuotaTotali();
+        }
+    }
+    return Finestra::eventFilter(o, e);
+}
+
+bool TfrmPreventiviBrevi::cmdCalcolaClick()
+{
+    QVector<RigaTotali> righe(kRighePreventivo);
+    for (int r = 1; r <= kRighePreventivo; ++r) {
+        RigaTotali &x = righe[r - 1];
+        auto leggi = [&](const char *p) {
+            return LeggiDalControllo(this, BloccoRighe::Nome(QString::fromLatin1(p), r));
+        };
+        x.quant = leggi("txtQuant");
+        x.prezzo = leggi("txtPrezzo");
+        x.sconto = leggi("txtPercSconto");
+        x.importo = leggi("txtImporto");
+        auto *k = findChild<QCheckBox *>(BloccoRighe::Nome(QStringLiteral("chkEs"), r));
+        x.esente = k && k->isChecked();
+    }
+    Totali t;
+    ValoreIllegibile errore;
+    if (!CalcolaTotali(righe, LeggiDalControllo(this, kPercIva), t, errore)) {
+        const QString controllo =
+            errore.riga > 0 ? BloccoRighe::Nome(errore.prefisso, errore.riga) : kPercIva;
+        const QString testo =
+            errore.riga > 0
+                ? QStringLiteral("Attenzione: il valore indicato nel campo %1 della riga %2 non "
+                                 "è un numero valido.\n\r\n\rCorreggere il valore e ripetere il "
+                                 "calcolo.")
+                      .arg(NomeColonna(errore.prefisso))
+                      .arg(errore.riga)
+                : QStringLiteral("Attenzione: l'aliquota IVA indicata non è un numero valido."
+                                 "\n\r\n\rCorreggere il valore e ripetere il calcolo.");
+        rifiuta(controllo, testo);
+        return false;
+    }
+    for (int r = 1; r <= kRighePreventivo; ++r) {
+        const RigaTotali &x = t.righe[r - 1];
+        if (x.quant != righe[r - 1].quant)
+            ScriviNelControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), r), x.quant);
+        if (x.prezzo != righe[r - 1].prezzo)
+            ScriviNelControllo(this, BloccoRighe::Nome(QStringLiteral("txtPrezzo"), r), x.prezzo);
+        ScriviNelControllo(this, BloccoRighe::Nome(QStringLiteral("txtImporto"), r), x.importo);
+    }
+    ScriviNelControllo(this, kPercIva, t.percIva);
+    const QStringList valori = {t.imponibile, t.imposta, t.iva, t.esente, t.fattura};
+    for (int i = 0; i < kTotali.size(); ++i)
+        ScriviNelControllo(this, kTotali[i], valori[i]);
+    return true;
+}
+
+void TfrmPreventiviBrevi::btnCancDittaClick()
+{
+    for (const char *c : {"txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta",
+                          "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
+        ScriviNelControllo(this, QString::fromLatin1(c), QString());
+    if (QWidget *w = findChild<QWidget *>(QStringLiteral("txtDitta")))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmPreventiviBrevi::controllaCodice(const QString &campo)
+{
+    // Digits only is a VAT number; anything else is checked as a tax code.
+    const QString t = Rifila(LeggiDalControllo(this, campo));
+    const bool cifre = std::all_of(
+        t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    ApriValidatore(this, !t.isEmpty() && cifre ? Validatore::PartitaIva : Validatore::CodFisc, t);
+}
+
+void TfrmPreventiviBrevi::btnCodFiscDittaClick()
+{
+    controllaCodice(QStringLiteral("txtCodFiscDitta"));
+}
+
+void TfrmPreventiviBrevi::btnCodFiscClienteClick()
+{
+    controllaCodice(QStringLiteral("txtCodFiscCliente"));
+}
+
+void TfrmPreventiviBrevi::btnIvaDittaClick()
+{
+    ApriValidatore(this, Validatore::PartitaIva,
+                   Rifila(LeggiDalControllo(this, QStringLiteral("txtIvaDitta"))));
+}
+
+void TfrmPreventiviBrevi::btnIvaClienteClick()
+{
+    ApriValidatore(this, Validatore::PartitaIva,
+                   Rifila(LeggiDalControllo(this, QStringLiteral("txtIvaCliente"))));
+}
+
+void TfrmPreventiviBrevi::btnLogoClick()
+{
+    ::ApriModale<TfrmLogo>(this);
+}
+
+void TfrmPreventiviBrevi::cmdDatiComputerClick()
+{
+    QList<ValoreControllo> valori;
+    for (const char *c :
+         {"Veicolo", "Marca", "Colore", "Immatricolazione", "Alimentazione", "Targa"}) {
+        const QString n = QString::fromLatin1(c);
+        valori << ValoreControllo{QStringLiteral("txt") + n,
+                                  LeggiDalControllo(this, QStringLiteral("mem") + n)};
+    }
+    ::ApriModale(this, QStringLiteral("frmDatiVeicolo_PB"), kChiave, valori);
+}
+
+void TfrmPreventiviBrevi::cmdNumerazioneClick()
+{
+    ::ApriModale(this, QStringLiteral("frmNumerazione_PB"), kChiave, {}, [](QDialog *d) {
+        d->setWindowTitle(QStringLiteral(" Impostazione inizio numerazione preventivi"));
+    });
+}
+
+void TfrmPreventiviBrevi::cmdGuidaClick()
+{
+    ApriGuida(this, kChiave);
+}
+
+void TfrmPreventiviBrevi::ApriMagazzinoRiga(int riga)
+{
+    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzino_PB"));
+    if (!crea) return;
+    ::ApriMagazzinoRiga(
+        this, crea, kPrefissoArticolo, riga,
+        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
+}
+
+void TfrmPreventiviBrevi::LeggiImpostazioni()
+{
+    const FileIni ini(PercorsoProgramma(kFileNumerazionePreventivi));
+    for (const auto &[chiave, controllo] : ImpostazioniDitta())
+        ScriviNelControllo(this, controllo, ini.leggi(kSezioneDitta, chiave));
+}
+
+bool TfrmPreventiviBrevi::SalvaImpostazioni()
+{
+    FileIni ini(PercorsoProgramma(kFileNumerazionePreventivi));
+    for (const auto &[chiave, controllo] : ImpostazioniDitta())
+        if (!ini.scrivi(kSezioneDitta, chiave, Rifila(LeggiDalControllo(this, controllo))))
+            return false;
+    return true;
+}
+
+void TfrmPreventiviBrevi::FormShow()
+{
+    LeggiImpostazioni();
+    AllaMostra();
+}
+
+void TfrmPreventiviBrevi::FormClose()
+{
+    if (!SalvaImpostazioni())
+        Messaggi::Avviso(QStringLiteral("Attenzione: non è stato possibile salvare i dati della "
+                                        "Ditta emittente nel file Numerazione.ini."),
+                         this);
+    Finestra::FormClose();
+}
+
+void TfrmPreventiviBrevi::DopoSvuota()
+{
+    MostraPagina(0);
+}
+
+void TfrmPreventiviBrevi::DopoNuova()
+{
+    const FileIni ini(PercorsoProgramma(kFileNumerazionePreventivi));
+    QString inizio = Rifila(ini.leggi(kSezioneNumerazionePreventivi, QStringLiteral("Inizio")));
+    if (inizio.isEmpty()) inizio = QStringLiteral("1");
+    ScriviNelControllo(this, QStringLiteral("lblInizio"), inizio);
+    ArchivioSchede archivio(PercorsoArchivio(), TPreventivo().dimensione());
+    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+        mostraAccesso(Comando::Nuova);
+        return;
+    }
+    const qint64 schede = archivio.conta();
+    archivio.chiudi();
+    bool ok = false;
+    const qint64 base = inizio.toLongLong(&ok);
+    if (!ok || schede < 0 || (base > 0 && schede > std::numeric_limits<qint64>::max() - base)) {
+        mostraAccesso(Comando::Nuova);
+        return;
+    }
+    ScriviNelControllo(this, QStringLiteral("txtNumFatt"), QString::number(base + schede));
+    ScriviNelControllo(this, kData, DataInTesto(Oggi()));
+}
+
+void TfrmPreventiviBrevi::PrimaDiSalvare()
+{
+    // Leaving the field being edited runs its exit rule before anything is read.
+    if (QWidget *f = findChild<QWidget *>(QStringLiteral("btnFocus"))) {
+        if (QWidget *g = focusWidget()) g->clearFocus();
+        f->setFocus(Qt::OtherFocusReason);
+    }
+    m_calcoloFallito = false;
+}
+
+bool TfrmPreventiviBrevi::ControlliAggiuntivi()
+{
+    if (!DataValida(LeggiDalControllo(this, kData))) {
+        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
+                                      "Per poter salvare la scheda è necessario indicare una "
+                                      "data valida nel formato gg/mm/anno."));
+        return false;
+    }
+    // The totals stored are always those of the rows stored.
+    return cmdCalcolaClick();
+}
+
+void TfrmPreventiviBrevi::CampoRifiutato(const QString &controllo)
+{
+    const int riga = BloccoRighe::Riga(ColonneRighe(), kRighePreventivo, controllo);
+    if (riga > 0) MostraPagina(m_righe->paginaDellaRiga(riga));
+}
