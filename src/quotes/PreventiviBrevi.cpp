@@ -148,14 +148,14 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
     ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    ColonnaRiga quant{QStringLiteral("txtQuant"),
-                      TipoColonna::Campo,
-                      QStringLiteral("Quant."),
-                      70,
-                      Filtro::Decimali,
-                      N::Quantita(QString()),
-                      centro};
-    quant.nomeCampo = NomeColonna(quant.prefisso);
+    // Quantities and discounts: decimal keys, up to four decimals on leaving.
+    auto numeroRiga = [&](const QString &prefisso, const QString &titolo, int larghezza) {
+        ColonnaRiga c{prefisso,         TipoColonna::Campo,     titolo, larghezza,
+                      Filtro::Decimali, N::Quantita(QString()), centro};
+        c.nomeCampo = NomeColonna(prefisso);
+        return c;
+    };
+    const ColonnaRiga quant = numeroRiga(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70);
     ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
                        QStringLiteral("Codice articolo:"), 160};
     ColonnaRiga descrizione{QStringLiteral("txtDesc"), TipoColonna::Campo,
@@ -163,14 +163,8 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
     const ColonnaRiga prezzo =
         ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), 110, 4, destra,
                              NomeColonna(QStringLiteral("txtPrezzo")));
-    ColonnaRiga sconto{QStringLiteral("txtPercSconto"),
-                       TipoColonna::Campo,
-                       QStringLiteral("% Sc."),
-                       60,
-                       Filtro::Decimali,
-                       N::Quantita(QString()),
-                       centro};
-    sconto.nomeCampo = NomeColonna(sconto.prefisso);
+    const ColonnaRiga sconto =
+        numeroRiga(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 60);
     ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
                         QStringLiteral("Importo tot."), 110};
     importo.allineamento = destra;
@@ -295,23 +289,32 @@ void TfrmPreventiviBrevi::costruisci()
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(6);
 
-    // The toolbar: the groups of commands and the navigation.
-    auto *barra = new QHBoxLayout;
-    barra->setSpacing(6);
-    for (const auto &[gruppo, comandi] : kGruppi) {
+    // The toolbar, two rows: new, save, search and print with the navigation, then the
+    // numbering, export, help and exit.
+    QHBoxLayout *barra = nullptr;
+    for (int i = 0; i < kGruppi.size(); ++i) {
+        const auto &[gruppo, comandi] = kGruppi[i];
+        if (i % 2 == 0) {
+            barra = new QHBoxLayout;
+            barra->setSpacing(6);
+            v->addLayout(barra);
+        }
         auto *g = Cornici::Cornice(QString::fromLatin1(gruppo), contenitore);
         auto *h = new QHBoxLayout(g);
         h->setContentsMargins(4, 2, 4, 2);
         for (const auto &[nome, didascalia] : comandi) {
             const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                                   .scaled(120, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            h->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, g));
+                                   .scaled(120, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            auto *c = new ImmagineCliccabile(QString::fromLatin1(nome), pm, g);
+            c->setMinimumSize(pm.size());
+            h->addWidget(c);
         }
         barra->addWidget(g);
+        if (i % 2 == 1) barra->addStretch();
+        if (i == 1)
+            barra->addWidget(
+                EditorScheda::BarraNavigazione(contenitore, QStringLiteral("shpRecord")));
     }
-    barra->addStretch();
-    barra->addWidget(EditorScheda::BarraNavigazione(contenitore, QStringLiteral("shpRecord")));
-    v->addLayout(barra);
 
     // The three header panels side by side.
     auto *testata = new QHBoxLayout;
