@@ -39,6 +39,31 @@ QByteArray Preventivi(int n)
     return dati;
 }
 
+// A dialog standing in for a window of another application: it notes its key, caption and
+// prefilled quantity, then closes.
+struct Apertura {
+    QString nome, chiave, titolo, quantita, targa;
+};
+
+void FintaFinestra(const QString &nome, QList<Apertura> &aperture)
+{
+    Finestre::registraFabbrica(nome, [nome, &aperture](QWidget *p) -> QDialog * {
+        auto *d = new QDialog(p);
+        for (const char *c : {"txtQuant", "txtTarga"}) {
+            auto *q = new QLineEdit(d);
+            q->setObjectName(QString::fromLatin1(c));
+        }
+        QTimer::singleShot(0, d, [d, nome, &aperture] {
+            auto *m = d->findChild<QLabel *>(QStringLiteral("lblMemory"));
+            aperture.append({nome, m ? m->text() : QString(), d->windowTitle(),
+                             d->findChild<QLineEdit *>("txtQuant")->text(),
+                             d->findChild<QLineEdit *>("txtTarga")->text()});
+            d->reject();
+        });
+        return d;
+    });
+}
+
 QString fuoco()
 {
     QWidget *w = QApplication::focusWidget();
@@ -392,6 +417,48 @@ private slots:
         QCOMPARE(Testo(e, "txtLibero02"), QString());
         QCOMPARE(Testo(e, "txtBanca"), QString("Banca"));
         QCOMPARE(fuoco(), QString("txtDitta"));
+    }
+
+    // The services open by name with their keys; the row picker gets its row and quantity.
+    void finestreDeiServizi()
+    {
+        QList<Apertura> aperture;
+        for (const char *n :
+             {"frmTrovaPreventivi_PB", "frmSospesi_PB", "frmNumerazione_PB", "frmDatiVeicolo_PB",
+              "frmImportaMagazzino_PB", "frmTrovaClienti", "frmExpPreventivi_PB"})
+            FintaFinestra(QString::fromLatin1(n), aperture);
+        Imposta(e, "txtQuant12", " 3 ");
+        Imposta(e, "memTarga", "AB123CD");
+        Clic(e, "cmdTrova");
+        Clic(e, "cmdSospese");
+        Clic(e, "cmdNumerazione");
+        Clic(e, "cmdDatiComputer");
+        e->MostraPagina(2);
+        Clic(e, "impMag12");
+        Clic(e, "impCliente");
+        Clic(e, "cmdEsporta");
+        QCOMPARE(aperture.size(), 7);
+        QCOMPARE(aperture[0].chiave, QString("preventivi_pb"));
+        QCOMPARE(aperture[1].chiave, QString());
+        QCOMPARE(aperture[2].titolo, QString(" Impostazione inizio numerazione preventivi"));
+        QCOMPARE(aperture[3].targa, QString("AB123CD"));
+        QCOMPARE(aperture[4].chiave, QString("pre_art_12"));
+        QCOMPARE(aperture[4].quantita, QString("3"));
+        QCOMPARE(aperture[5].chiave, QString("preventivi_pb"));
+        QCOMPARE(aperture[6].nome, QString("frmExpPreventivi_PB"));
+    }
+
+    void suggerimenti()
+    {
+        QMouseEvent mossa(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Figlio<QWidget>(e, "cmdCalcola"), &mossa);
+        QCOMPARE(Testo(e, "panInfo"), QString("Effettua il calcolo dei totali."));
+        QApplication::sendEvent(Figlio<QWidget>(e, "cmdNuovo"), &mossa);
+        QCOMPARE(Testo(e, "panInfo"),
+                 QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
+        QApplication::sendEvent(Figlio<QWidget>(e, "panDitta"), &mossa);
+        QCOMPARE(Testo(e, "panInfo"), QString());
     }
 
     void guida()
