@@ -349,6 +349,17 @@ private slots:
         QCOMPARE(Testo(e, "lblPosizione"), QString("2"));
     }
 
+    // An incomplete tail is no record: the next append writes over it.
+    void codaIncompleta()
+    {
+        QVERIFY(b.scrivi(kFilePreventivi, Preventivi(2) + QByteArray(100, 'x')));
+        compila();
+        Clic(e, "cmdSalva");
+        QCOMPARE(b.ultimo().testo, kInserita);
+        QCOMPARE(Testo(e, "lblPosizione"), QString("3"));
+        QCOMPARE(b.leggi(kFilePreventivi).size(), 3 * 4886);
+    }
+
     // A damaged record loads without a crash and is saved again with sound totals.
     void recordDanneggiato()
     {
