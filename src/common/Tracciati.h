@@ -12,12 +12,14 @@ const Tracciato &TAutomezzo(); // Flotta_Automezzi.pro, 3635 bytes
 // A year of job sheets: <year>.lav, 6230 bytes, the item rows stored column by column.
 const Tracciato &TSchedaLavoro();
 inline constexpr int kRigheLavoro = 20;
+const Tracciato &TScadenza(); // <year>.sca, 1328 bytes, one maintenance deadline
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
 inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
 inline const QString kFileFlotta = QStringLiteral("Flotta_Automezzi.pro");
 inline const QString kEstensioneLavoro = QStringLiteral(".lav");
+inline const QString kEstensioneScadenze = QStringLiteral(".sca");
 
 // Every layout above, for code that must treat them all alike (record checks, fuzzing):
 // a new layout is added here too.
