@@ -184,7 +184,7 @@ EsitoImminenti ContaImminenti(const QString &percorso, const QDate &oggi)
     esito.letto = true;
     const int iData = t.indice(QStringLiteral("Data"));
     const int iAvviso = t.indice(QStringLiteral("Avviso"));
-    esito.illeggibili = archivio.scorriTutte([&](qint64, const char *record) {
+    esito.illeggibili += archivio.scorriTutte([&](qint64, const char *record) {
         const Scheda s(t, QByteArray::fromRawData(record, t.dimensione()));
         QDate data;
         bool ok = false;
@@ -230,6 +230,9 @@ LogicaScheda::Descrizione TfrmScadenzario::Regole()
     d.numerici = {{QStringLiteral("txtCosto"), QStringLiteral("Costo intervento")}};
     d.messaggioAggiunta = QStringLiteral("La scheda corrente è stata salvata in archivio.");
     d.svuotaInDuplica = {};
+    // A new deadline keeps the year it is saved into and the last composed date and time.
+    d.restaInSvuota = {QStringLiteral("lblAnno"), QStringLiteral("lblData"),
+                       QStringLiteral("lblOra")};
     d.suggerimenti = {
         {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
@@ -258,8 +261,7 @@ LogicaScheda::Descrizione TfrmScadenzario::Regole()
     d.sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpInfo"),
                 QStringLiteral("panInfo"),      QStringLiteral("shpComandi"),
                 QStringLiteral("shpRecord"),    QStringLiteral("lblPosizione"),
-                QStringLiteral("shpData"),      QStringLiteral("shpOra"),
-                QStringLiteral("shpVeicolo"),   QStringLiteral("shpIntervento")};
+                QStringLiteral("shpData"),      QStringLiteral("shpOra")};
     return d;
 }
 

@@ -260,6 +260,7 @@ void LogicaScheda::SvuotaScheda()
     Attiva();
     if (m_logica.tracciato) {
         for (const Campo &c : m_logica.tracciato->campi()) {
+            if (m_logica.restaInSvuota.contains(c.controllo)) continue;
             QWidget *w = m_modulo->findChild<QWidget *>(c.controllo);
             if (auto *k = qobject_cast<QCheckBox *>(w))
                 k->setChecked(false);

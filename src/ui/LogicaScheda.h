@@ -85,6 +85,8 @@ public:
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
         bool conDuplica = true;
+        // Record controls that clearing the card leaves as they are.
+        QStringList restaInSvuota;
         // The notice of a save that appended a new record.
         QString messaggioAggiunta =
             QStringLiteral("La scheda corrente è stata inserita in archivio.");
