@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmScadenzario *frmScadenzario = nullptr;
 
 namespace
@@ -233,25 +235,20 @@ LogicaScheda::Descrizione TfrmScadenzario::Regole()
     // A new deadline keeps the year it is saved into and the last composed date and time.
     d.restaInSvuota = {QStringLiteral("lblAnno"), QStringLiteral("lblData"),
                        QStringLiteral("lblOra")};
-    d.suggerimenti = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
-                       "i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    // The family's hints for the commands this editor has, then its own.
+    for (const Suggerimento &c : EditorScheda::SuggerimentiComuni(QString())) {
+        const bool presente =
+            std::any_of(std::begin(kComandi), std::end(kComandi),
+                        [&](const auto &k) { return c.controllo == QLatin1String(k.first); }) ||
+            QStringList{"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}.contains(c.controllo);
+        if (presente) d.suggerimenti << c;
+    }
+    d.suggerimenti << QList<Suggerimento>{
         {"cmdImporta", "Importa i dati dal parco automezzi."},
         {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
         {"cmdDaEffettuare",
          "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
         {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"btnCodFisc", "Controlla il codice fiscale."},
         {"chkDaConfermare",
          "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
