@@ -184,15 +184,21 @@ EsitoImminenti ContaImminenti(const QString &percorso, const QDate &oggi)
     ArchivioSchede archivio(percorso, t.dimensione());
     if (!archivio.apri(ArchivioSchede::Modo::Lettura)) return esito;
     esito.letto = true;
-    const int iData = t.indice(QStringLiteral("Data"));
-    const int iAvviso = t.indice(QStringLiteral("Avviso"));
+    // Only the date and the notice are read, straight from their bytes: the scan of a whole
+    // year runs at every showing. Both are plain ASCII when readable.
+    const int offData = t.offset(t.indice(QStringLiteral("Data")));
+    const int offAvviso = t.offset(t.indice(QStringLiteral("Avviso")));
+    const int capData = t.campo(t.indice(QStringLiteral("Data"))).capacita;
+    const int capAvviso = t.campo(t.indice(QStringLiteral("Avviso"))).capacita;
+    auto campo = [](const char *p, int capacita) {
+        const int n = std::min(int(uchar(p[0])), capacita);
+        return Rifila(QString::fromLatin1(p + 1, n));
+    };
     esito.illeggibili += archivio.scorriTutte([&](qint64, const char *record) {
-        const Scheda s(t, QByteArray::fromRawData(record, t.dimensione()));
         QDate data;
         bool ok = false;
-        const QString avviso = Rifila(s.testo(iAvviso));
-        const int giorni = avviso.toInt(&ok);
-        if (!TestoInData(Rifila(s.testo(iData)), data) || !ok || giorni < 0) {
+        const int giorni = campo(record + offAvviso, capAvviso).toInt(&ok);
+        if (!ok || giorni < 0 || !TestoInData(campo(record + offData, capData), data)) {
             ++esito.illeggibili;
             return;
         }
