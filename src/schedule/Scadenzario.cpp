@@ -360,9 +360,11 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     destra->addWidget(cal);
     for (const auto &[nome, testo] :
          {std::pair{"btnGiorno", "SCADENZE DEL GIORNO"}, {"btnMese", "SCADENZE DEL MESE"}}) {
-        destra->addWidget(
-            new ImmagineCliccabile(QString::fromLatin1(nome),
-                                   EditorScheda::ImmagineComando(QString::fromLatin1(testo)), p));
+        auto *pulsante = new QPushButton(QString::fromLatin1(testo), p);
+        pulsante->setObjectName(QString::fromLatin1(nome));
+        pulsante->setMinimumHeight(44);
+        pulsante->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
+        destra->addWidget(pulsante);
     }
     destra->addStretch();
     auto *piede = new QHBoxLayout;
@@ -413,6 +415,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
             combo->addItems(voci);
             combo->setCurrentIndex(-1);
             combo->installEventFilter(this);
+            if (nome == QLatin1String("txtMese")) combo->setMinimumWidth(130);
             w = combo;
         } else {
             w = new QLineEdit(dove);
@@ -456,9 +459,10 @@ QFrame *TfrmScadenzario::costruisciEditor()
     giorni->setFixedWidth(60);
     avviso->addWidget(giorni);
     avviso->addWidget(Etichetta(QStringLiteral("giorni prima della scadenza."), p));
-    testa->addLayout(avviso);
+    avviso->addStretch();
     testa->addStretch();
     corpo->addLayout(testa);
+    corpo->addLayout(avviso);
 
     // The other fields, two to a line; the check boxes after them.
     auto *griglia = new QGridLayout;
