@@ -124,7 +124,8 @@ const Tracciato &TArticolo()
 const QVector<const Tracciato *> &TuttiITracciati()
 {
     static const QVector<const Tracciato *> tutti{&TCliente(),   &TFornitore(),    &TArticolo(),
-                                                  &TAutomezzo(), &TSchedaLavoro(), &TPreventivo()};
+                                                  &TAutomezzo(), &TSchedaLavoro(), &TPreventivo(),
+                                                  &TScadenza()};
     return tutti;
 }
 
@@ -266,6 +267,39 @@ const Tracciato &TPreventivo()
         {"TotFattura", 10, "txtTotFattura"},
         {"Note", 250, "txtNote"},
         {"Sospeso", 2, "chkSaldata", TipoCampo::Flag},
+    };
+    return t;
+}
+
+const Tracciato &TScadenza()
+{
+    // The parts replaced are edited in txtOfficina, the mechanic in txtContatto.
+    static const Tracciato t{
+        {"Giorno", 2, "txtGiorno"},
+        {"Mese", 10, "txtMese"},
+        {"Anno", 4, "lblAnno"},
+        {"Data", 10, "lblData"},
+        {"OreApp", 2, "txtOreApp"},
+        {"MinutiApp", 2, "txtMinutiApp"},
+        {"Ora", 5, "lblOra"},
+        {"Avviso", 3, "txtAvviso"},
+        {"Conducente", 50, "txtConducente"},
+        {"CodFisc", 16, "txtCodFisc"},
+        {"Recapito", 50, "txtRecapito"},
+        {"Veicolo", 50, "txtVeicolo"},
+        {"Marca", 50, "txtMarca"},
+        {"Modello", 50, "txtModello"},
+        {"Colore", 50, "txtColore"},
+        {"Alimentazione", 50, "txtAlimentazione"},
+        {"Targa", 30, "txtTarga"},
+        {"Manutenzione", 50, "txtManutenzione"},
+        {"Dettagli", 250, "txtDettagli"},
+        {"Ricambi", 250, "txtOfficina"},
+        {"Costo", 15, "txtCosto"},
+        {"Meccanico", 50, "txtContatto"},
+        {"Note", 250, "txtNote"},
+        {"DaConfermare", 2, "chkDaConfermare", TipoCampo::Flag},
+        {"Effettuata", 2, "chkEffettuata", TipoCampo::Flag},
     };
     return t;
 }

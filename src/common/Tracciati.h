@@ -15,6 +15,7 @@ inline constexpr int kRigheLavoro = 20;
 // Preventivi_30_Voci.pro, 4886 bytes, one archive for all years; rows column by column.
 const Tracciato &TPreventivo();
 inline constexpr int kRighePreventivo = 30;
+const Tracciato &TScadenza(); // <year>.sca, 1328 bytes, one maintenance deadline
 
 inline const QString kFileClienti = QStringLiteral("Clienti.pro");
 inline const QString kFileFornitori = QStringLiteral("Fornitori.pro");
@@ -22,6 +23,7 @@ inline const QString kFileMagazzino = QStringLiteral("Magazzino.pro");
 inline const QString kFileFlotta = QStringLiteral("Flotta_Automezzi.pro");
 inline const QString kEstensioneLavoro = QStringLiteral(".lav");
 inline const QString kFilePreventivi = QStringLiteral("Preventivi_30_Voci.pro");
+inline const QString kEstensioneScadenze = QStringLiteral(".sca");
 
 // Every layout above, for code that must treat them all alike (record checks, fuzzing):
 // a new layout is added here too.

@@ -27,6 +27,7 @@
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
 #include "reports/ErroriReport.h"
+#include "schedule/Scadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -144,7 +145,7 @@ void AvviaProgramma()
     Crea<TfrmAnteprimaLav>("frmAnteprimaLav", &frmAnteprimaLav);
     Crea<TfrmCrea_PDF_Lav>("frmCrea_PDF_Lav", &frmCrea_PDF_Lav);
     Crea<TfrmStampaDet>("frmStampaDet", &frmStampaDet);
-    Segnaposto("frmScadenzario", " Brennomar - Scadenzario Manutenzioni");
+    Crea<TfrmScadenzario>("frmScadenzario", &frmScadenzario);
     DialogoLeggero("frmExpImminenti");
     DialogoLeggero("frmExpGiornaliere");
     DialogoLeggero("frmExpMensili");

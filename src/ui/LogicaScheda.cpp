@@ -416,8 +416,7 @@ void LogicaScheda::SalvaScheda()
     }
     impostaPosizione(k);
     archivio.chiudi();
-    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."),
-                           m_modulo);
+    Messaggi::Informazione(m_logica.messaggioAggiunta, m_modulo);
 }
 
 void LogicaScheda::DuplicaScheda()
@@ -441,6 +440,7 @@ void LogicaScheda::DuplicaScheda()
         mostraAccesso(Comando::Duplica);
         return;
     }
+    DopoDuplica();
     fuocoSulPrimo();
     archivio.chiudi();
     Messaggi::Informazione(

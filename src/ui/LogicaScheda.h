@@ -87,6 +87,9 @@ public:
         bool conDuplica = true;
         // Record controls that clearing leaves as they are (defaults kept across cards).
         QStringList conservaInSvuota;
+        // The notice of a save that appended a new record.
+        QString messaggioAggiunta =
+            QStringLiteral("La scheda corrente è stata inserita in archivio.");
         // Controls a duplicate empties: the attachments are never carried over.
         QStringList svuotaInDuplica = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
                                        QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
@@ -140,6 +143,8 @@ protected:
     virtual void DopoSvuota() {}
     // After "Nuovo" has cleared the card (a number or a date to propose).
     virtual void DopoNuova() {}
+    // After a duplicate has passed its access check, before the focus moves and the notice.
+    virtual void DopoDuplica() {}
     // First thing in a save, before the required fields are read (a field being edited is
     // normalised here).
     virtual void PrimaDiSalvare() {}

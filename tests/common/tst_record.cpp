@@ -53,6 +53,9 @@ private slots:
     void layoutAutomezzo_data();
     void layoutAutomezzo();
     void automezzoByteEsatti();
+    void layoutScadenza_data();
+    void layoutScadenza();
+    void scadenzaByteEsatti();
     void scritturaCampo_data();
     void scritturaCampo();
     void lunghezzaDanneggiata();
@@ -459,6 +462,115 @@ void TestRecord::automezzoByteEsatti()
     QCOMPARE(s.dati().toHex(), atteso.toHex());
     s.imposta("Disponibile", kFlagNo);
     QCOMPARE(s.dati().mid(1875, 3), QByteArray("\x02\x4E\x6F", 3));
+}
+
+void TestRecord::layoutScadenza_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QString>("controllo");
+    const struct {
+        const char *campo;
+        int offset, byte;
+        const char *controllo;
+    } righe[] = {
+        {"Giorno", 0, 3, "txtGiorno"},
+        {"Mese", 3, 11, "txtMese"},
+        {"Anno", 14, 5, "lblAnno"},
+        {"Data", 19, 11, "lblData"},
+        {"OreApp", 30, 3, "txtOreApp"},
+        {"MinutiApp", 33, 3, "txtMinutiApp"},
+        {"Ora", 36, 6, "lblOra"},
+        {"Avviso", 42, 4, "txtAvviso"},
+        {"Conducente", 46, 51, "txtConducente"},
+        {"CodFisc", 97, 17, "txtCodFisc"},
+        {"Recapito", 114, 51, "txtRecapito"},
+        {"Veicolo", 165, 51, "txtVeicolo"},
+        {"Marca", 216, 51, "txtMarca"},
+        {"Modello", 267, 51, "txtModello"},
+        {"Colore", 318, 51, "txtColore"},
+        {"Alimentazione", 369, 51, "txtAlimentazione"},
+        {"Targa", 420, 31, "txtTarga"},
+        {"Manutenzione", 451, 51, "txtManutenzione"},
+        {"Dettagli", 502, 251, "txtDettagli"},
+        {"Ricambi", 753, 251, "txtOfficina"},
+        {"Costo", 1004, 16, "txtCosto"},
+        {"Meccanico", 1020, 51, "txtContatto"},
+        {"Note", 1071, 251, "txtNote"},
+        {"DaConfermare", 1322, 3, "chkDaConfermare"},
+        {"Effettuata", 1325, 3, "chkEffettuata"},
+    };
+    for (const auto &r : righe)
+        QTest::newRow(r.campo) << r.campo << r.offset << r.byte << r.controllo;
+}
+
+void TestRecord::layoutScadenza()
+{
+    QFETCH(QString, campo);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(QString, controllo);
+    const Tracciato &t = TScadenza();
+    QCOMPARE(t.dimensione(), 1328);
+    QCOMPARE(t.numeroCampi(), 25);
+    const int i = t.indice(campo);
+    QVERIFY(i >= 0);
+    QCOMPARE(t.offset(i), offset);
+    QCOMPARE(t.campo(i).capacita + 1, byte);
+    QCOMPARE(t.indiceControllo(controllo), i);
+    QCOMPARE(t.campo(i).tipo == TipoCampo::Flag,
+             campo == QLatin1String("DaConfermare") || campo == QLatin1String("Effettuata"));
+}
+
+// A whole deadline against bytes placed by hand: the composed date and time, the amount,
+// the two flags ending the record.
+void TestRecord::scadenzaByteEsatti()
+{
+    Scheda s(TScadenza());
+    s.imposta("Giorno", QStringLiteral("09"));
+    s.imposta("Mese", QStringLiteral("Marzo"));
+    s.imposta("Anno", QStringLiteral("2025"));
+    s.imposta("Data", QStringLiteral("09/03/2025"));
+    s.imposta("Ora", QStringLiteral("08:30"));
+    s.imposta("Avviso", QStringLiteral(" 7 "));
+    s.imposta("Targa", QStringLiteral("AB123CD"));
+    s.imposta("Ricambi", QStringLiteral("Filtro però"));
+    s.imposta("Costo", QStringLiteral("120,50"));
+    s.imposta("DaConfermare", kFlagSi);
+    s.imposta("Effettuata", kFlagNo);
+    QByteArray atteso(1328, '\0');
+    atteso.replace(0, 3,
+                   QByteArray("\x02"
+                              "09"));
+    atteso.replace(3, 6,
+                   QByteArray("\x05"
+                              "Marzo"));
+    atteso.replace(14, 5,
+                   QByteArray("\x04"
+                              "2025"));
+    atteso.replace(19, 11,
+                   QByteArray("\x0A"
+                              "09/03/2025"));
+    atteso.replace(36, 6,
+                   QByteArray("\x05"
+                              "08:30"));
+    atteso.replace(42, 2,
+                   QByteArray("\x01"
+                              "7"));
+    atteso.replace(420, 8,
+                   QByteArray("\x07"
+                              "AB123CD"));
+    atteso.replace(753, 12,
+                   QByteArray("\x0B"
+                              "Filtro per\xF2"));
+    atteso.replace(1004, 7,
+                   QByteArray("\x06"
+                              "120,50"));
+    atteso.replace(1322, 3, QByteArray("\x02\x53\xEC", 3));
+    atteso.replace(1325, 3, QByteArray("\x02\x4E\x6F", 3));
+    QCOMPARE(s.dati().size(), 1328);
+    QCOMPARE(s.dati().toHex(), atteso.toHex());
 }
 
 void TestRecord::scritturaCampo_data()
