@@ -33,6 +33,7 @@
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/NonConfermati.h"
+#include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -151,7 +152,7 @@ void AvviaProgramma()
     Crea<TfrmAnteprimaLav>("frmAnteprimaLav", &frmAnteprimaLav);
     Crea<TfrmCrea_PDF_Lav>("frmCrea_PDF_Lav", &frmCrea_PDF_Lav);
     Crea<TfrmStampaDet>("frmStampaDet", &frmStampaDet);
-    Segnaposto("frmScadenzario", " Brennomar - Scadenzario Manutenzioni");
+    Crea<TfrmScadenzario>("frmScadenzario", &frmScadenzario);
     Crea<TfrmExpImminenti>("frmExpImminenti", &frmExpImminenti);
     Crea<TfrmExpGiornaliere>("frmExpGiornaliere", &frmExpGiornaliere);
     Crea<TfrmExpMensili>("frmExpMensili", &frmExpMensili);

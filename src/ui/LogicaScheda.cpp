@@ -260,6 +260,7 @@ void LogicaScheda::SvuotaScheda()
     Attiva();
     if (m_logica.tracciato) {
         for (const Campo &c : m_logica.tracciato->campi()) {
+            if (m_logica.restaInSvuota.contains(c.controllo)) continue;
             QWidget *w = m_modulo->findChild<QWidget *>(c.controllo);
             if (auto *k = qobject_cast<QCheckBox *>(w))
                 k->setChecked(false);
@@ -415,8 +416,7 @@ void LogicaScheda::SalvaScheda()
     }
     impostaPosizione(k);
     archivio.chiudi();
-    Messaggi::Informazione(QStringLiteral("La scheda corrente è stata inserita in archivio."),
-                           m_modulo);
+    Messaggi::Informazione(m_logica.messaggioAggiunta, m_modulo);
 }
 
 void LogicaScheda::DuplicaScheda()
@@ -440,6 +440,7 @@ void LogicaScheda::DuplicaScheda()
         mostraAccesso(Comando::Duplica);
         return;
     }
+    DopoDuplica();
     fuocoSulPrimo();
     archivio.chiudi();
     Messaggi::Informazione(

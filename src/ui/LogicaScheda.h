@@ -85,6 +85,11 @@ public:
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
         bool conDuplica = true;
+        // Record controls that clearing the card leaves as they are.
+        QStringList restaInSvuota;
+        // The notice of a save that appended a new record.
+        QString messaggioAggiunta =
+            QStringLiteral("La scheda corrente è stata inserita in archivio.");
         // Controls a duplicate empties: the attachments are never carried over.
         QStringList svuotaInDuplica = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
                                        QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
@@ -138,6 +143,8 @@ protected:
     virtual void DopoSvuota() {}
     // After "Nuovo" has cleared the card (a number or a date to propose).
     virtual void DopoNuova() {}
+    // After a duplicate has passed its access check, before the focus moves and the notice.
+    virtual void DopoDuplica() {}
     // First thing in a save, before the required fields are read (a field being edited is
     // normalised here).
     virtual void PrimaDiSalvare() {}
