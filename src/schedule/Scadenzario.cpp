@@ -34,6 +34,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TfrmScadenzario *frmScadenzario = nullptr;
 
 namespace
@@ -182,15 +184,21 @@ EsitoImminenti ContaImminenti(const QString &percorso, const QDate &oggi)
     ArchivioSchede archivio(percorso, t.dimensione());
     if (!archivio.apri(ArchivioSchede::Modo::Lettura)) return esito;
     esito.letto = true;
-    const int iData = t.indice(QStringLiteral("Data"));
-    const int iAvviso = t.indice(QStringLiteral("Avviso"));
+    // Only the date and the notice are read, straight from their bytes: the scan of a whole
+    // year runs at every showing. Both are plain ASCII when readable.
+    const int offData = t.offset(t.indice(QStringLiteral("Data")));
+    const int offAvviso = t.offset(t.indice(QStringLiteral("Avviso")));
+    const int capData = t.campo(t.indice(QStringLiteral("Data"))).capacita;
+    const int capAvviso = t.campo(t.indice(QStringLiteral("Avviso"))).capacita;
+    auto campo = [](const char *p, int capacita) {
+        const int n = std::min(int(uchar(p[0])), capacita);
+        return Rifila(QString::fromLatin1(p + 1, n));
+    };
     esito.illeggibili += archivio.scorriTutte([&](qint64, const char *record) {
-        const Scheda s(t, QByteArray::fromRawData(record, t.dimensione()));
         QDate data;
         bool ok = false;
-        const QString avviso = Rifila(s.testo(iAvviso));
-        const int giorni = avviso.toInt(&ok);
-        if (!TestoInData(Rifila(s.testo(iData)), data) || !ok || giorni < 0) {
+        const int giorni = campo(record + offAvviso, capAvviso).toInt(&ok);
+        if (!ok || giorni < 0 || !TestoInData(campo(record + offData, capData), data)) {
             ++esito.illeggibili;
             return;
         }
@@ -233,25 +241,20 @@ LogicaScheda::Descrizione TfrmScadenzario::Regole()
     // A new deadline keeps the year it is saved into and the last composed date and time.
     d.restaInSvuota = {QStringLiteral("lblAnno"), QStringLiteral("lblData"),
                        QStringLiteral("lblOra")};
-    d.suggerimenti = {
-        {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
-        {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda duplicando "
-                       "i dati correnti."},
-        {"cmdSalva", "Salva la scheda corrente in archivio."},
-        {"cmdTrova", "Trova una scheda in archivio."},
-        {"cmdStampa", "Stampa la scheda corrente."},
-        {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+    // The family's hints for the commands this editor has, then its own.
+    for (const Suggerimento &c : EditorScheda::SuggerimentiComuni(QString())) {
+        const bool presente =
+            std::any_of(std::begin(kComandi), std::end(kComandi),
+                        [&](const auto &k) { return c.controllo == QLatin1String(k.first); }) ||
+            QStringList{"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}.contains(c.controllo);
+        if (presente) d.suggerimenti << c;
+    }
+    d.suggerimenti << QList<Suggerimento>{
         {"cmdImporta", "Importa i dati dal parco automezzi."},
         {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
         {"cmdDaEffettuare",
          "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
         {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questa schermata di lavoro."},
-        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
-        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
-        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
-        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"btnCodFisc", "Controlla il codice fiscale."},
         {"chkDaConfermare",
          "Spunta questa casella per annotare che l'appuntamento è in attesa di conferma."},
@@ -357,9 +360,11 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     destra->addWidget(cal);
     for (const auto &[nome, testo] :
          {std::pair{"btnGiorno", "SCADENZE DEL GIORNO"}, {"btnMese", "SCADENZE DEL MESE"}}) {
-        destra->addWidget(
-            new ImmagineCliccabile(QString::fromLatin1(nome),
-                                   EditorScheda::ImmagineComando(QString::fromLatin1(testo)), p));
+        auto *pulsante = new QPushButton(QString::fromLatin1(testo), p);
+        pulsante->setObjectName(QString::fromLatin1(nome));
+        pulsante->setMinimumHeight(44);
+        pulsante->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
+        destra->addWidget(pulsante);
     }
     destra->addStretch();
     auto *piede = new QHBoxLayout;
@@ -410,6 +415,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
             combo->addItems(voci);
             combo->setCurrentIndex(-1);
             combo->installEventFilter(this);
+            if (nome == QLatin1String("txtMese")) combo->setMinimumWidth(130);
             w = combo;
         } else {
             w = new QLineEdit(dove);
@@ -453,9 +459,10 @@ QFrame *TfrmScadenzario::costruisciEditor()
     giorni->setFixedWidth(60);
     avviso->addWidget(giorni);
     avviso->addWidget(Etichetta(QStringLiteral("giorni prima della scadenza."), p));
-    testa->addLayout(avviso);
+    avviso->addStretch();
     testa->addStretch();
     corpo->addLayout(testa);
+    corpo->addLayout(avviso);
 
     // The other fields, two to a line; the check boxes after them.
     auto *griglia = new QGridLayout;

@@ -399,6 +399,17 @@ private slots:
         QCOMPARE(b.stampe.size(), 1);
     }
 
+    // The help of the editor and of the start panel: its topic and its ten paragraphs.
+    void guida()
+    {
+        b.mostra(f);
+        const GuidaLetta avvio = LeggiGuidaAperta(f, "imgGuida");
+        QCOMPARE(avvio.argomento, QString("Applicazione Scadenzario Manutenzioni."));
+        QCOMPARE(avvio.testo.split("\r\n\r\n").size(), 10);
+        apri();
+        QCOMPARE(LeggiGuidaAperta(f).testo, avvio.testo);
+    }
+
     // The real player on the real file, and on a file that is not a sound: it ends or fails
     // cleanly, never crashes or hangs.
     void lettoreVero_data()
