@@ -27,7 +27,15 @@
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
 #include "reports/ErroriReport.h"
+#include "schedule/Confermati.h"
+#include "schedule/DaConfermare.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/NonConfermati.h"
 #include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Info.h"
@@ -146,14 +154,14 @@ void AvviaProgramma()
     Crea<TfrmCrea_PDF_Lav>("frmCrea_PDF_Lav", &frmCrea_PDF_Lav);
     Crea<TfrmStampaDet>("frmStampaDet", &frmStampaDet);
     Crea<TfrmScadenzario>("frmScadenzario", &frmScadenzario);
-    DialogoLeggero("frmExpImminenti");
-    DialogoLeggero("frmExpGiornaliere");
-    DialogoLeggero("frmExpMensili");
-    DialogoLeggero("frmExpScadenzario");
-    DialogoLeggero("frmConfermati");
-    DialogoLeggero("frmNonConfermati");
-    DialogoLeggero("frmTrovaScadenzario");
-    DialogoLeggero("frmDaConfermare");
+    Crea<TfrmExpImminenti>("frmExpImminenti", &frmExpImminenti);
+    Crea<TfrmExpGiornaliere>("frmExpGiornaliere", &frmExpGiornaliere);
+    Crea<TfrmExpMensili>("frmExpMensili", &frmExpMensili);
+    Crea<TfrmExpScadenzario>("frmExpScadenzario", &frmExpScadenzario);
+    Crea<TfrmConfermati>("frmConfermati", &frmConfermati);
+    Crea<TfrmNonConfermati>("frmNonConfermati", &frmNonConfermati);
+    Crea<TfrmTrovaScadenzario>("frmTrovaScadenzario", &frmTrovaScadenzario);
+    Crea<TfrmDaConfermare>("frmDaConfermare", &frmDaConfermare);
     Crea<TfrmPreventiviBrevi>("frmPreventiviBrevi", &frmPreventiviBrevi);
     Crea<TfrmLogo>("frmLogo", &frmLogo);
     DialogoLeggero("frmImportaMagazzino_PB");

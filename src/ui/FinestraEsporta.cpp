@@ -286,6 +286,10 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
     const ScansioneArchivio scansione = ScorriArchivio(
         PercorsoArchivio(), m_def.tracciato->dimensione(),
         [&](qint64 posizione, const char *record) {
+            if (m_def.filtro) {
+                const Lettura f = m_def.filtro(record);
+                if (f != Lettura::Riga) return f != Lettura::Illeggibile;
+            }
             const Lettura l = leggi(record, valori);
             if (l == Lettura::Riga) {
                 esito.righe.append(valori);

@@ -62,6 +62,9 @@ public:
         QList<Colonna> colonne;
         // Optional: values of one record; by default each column's fields from tracciato.
         LettoreRecord lettore;
+        // Optional: which records the grid shows, asked before the record is read into cells
+        // (Riga: shown; Esclusa: left out; Illeggibile: skipped and reported once).
+        std::function<Lettura(const char *record)> filtro;
         Numerazione numerazione = Numerazione::Posizione;
         // The grid column (0 is "N.") the rows are sorted by with OrdinaGriglia once filled;
         // -1 keeps archive order.

@@ -197,7 +197,8 @@ void TestGuida::testiDelProgramma()
     const EsitoReport e = Guida::Scrivi(argomenti, pdf);
     QVERIFY2(e.Riuscito(), qPrintable(e.errore));
     VERIFICA_PDF_INTEGRO(pdf);
-    const QString testo = TestoEstratto(pdf);
+    // A long title wraps onto a second line of the page.
+    const QString testo = TestoEstratto(pdf).simplified();
     for (const auto &a : argomenti)
         QVERIFY2(testo.contains(a.titolo), qPrintable(a.titolo));
     if (QFile::exists(QString(GUIDA_TESTI) + "/avvio.txt"))
@@ -214,7 +215,7 @@ void TestGuida::manualeNellaCartellaDelProgramma()
     const QFileInfo manuale(QStringLiteral(GUIDA_PDF));
     QVERIFY2(manuale.exists(), GUIDA_PDF);
     VERIFICA_PDF_INTEGRO(manuale.filePath());
-    const QString testo = TestoEstratto(manuale.filePath());
+    const QString testo = TestoEstratto(manuale.filePath()).simplified();
     const QFileInfoList testi = QDir(GUIDA_TESTI).entryInfoList({"*.txt"}, QDir::Files);
     QVERIFY(!testi.isEmpty());
     for (const QFileInfo &t : testi) {

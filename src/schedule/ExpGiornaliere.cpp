@@ -1,0 +1,3 @@
+#include "schedule/ExpGiornaliere.h"
+
+TfrmExpGiornaliere *frmExpGiornaliere = nullptr;

@@ -1,0 +1,3 @@
+#include "schedule/ExpImminenti.h"
+
+TfrmExpImminenti *frmExpImminenti = nullptr;

@@ -1,0 +1,3 @@
+#include "schedule/ExpMensili.h"
+
+TfrmExpMensili *frmExpMensili = nullptr;
