@@ -216,6 +216,9 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     };
     // The family's hints (there is no preview here: that one finds no command and stays
     // unused), then the warehouse's own.
+    for (const QString &c :
+         {kGiacenza, kSottoscorta, kCosto, kValore, kPrezzo, kPercIva, kPrezzoIva})
+        d.numerici << LogicaScheda::Numerico{c, NomeCampo(c)};
     d.suggerimenti = EditorScheda::SuggerimentiComuni(QStringLiteral("cmdFile"));
     d.suggerimenti += QList<Suggerimento>{
         {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
@@ -349,31 +352,6 @@ bool TfrmMagazzino::numeriLeggibili(const QStringList &controlli, const QString 
     return true;
 }
 
-bool TfrmMagazzino::numeriContenuti()
-{
-    const Tracciato &t = TArticolo();
-    for (const QString &c :
-         {kGiacenza, kSottoscorta, kCosto, kValore, kPrezzo, kPercIva, kPrezzoIva}) {
-        const QString pieno = Rifila(testo(c));
-        const int capacita = t.campo(t.indiceControllo(c)).capacita;
-        if (pieno.size() <= capacita) continue;
-        // A cut that keeps the value ("100,00" kept as "100,0") loses nothing.
-        double a = 0, b = 0;
-        if (LeggiNumero(pieno, a) && LeggiNumero(Rifila(pieno.left(capacita)), b) && a == b)
-            continue;
-        Messaggi::Avviso(
-            QStringLiteral("Attenzione: il valore del campo \"%1\" ha troppe cifre per essere "
-                           "archiviato (al massimo %2 caratteri).\r\n\r\n"
-                           "Correggere il valore prima di salvare la scheda.")
-                .arg(NomeCampo(c))
-                .arg(capacita),
-            this);
-        if (QWidget *w = findChild<QWidget *>(c)) w->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    return true;
-}
-
 bool TfrmMagazzino::ControlliAggiuntivi()
 {
     // Everything the save and its computations read is checked before anything changes.
@@ -389,8 +367,8 @@ bool TfrmMagazzino::ControlliAggiuntivi()
         LeggiNumero(testo(c), v);
         scrivi(c, NumeroInTesto(Arrotonda(v, 0)));
     }
-    if (!btnCalcolaClick() || !btnValoreClick()) return false;
-    return numeriContenuti();
+    // The save then refuses a number too long for its field (the description's numerici).
+    return btnCalcolaClick() && btnValoreClick();
 }
 
 bool TfrmMagazzino::btnCalcolaClick()

@@ -54,7 +54,6 @@ private:
     // control of controlli (empty texts pass) is not a number.
     bool numeriLeggibili(const QStringList &controlli, const QString &seguito);
     // A number that would not survive the cut to its record field: warning, focus, false.
-    bool numeriContenuti();
     void apriGiacenza(bool aggiungi);
     void avvisoCampo(const QString &controllo, const QString &seguito);
     QString testo(const QString &controllo);
