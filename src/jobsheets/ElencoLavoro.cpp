@@ -2,9 +2,7 @@
 
 #include "common/Testo.h"
 #include "common/Tracciati.h"
-#include "ui/Finestre.h"
-
-#include <QLabel>
+#include "ui/ChiaveChiamante.h"
 
 namespace
 {
@@ -36,9 +34,7 @@ QString RigaElencoLavoro(const Scheda &s)
 
 QString PercorsoArchivioLavoro()
 {
-    QWidget *editor = Finestre::trova(QStringLiteral("frmLavoro"));
-    auto *etichetta = editor ? editor->findChild<QLabel *>(QStringLiteral("lblFile")) : nullptr;
-    return etichetta ? Rifila(etichetta->text()) : QString();
+    return Rifila(LeggiDallaFinestra(QStringLiteral("frmLavoro"), QStringLiteral("lblFile")));
 }
 
 ArchivioElenco ArchivioLavoro()

@@ -3,10 +3,8 @@
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
+#include "ui/ChiaveChiamante.h"
 #include "ui/Disegni.h"
-#include "ui/Finestre.h"
-
-#include <QLabel>
 
 namespace
 {
@@ -38,9 +36,7 @@ QString RigaElencoScadenze(const Scheda &s)
 
 QString PercorsoArchivioScadenzario()
 {
-    QWidget *editor = Finestre::trova(QStringLiteral("frmScadenzario"));
-    auto *etichetta = editor ? editor->findChild<QLabel *>(QStringLiteral("lblFile")) : nullptr;
-    return etichetta ? Rifila(etichetta->text()) : QString();
+    return Rifila(LeggiDallaFinestra(QStringLiteral("frmScadenzario"), QStringLiteral("lblFile")));
 }
 
 ArchivioElenco ArchivioScadenzario()

@@ -68,6 +68,11 @@ QString LeggiDalControllo(QWidget *finestra, const QString &nome)
     return QString();
 }
 
+QString LeggiDallaFinestra(const QString &nomeFinestra, const QString &nome)
+{
+    return LeggiDalControllo(Finestre::trova(nomeFinestra), nome);
+}
+
 bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
                      const Risultato &risultato, bool rifila)
 {

@@ -41,6 +41,9 @@ bool ScriviNellaFinestra(const QString &nomeFinestra, const QString &nome, const
 // "Sì" or "No"); the empty text when there is no such control.
 QString LeggiDalControllo(QWidget *finestra, const QString &nome);
 
+// The same on the registered window nomeFinestra (empty when it is not registered).
+QString LeggiDallaFinestra(const QString &nomeFinestra, const QString &nome);
+
 // Compares the trimmed chiave with every row of the table, each on its own, and for each
 // matching row writes the named result values, trimmed (unless rifila is false), into the
 // row's window. A value name missing from risultato writes the empty text. A row that writes
