@@ -235,8 +235,10 @@ bool ArchivioSchede::scorri(const std::function<bool(qint64, const char *)> &vis
 {
     if (!pronto(false)) return false;
     const qint64 n = conta();
-    // Read in blocks of whole records: one system call per block, not per record.
-    const qint64 perBlocco = qMax<qint64>(1, (1 << 20) / m_dimensione);
+    // Read in blocks of whole records: one system call per block, not per record. A block
+    // of about 64 KB stays in the processor's cache and is reused by the allocator from one
+    // scan to the next, where a larger one would be fresh memory at every scan.
+    const qint64 perBlocco = qMax<qint64>(1, (64 << 10) / m_dimensione);
     QByteArray blocco;
     qint64 k = 0;
     while (k < n) {

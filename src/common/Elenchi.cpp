@@ -18,6 +18,18 @@ QString Colonna(const QString &testo, int larghezza)
     return t;
 }
 
+void AggiungiColonna(QString &riga, const QString &testo, int larghezza)
+{
+    qsizetype a = 0, b = testo.size();
+    while (a < b && testo.at(a).unicode() <= 0x20)
+        ++a;
+    while (b > a && testo.at(b - 1).unicode() <= 0x20)
+        --b;
+    const qsizetype n = qMin<qsizetype>(b - a, qMax(0, larghezza));
+    riga.append(testo.constData() + a, n);
+    riga.resize(riga.size() + qMax(0, larghezza) - n, u' ');
+}
+
 QString Unisci(const QString &a, const QString &b)
 {
     return Rifila(a) + u' ' + Rifila(b);

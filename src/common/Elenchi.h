@@ -13,6 +13,8 @@ class Tracciato;
 
 // A padded column: the trimmed text followed by blanks, cut to exactly `larghezza` characters.
 QString Colonna(const QString &testo, int larghezza);
+// The same column appended to riga, for lines built of many columns.
+void AggiungiColonna(QString &riga, const QString &testo, int larghezza);
 // Two values trimmed separately and joined by one blank (surname and first name).
 QString Unisci(const QString &a, const QString &b);
 

@@ -107,22 +107,33 @@ private:
 };
 
 void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &colonne,
-            const QVector<QStringList> &righe);
+            qsizetype righe, const FonteRigheExcel &riga);
+
+FonteRigheExcel DaVettore(const QVector<QStringList> &righe)
+{
+    return [&righe](qsizetype r, QStringList &celle) { celle = righe[r]; };
+}
 
 } // namespace
 
 QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
+                          qsizetype righe, const FonteRigheExcel &riga)
+{
+    Uscita out(1024 + (righe + 1) * (colonne.size() * 64 + 16));
+    Scrivi(out, foglio, colonne, righe, riga);
+    return out.fine();
+}
+
+QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
                           const QVector<QStringList> &righe)
 {
-    Uscita out(1024 + (righe.size() + 1) * (colonne.size() * 64 + 16));
-    Scrivi(out, foglio, colonne, righe);
-    return out.fine();
+    return ContenutoExcel(foglio, colonne, righe.size(), DaVettore(righe));
 }
 
 namespace
 {
 void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &colonne,
-            const QVector<QStringList> &righe)
+            qsizetype righe, const FonteRigheExcel &fonte)
 {
     out.testo("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
               "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
@@ -150,7 +161,9 @@ void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &col
         out.testo("</td>");
     }
     out.testo("</tr>");
-    for (const QStringList &riga : righe) {
+    QStringList riga;
+    for (qsizetype r = 0; r < righe; ++r) {
+        fonte(r, riga);
         out.testo("<tr>");
         for (qsizetype i = 0; i < colonne.size(); ++i) {
             if (colonne[i].allineamento == Allineamento::Destra)
@@ -169,11 +182,18 @@ void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &col
 bool ScriviExcel(const QString &percorso, const QString &foglio,
                  const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe)
 {
+    return ScriviExcel(percorso, foglio, colonne, righe.size(), DaVettore(righe));
+}
+
+bool ScriviExcel(const QString &percorso, const QString &foglio,
+                 const QVector<ColonnaExcel> &colonne, qsizetype righe,
+                 const FonteRigheExcel &riga)
+{
     if (QFileInfo(percorso).isDir()) return false;
     QFile f(percorso);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     Uscita out(0, &f);
-    Scrivi(out, foglio, colonne, righe);
+    Scrivi(out, foglio, colonne, righe, riga);
     if (!out.scarica() || !f.flush()) return false;
     f.close();
     return f.error() == QFileDevice::NoError;

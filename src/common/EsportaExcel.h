@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // The spreadsheet export: an HTML table with the Excel XML extensions, written as one line
 // of Windows-1252 text into a ".xls" file that a spreadsheet program opens as a worksheet.
 
@@ -25,3 +27,12 @@ QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &co
 // created or written completely.
 bool ScriviExcel(const QString &percorso, const QString &foglio,
                  const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe);
+
+// The same, with the rows given one at a time: riga(r, celle) fills the cells of row r, so a
+// large grid is written without being copied into texts first.
+using FonteRigheExcel = std::function<void(qsizetype riga, QStringList &celle)>;
+QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
+                          qsizetype righe, const FonteRigheExcel &riga);
+bool ScriviExcel(const QString &percorso, const QString &foglio,
+                 const QVector<ColonnaExcel> &colonne, qsizetype righe,
+                 const FonteRigheExcel &riga);

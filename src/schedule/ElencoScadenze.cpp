@@ -8,29 +8,42 @@
 
 namespace
 {
-QString Pezzo(const Scheda &s, const char *nome)
-{
-    return Rifila(s.testo(QString::fromLatin1(nome)));
-}
+// The fields of the list line, looked up once by name.
+struct CampiRiga {
+    int marca, modello, targa, data, ora, conducente, recapito, manutenzione;
+    CampiRiga()
+    {
+        const Tracciato &t = TScadenza();
+        marca = t.indice(QStringLiteral("Marca"));
+        modello = t.indice(QStringLiteral("Modello"));
+        targa = t.indice(QStringLiteral("Targa"));
+        data = t.indice(QStringLiteral("Data"));
+        ora = t.indice(QStringLiteral("Ora"));
+        conducente = t.indice(QStringLiteral("Conducente"));
+        recapito = t.indice(QStringLiteral("Recapito"));
+        manutenzione = t.indice(QStringLiteral("Manutenzione"));
+    }
+};
 } // namespace
 
 QString RigaElencoScadenze(const Scheda &s)
 {
+    static const CampiRiga c;
     QString r;
     r.reserve(180);
-    r.append(Colonna(Pezzo(s, "Marca") + QLatin1Char(' ') + Pezzo(s, "Modello"), 28));
+    AggiungiColonna(r, s.testo(c.marca) + QLatin1Char(' ') + s.testo(c.modello), 28);
     r.append(QLatin1String("  Targa: "));
-    r.append(Colonna(Pezzo(s, "Targa"), 12));
+    AggiungiColonna(r, s.testo(c.targa), 12);
     r.append(QLatin1String("  Data: "));
-    r.append(Colonna(Pezzo(s, "Data"), 10));
+    AggiungiColonna(r, s.testo(c.data), 10);
     r.append(QLatin1String("  Ora: "));
-    r.append(Colonna(Pezzo(s, "Ora"), 5));
+    AggiungiColonna(r, s.testo(c.ora), 5);
     r.append(QLatin1String("  "));
-    r.append(Colonna(Pezzo(s, "Conducente"), 28));
+    AggiungiColonna(r, s.testo(c.conducente), 28);
     r.append(QLatin1String("  Tel. "));
-    r.append(Colonna(Pezzo(s, "Recapito"), 14));
+    AggiungiColonna(r, s.testo(c.recapito), 14);
     r.append(QLatin1String("  "));
-    r.append(Pezzo(s, "Manutenzione"));
+    r.append(s.testo(c.manutenzione));
     return r;
 }
 
@@ -50,7 +63,7 @@ ParametriElenco ParametriElencoScadenze(const VarianteElencoScadenze &v)
     const QString titolo = QString::fromUtf8(v.titolo);
     p.titolo = QLatin1Char(' ') + titolo;
     p.archivio = ArchivioScadenzario();
-    const QString campo = QString::fromLatin1(v.campoFlag);
+    const int campo = TScadenza().indice(QString::fromLatin1(v.campoFlag));
     const QString valore = v.flagSi ? kFlagSi : kFlagNo;
     // Only the exact word counts: "sì", "SI" or an empty flag is in no list.
     p.condizione = [campo, valore](const Scheda &s) {

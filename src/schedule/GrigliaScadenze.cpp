@@ -33,6 +33,87 @@ struct CampoGrezzo {
     {
         return Rifila(LeggiStringaCorta(record + offset, capacita));
     }
+    // The field's bytes trimmed as the text would be: in Windows-1252 the bytes up to 0x20
+    // are exactly the characters up to U+0020, and only ASCII bytes give ASCII characters,
+    // so comparing these bytes with an ASCII text is comparing the decoded text.
+    QByteArrayView grezzo(const char *record) const
+    {
+        const char *p = record + offset + 1;
+        qsizetype n = qMin<int>(quint8(record[offset]), capacita);
+        while (n > 0 && quint8(*p) <= 0x20) {
+            ++p;
+            --n;
+        }
+        while (n > 0 && quint8(p[n - 1]) <= 0x20)
+            --n;
+        return QByteArrayView(p, n);
+    }
+};
+
+// The whole number of up to nine ASCII digits, or -1 for any other text.
+int Cifre(QByteArrayView b, qsizetype da, qsizetype n)
+{
+    if (n < 1 || n > 9 || da + n > b.size()) return -1;
+    int v = 0;
+    for (qsizetype i = da; i < da + n; ++i) {
+        if (b[i] < '0' || b[i] > '9') return -1;
+        v = v * 10 + (b[i] - '0');
+    }
+    return v;
+}
+
+// The due date: the common "dd/mm/yyyy" straight from the bytes, any other text as the
+// program reads dates.
+bool DataDelRecord(const CampoGrezzo &campo, const char *record, QDate &data)
+{
+    const QByteArrayView b = campo.grezzo(record);
+    if (b.size() == 10 && b[2] == '/' && b[5] == '/') {
+        const int g = Cifre(b, 0, 2), m = Cifre(b, 3, 2), a = Cifre(b, 6, 4);
+        if (g >= 0 && m >= 0 && a >= 0) {
+            const QDate d(a, m, g);
+            if (!d.isValid()) return false;
+            data = d;
+            return true;
+        }
+    }
+    return TestoInData(campo(record), data);
+}
+
+// A whole number of days, as toInt reads the trimmed text.
+bool InteroDelRecord(const CampoGrezzo &campo, const char *record, int &valore)
+{
+    const QByteArrayView b = campo.grezzo(record);
+    const int v = Cifre(b, 0, b.size());
+    if (v >= 0) {
+        valore = v;
+        return true;
+    }
+    bool ok = false;
+    valore = campo(record).toInt(&ok);
+    return ok;
+}
+
+// The ASCII text of a value that changes only between fills (the day shown), made again
+// only when the value changes.
+template <typename T> class TestoDi
+{
+public:
+    explicit TestoDi(std::function<QString(const T &)> testo) : m_testo(std::move(testo)) {}
+    const QByteArray &operator()(const T &v)
+    {
+        if (!m_valido || v != m_valore) {
+            m_valore = v;
+            m_byte = m_testo(v).toLatin1();
+            m_valido = true;
+        }
+        return m_byte;
+    }
+
+private:
+    std::function<QString(const T &)> m_testo;
+    T m_valore{};
+    QByteArray m_byte;
+    bool m_valido = false;
 };
 
 QString ArchivioAnno(const QDate &d)
@@ -108,9 +189,9 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
         // Due within the notice days ahead, both ends included; the flags do not matter.
         d.filtro = [giorno, data, avviso](const char *r) {
             QDate scadenza;
-            bool ok = false;
-            const int preavviso = avviso(r).toInt(&ok);
-            if (!TestoInData(data(r), scadenza) || !ok || preavviso < 0)
+            int preavviso = 0;
+            if (!DataDelRecord(data, r, scadenza) || !InteroDelRecord(avviso, r, preavviso) ||
+                preavviso < 0)
                 return Lettura::Illeggibile;
             const QDate &oggi = *giorno;
             return scadenza.addDays(-preavviso) <= oggi && oggi <= scadenza ? Lettura::Riga
@@ -124,8 +205,8 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
         d.file = QStringLiteral("Scadenze_Giornaliere.xls");
         d.foglio = QStringLiteral("Scadenze del giorno");
         const CampoGrezzo data("Data");
-        d.filtro = [giorno, data](const char *r) {
-            return data(r) == DataInTesto(*giorno) ? Lettura::Riga : Lettura::Esclusa;
+        d.filtro = [giorno, data, testo = TestoDi<QDate>(DataInTesto)](const char *r) mutable {
+            return data.grezzo(r) == testo(*giorno) ? Lettura::Riga : Lettura::Esclusa;
         };
         break;
     }
@@ -136,11 +217,18 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
         d.foglio = QStringLiteral("Scadenze del mese");
         const CampoGrezzo mese("Mese"), anno("Anno");
         // The month by its name in any letter case, and the year of the record itself.
-        d.filtro = [giorno, mese, anno](const char *r) {
-            const QString testo = DataInTesto(*giorno);
-            const QString nome = QString::fromLatin1(kMesi[giorno->month() - 1]);
-            return Minuscolo(mese(r)) == nome && anno(r) == testo.mid(6, 4) ? Lettura::Riga
-                                                                            : Lettura::Esclusa;
+        const auto annoDi = [](const QDate &g) { return DataInTesto(g).mid(6, 4); };
+        d.filtro = [giorno, mese, anno, testoAnno = TestoDi<QDate>(annoDi)](const char *r) mutable {
+            const QByteArrayView nome(kMesi[giorno->month() - 1]);
+            const QByteArrayView m = mese.grezzo(r);
+            if (m.size() != nome.size() || anno.grezzo(r) != testoAnno(*giorno))
+                return Lettura::Esclusa;
+            // The month by its name with only A to Z folded, as the list of months has it.
+            for (qsizetype i = 0; i < m.size(); ++i) {
+                const char c = m[i] >= 'A' && m[i] <= 'Z' ? char(m[i] + 32) : m[i];
+                if (c != nome[i]) return Lettura::Esclusa;
+            }
+            return Lettura::Riga;
         };
         break;
     }

@@ -8,6 +8,7 @@
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
 #include "ui/EditorScheda.h"
+#include "ui/GrigliaCelle.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -20,7 +21,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTableWidget>
+
+#include <cstring>
 
 namespace
 {
@@ -111,6 +113,62 @@ QString Unisci(const QStringList &parti)
 
 } // namespace
 
+// A record's fields as the columns show them, packed as length byte and bytes (no padding),
+// and their decoding into the columns' texts when a cell is needed.
+struct FinestraEsporta::Impaccatura {
+    struct Pezzo {
+        int offset;
+        int capacita;
+    };
+    QVector<QVector<Pezzo>> perColonna;
+    QVector<std::function<QString(const QStringList &)>> composizioni;
+
+    Impaccatura(const Tracciato &t, const QList<Colonna> &colonne)
+    {
+        for (const Colonna &c : colonne) {
+            composizioni.append(c.componi);
+            QVector<Pezzo> pezzi;
+            for (const QString &nome : c.campi) {
+                const int i = t.indice(nome);
+                Q_ASSERT_X(i >= 0, "FinestraEsporta", qPrintable(nome));
+                if (i >= 0) pezzi.append({t.offset(i), t.campo(i).capacita});
+            }
+            perColonna.append(pezzi);
+        }
+    }
+
+    // Appends at dati[usati], growing dati by doubling; the caller cuts it to usati at the end.
+    void Impacca(const char *record, QByteArray &dati, qsizetype &usati) const
+    {
+        for (const QVector<Pezzo> &pezzi : perColonna)
+            for (const Pezzo &p : pezzi) {
+                const int n = qMin<int>(quint8(record[p.offset]), p.capacita);
+                if (usati + 1 + n > dati.size())
+                    dati.resize(qMax<qsizetype>(dati.size() * 2, 1 << 16));
+                char *d = dati.data() + usati;
+                *d = char(n);
+                memcpy(d + 1, record + p.offset + 1, size_t(n));
+                usati += 1 + n;
+            }
+    }
+
+    void Decodifica(const char *dati, QStringList &celle) const
+    {
+        celle.clear();
+        celle.reserve(perColonna.size());
+        QStringList parti;
+        for (qsizetype i = 0; i < perColonna.size(); ++i) {
+            parti.clear();
+            for (qsizetype k = 0; k < perColonna[i].size(); ++k) {
+                const int n = quint8(*dati);
+                parti.append(LeggiStringaCorta(dati, n));
+                dati += 1 + n;
+            }
+            celle.append(composizioni[i] ? composizioni[i](parti) : Unisci(parti));
+        }
+    }
+};
+
 FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     : Dialogo(proprietario, QSize(862, 560)), m_def(std::move(definizione))
 {
@@ -136,7 +194,13 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setGeometry(8, 76, 846, 432);
 
-    grdRecords = new QTableWidget(panContainer);
+    QStringList intestazioni{QStringLiteral("N.")};
+    QVector<bool> modificabili;
+    for (const Colonna &c : std::as_const(m_def.colonne)) {
+        intestazioni.append(c.intestazione);
+        modificabili.append(!c.solaLettura);
+    }
+    grdRecords = new GrigliaCelle(intestazioni, modificabili, panContainer);
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setGeometry(0, 0, 846, 432);
     grdRecords->setAlternatingRowColors(true);
@@ -148,22 +212,12 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked |
                                 QAbstractItemView::EditKeyPressed |
                                 QAbstractItemView::AnyKeyPressed);
-    QStringList intestazioni{QStringLiteral("N.")};
-    for (const Colonna &c : std::as_const(m_def.colonne))
-        intestazioni.append(c.intestazione);
-    grdRecords->setColumnCount(int(intestazioni.size()));
-    grdRecords->setHorizontalHeaderLabels(intestazioni);
     grdRecords->setColumnWidth(0, 60);
     for (int i = 0; i < m_def.colonne.size(); ++i)
         grdRecords->setColumnWidth(i + 1, m_def.colonne[i].larghezza);
-    // Every change of a cell (typing, or code) reaches the copy the export writes.
-    connect(grdRecords, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *cella) {
-        const int r = cella->row();
-        const int c = cella->column() - 1;
-        if (c >= 0 && r >= 0 && r < m_celle.size() && c < m_celle[r].size())
-            m_celle[r][c] = cella->text();
-    });
-    MostraRighe({}, {});
+    if (m_def.tracciato && !m_def.lettore)
+        m_impaccatura = std::make_shared<const Impaccatura>(*m_def.tracciato, m_def.colonne);
+    MostraRighe({});
     // The grid is a background for the hints too; its moves reach the viewport.
     grdRecords->viewport()->setMouseTracking(true);
     grdRecords->viewport()->installEventFilter(this);
@@ -241,48 +295,13 @@ bool FinestraEsporta::eventFilter(QObject *oggetto, QEvent *evento)
     return Dialogo::eventFilter(oggetto, evento);
 }
 
-FinestraEsporta::LettoreRecord FinestraEsporta::LettoreDaTracciato() const
-{
-    if (!m_def.tracciato) return {};
-    // Field offsets and capacities resolved once, not per record.
-    struct Pezzo {
-        int offset;
-        int capacita;
-    };
-    QVector<QVector<Pezzo>> perColonna;
-    QVector<std::function<QString(const QStringList &)>> composizioni;
-    for (const Colonna &c : m_def.colonne) {
-        composizioni.append(c.componi);
-        QVector<Pezzo> pezzi;
-        for (const QString &nome : c.campi) {
-            const int i = m_def.tracciato->indice(nome);
-            Q_ASSERT_X(i >= 0, "FinestraEsporta", qPrintable(nome));
-            if (i >= 0)
-                pezzi.append({m_def.tracciato->offset(i), m_def.tracciato->campo(i).capacita});
-        }
-        perColonna.append(pezzi);
-    }
-    return [perColonna, composizioni](const char *record, QStringList &valori) {
-        valori.clear();
-        valori.reserve(perColonna.size());
-        QStringList parti;
-        for (qsizetype i = 0; i < perColonna.size(); ++i) {
-            parti.clear();
-            for (const Pezzo &p : perColonna[i])
-                parti.append(LeggiStringaCorta(record + p.offset, p.capacita));
-            valori.append(composizioni[i] ? composizioni[i](parti) : Unisci(parti));
-        }
-        return Lettura::Riga;
-    };
-}
-
 FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
 {
     ArchivioLetto esito;
-    const LettoreRecord leggi = m_def.lettore ? m_def.lettore : LettoreDaTracciato();
-    if (!leggi || !m_def.tracciato) return esito;
+    if (!m_def.tracciato || (!m_def.lettore && !m_impaccatura)) return esito;
     const bool progressivo = m_def.numerazione == Numerazione::Progressivo;
     QStringList valori;
+    qsizetype usati = 0;
     const ScansioneArchivio scansione = ScorriArchivio(
         PercorsoArchivio(), m_def.tracciato->dimensione(),
         [&](qint64 posizione, const char *record) {
@@ -290,36 +309,51 @@ FinestraEsporta::ArchivioLetto FinestraEsporta::LeggiArchivio() const
                 const Lettura f = m_def.filtro(record);
                 if (f != Lettura::Riga) return f != Lettura::Illeggibile;
             }
-            const Lettura l = leggi(record, valori);
-            if (l == Lettura::Riga) {
+            if (m_impaccatura) {
+                // The layout's fields always read: decoding waits until a cell is needed.
+                esito.inizi.append(usati);
+                m_impaccatura->Impacca(record, esito.dati, usati);
+            } else {
+                const Lettura l = m_def.lettore(record, valori);
+                if (l != Lettura::Riga) return l != Lettura::Illeggibile;
                 esito.righe.append(valori);
-                esito.numeri.append(QString::number(progressivo ? esito.righe.size() : posizione));
             }
-            return l != Lettura::Illeggibile;
+            esito.numeri.append(progressivo ? int(esito.numeri.size() + 1) : int(posizione));
+            return true;
         });
+    esito.dati.resize(usati);
     esito.inaccessibile = scansione.inaccessibile;
     esito.illeggibili = scansione.illeggibili > 0;
     return esito;
 }
 
-void FinestraEsporta::OrdinaRighe(QVector<QStringList> &righe, QStringList &numeri, int colonna)
+void FinestraEsporta::OrdinaRighe(QVector<QStringList> &righe, QVector<int> &numeri, int colonna)
 {
     if (colonna < 0 || righe.size() < 2) return;
     // The number travels with its row as the grid's column 0.
     for (qsizetype r = 0; r < righe.size(); ++r)
-        righe[r].prepend(numeri.value(r));
+        righe[r].prepend(QString::number(numeri.value(r)));
     OrdinaGriglia(righe, colonna);
     numeri.clear();
     for (QStringList &riga : righe)
-        numeri.append(riga.takeFirst());
+        numeri.append(riga.takeFirst().toInt());
 }
 
 void FinestraEsporta::RiempiGriglia()
 {
     ArchivioLetto lette = LeggiArchivio();
+    if (m_def.colonnaOrdine >= 0 && m_impaccatura) {
+        // Sorting needs the texts: the rows are decoded once here.
+        lette.righe.resize(lette.inizi.size());
+        for (qsizetype r = 0; r < lette.inizi.size(); ++r)
+            m_impaccatura->Decodifica(lette.dati.constData() + lette.inizi[r], lette.righe[r]);
+        lette.dati.clear();
+        lette.inizi.clear();
+    }
     OrdinaRighe(lette.righe, lette.numeri, m_def.colonnaOrdine);
-    MostraRighe(lette.righe, lette.numeri);
-    SegnalaLettura(lette);
+    const ArchivioLetto esito{{}, {}, {}, {}, lette.illeggibili, lette.inaccessibile};
+    MostraRighe(std::move(lette));
+    SegnalaLettura(esito);
 }
 
 void FinestraEsporta::SegnalaLettura(const ArchivioLetto &lette)
@@ -331,37 +365,20 @@ void FinestraEsporta::SegnalaLettura(const ArchivioLetto &lette)
         Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
 }
 
-void FinestraEsporta::MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri)
+void FinestraEsporta::MostraRighe(ArchivioLetto lette)
 {
-    const int colonne = int(m_def.colonne.size());
-    const bool progetto = righe.isEmpty();
-    const int quante = progetto ? qMax(0, m_def.righeProgetto) : int(righe.size());
-    m_celle.clear();
-    m_celle.reserve(quante);
-    grdRecords->setUpdatesEnabled(false);
-    grdRecords->clearContents();
-    grdRecords->setRowCount(quante);
-    {
-        const QSignalBlocker blocco(grdRecords->model()); // no signal per cell
-        for (int r = 0; r < quante; ++r) {
-            QStringList riga = progetto ? QStringList() : righe[r];
-            while (riga.size() < colonne)
-                riga.append(QString());
-            riga.resize(colonne);
-            auto *numero = new QTableWidgetItem(progetto ? QString() : numeri.value(r));
-            numero->setFlags(numero->flags() & ~Qt::ItemIsEditable);
-            grdRecords->setItem(r, 0, numero);
-            for (int c = 0; c < colonne; ++c) {
-                auto *cella = new QTableWidgetItem(riga[c]);
-                if (m_def.colonne[c].solaLettura)
-                    cella->setFlags(cella->flags() & ~Qt::ItemIsEditable);
-                grdRecords->setItem(r, c + 1, cella);
-            }
-            m_celle.append(std::move(riga));
-        }
+    ModelloGriglia *m = grdRecords->modello();
+    if (!lette.inizi.isEmpty()) {
+        const std::shared_ptr<const Impaccatura> imp = m_impaccatura;
+        m->ImpostaCompatte(std::move(lette.dati), std::move(lette.inizi), std::move(lette.numeri),
+                           [imp](const char *dati, QStringList &celle) {
+                               imp->Decodifica(dati, celle);
+                           });
+    } else if (!lette.righe.isEmpty()) {
+        m->Imposta(std::move(lette.righe), std::move(lette.numeri));
+    } else {
+        m->Imposta(QVector<QStringList>(qMax(0, m_def.righeProgetto)), {});
     }
-    grdRecords->setUpdatesEnabled(true);
-    grdRecords->viewport()->update();
 }
 
 QVector<ColonnaExcel> FinestraEsporta::ColonneFile() const
@@ -376,40 +393,34 @@ QVector<ColonnaExcel> FinestraEsporta::ColonneFile() const
 
 QVector<QStringList> FinestraEsporta::RigheGriglia() const
 {
-    if (m_celle.size() == grdRecords->rowCount()) return m_celle;
-    // Rows added by other means than MostraRighe: read the cells themselves.
-    const int colonne = int(m_def.colonne.size());
-    QVector<QStringList> righe;
-    righe.reserve(grdRecords->rowCount());
-    for (int r = 0; r < grdRecords->rowCount(); ++r) {
-        QStringList riga;
-        riga.reserve(colonne);
-        for (int c = 1; c <= colonne; ++c) {
-            const QTableWidgetItem *cella = grdRecords->item(r, c);
-            riga.append(cella ? cella->text() : QString());
-        }
-        righe.append(riga);
-    }
+    const ModelloGriglia *m = grdRecords->modello();
+    QVector<QStringList> righe(m->Righe());
+    for (int r = 0; r < m->Righe(); ++r)
+        m->CelleRiga(r, righe[r]);
     return righe;
 }
 
 QByteArray FinestraEsporta::ContenutoGriglia() const
 {
-    return ContenutoExcel(m_def.foglio, ColonneFile(), RigheGriglia());
+    const ModelloGriglia *m = grdRecords->modello();
+    return ContenutoExcel(m_def.foglio, ColonneFile(), m->Righe(),
+                          [m](qsizetype r, QStringList &celle) { m->CelleRiga(int(r), celle); });
 }
 
 void FinestraEsporta::cmdEsportaClick()
 {
     // A cell still being edited counts with the text it shows: moving the current cell
     // away commits the editor.
-    grdRecords->setCurrentItem(nullptr);
+    grdRecords->setCurrentIndex(QModelIndex());
     if (m_inaccessibile) {
         Messaggi::Avviso(EditorScheda::MessaggioAccesso(), this);
         return;
     }
     if (!Messaggi::Domanda(DomandaEsportazione(), this)) return;
     const QString percorso = PercorsoFile();
-    if (!ScriviExcel(percorso, m_def.foglio, ColonneFile(), RigheGriglia())) {
+    const ModelloGriglia *m = grdRecords->modello();
+    if (!ScriviExcel(percorso, m_def.foglio, ColonneFile(), m->Righe(),
+                     [m](qsizetype r, QStringList &celle) { m->CelleRiga(int(r), celle); })) {
         Messaggi::Messaggio(ErroreEsportazione(), this);
         return;
     }

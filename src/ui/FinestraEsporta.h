@@ -2,6 +2,7 @@
 
 #include "common/EsportaExcel.h"
 #include "ui/Dialogo.h"
+#include "ui/GrigliaCelle.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +10,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ImmagineCliccabile;
 class QLabel;
-class QTableWidget;
 class Tracciato;
 
 // The export window every archive has: the archive in a grid, filled when the window is
@@ -74,7 +75,7 @@ public:
 
     FinestraEsporta(QWidget *proprietario, Definizione definizione);
 
-    QTableWidget *grdRecords;
+    GrigliaCelle *grdRecords;
     ImmagineCliccabile *cmdEsporta;
     ImmagineCliccabile *cmdGuida;
     ImmagineCliccabile *cmdEsci;
@@ -104,12 +105,15 @@ protected:
     // program folder.
     virtual QString PercorsoArchivio() const;
 
-    // The archive's rows in file order, with the texts of column "N." as the definition
+    // The archive's rows in file order, with the numbers of column "N." as the definition
     // numbers them. Unreadable records are skipped and the scan goes on; illeggibili says
-    // some were.
+    // some were. Rows read through the record layout come packed (the bytes of the fields
+    // the columns show, row r from inizi[r] in dati), rows of a member's own reader as texts.
     struct ArchivioLetto {
         QVector<QStringList> righe;
-        QStringList numeri;
+        QByteArray dati;
+        QVector<qsizetype> inizi;
+        QVector<int> numeri;
         bool illeggibili = false;
         bool inaccessibile = false; // an existing archive that could not be opened at all
     };
@@ -125,19 +129,19 @@ protected:
     virtual void RiempiGriglia();
 
     // Sorts rows and numbers together by grid column colonna (0 is "N.") with OrdinaGriglia.
-    static void OrdinaRighe(QVector<QStringList> &righe, QStringList &numeri, int colonna);
+    static void OrdinaRighe(QVector<QStringList> &righe, QVector<int> &numeri, int colonna);
 
-    // Puts the rows into the grid in one batch; numeri are the texts of column "N.". With no
-    // row the grid keeps its empty design rows.
-    void MostraRighe(const QVector<QStringList> &righe, const QStringList &numeri);
+    // Puts the rows into the grid; numeri are the numbers of column "N.". With no row the
+    // grid keeps its empty design rows.
+    void MostraRighe(ArchivioLetto lette);
 
 private:
     QVector<ColonnaExcel> ColonneFile() const;
-    LettoreRecord LettoreDaTracciato() const;
+
+    // The fields each column shows, resolved once from the record layout.
+    struct Impaccatura;
+    std::shared_ptr<const Impaccatura> m_impaccatura;
 
     Definizione m_def;
     bool m_inaccessibile = false;
-    // The texts of columns 1 to n, kept equal to the grid's cells (edits included): reading
-    // them back through the grid's items would cost more than writing the file.
-    QVector<QStringList> m_celle;
 };

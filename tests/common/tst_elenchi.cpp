@@ -17,6 +17,8 @@ private slots:
     void rigaCliente();
     void rigaFornitore_data();
     void rigaFornitore();
+    void colonna_data();
+    void colonna();
     void ordine_data();
     void ordine();
     void ordineStabile();
@@ -117,6 +119,31 @@ void TestElenchi::rigaFornitore()
     const QString r = RigaElencoFornitori(f, ricontatto);
     QCOMPARE(r, riga);
     QCOMPARE(r.mid(91), f.testo(ricontatto ? "Questioni" : "Note"));
+}
+
+// A padded column, made alone or appended to a line, cuts, pads and trims alike.
+void TestElenchi::colonna_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("corto") << "ab" << 5 << "ab   ";
+    QTest::newRow("esatto") << "abcde" << 5 << "abcde";
+    QTest::newRow("lungo") << "abcdefg" << 5 << "abcde";
+    QTest::newRow("spazi e controlli") << "\t  Forlì \r\n" << 7 << "Forlì  ";
+    QTest::newRow("vuoto") << "" << 3 << "   ";
+    QTest::newRow("larghezza zero") << "abc" << 0 << "";
+}
+
+void TestElenchi::colonna()
+{
+    QFETCH(QString, testo);
+    QFETCH(int, larghezza);
+    QFETCH(QString, atteso);
+    QCOMPARE(Colonna(testo, larghezza), atteso);
+    QString riga = "x|";
+    AggiungiColonna(riga, testo, larghezza);
+    QCOMPARE(riga, "x|" + atteso);
 }
 
 void TestElenchi::ordine_data()

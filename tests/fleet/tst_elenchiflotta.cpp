@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace
@@ -494,20 +493,20 @@ private slots:
         Shell::impostaRegistratore([](const QString &) {});
         TfrmExpFlotta e;
         e.show();
-        QTableWidget *g = e.grdRecords;
+        GrigliaCelle *g = e.grdRecords;
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->columnCount(), 26);
-        QCOMPARE(g->item(0, 0)->text(), QString("1"));
-        QCOMPARE(g->item(1, 0)->text(), QString("2"));
-        QCOMPARE(g->item(0, 2)->text(), QString("Fiat "));
-        QCOMPARE(g->item(1, 2)->text(), QString(" Panda"));
-        QCOMPARE(g->item(0, 11)->text(), QString("Data:   Prezzo: "));
-        QCOMPARE(g->item(1, 11)->text(),
+        QCOMPARE(g->testo(0, 0), QString("1"));
+        QCOMPARE(g->testo(1, 0), QString("2"));
+        QCOMPARE(g->testo(0, 2), QString("Fiat "));
+        QCOMPARE(g->testo(1, 2), QString(" Panda"));
+        QCOMPARE(g->testo(0, 11), QString("Data:   Prezzo: "));
+        QCOMPARE(g->testo(1, 11),
                  QString::fromUtf8("Data: 01/02/2020  Prezzo: € 9.000 & <iva>"));
-        QCOMPARE(g->item(0, 18)->text(), QString("Libretto_v"));
-        QCOMPARE(g->item(0, 25)->text(), QString("Note_v"));
+        QCOMPARE(g->testo(0, 18), QString("Libretto_v"));
+        QCOMPARE(g->testo(0, 25), QString("Note_v"));
         for (int c = 0; c < 26; ++c)
-            QCOMPARE(bool(g->item(0, c)->flags() & Qt::ItemIsEditable), c == 23 || c == 24);
+            QCOMPARE(g->modificabile(0, c), c == 23 || c == 24);
 
         const QVector<ColonnaExcel> teste = {
             {"Tipo veicolo", 250},
@@ -537,11 +536,11 @@ private slots:
             {"Note", 350}};
         QStringList primo, secondo;
         for (int c = 1; c <= 25; ++c) {
-            primo << g->item(0, c)->text();
-            secondo << g->item(1, c)->text();
+            primo << g->testo(0, c);
+            secondo << g->testo(1, c);
         }
         // A correction typed into the owner's phone goes into the file, not the archive.
-        g->item(1, 24)->setText("333 1234567");
+        g->scrivi(1, 24, "333 1234567");
         secondo[23] = "333 1234567";
         Messaggi::impostaRisponditore([this](const Messaggi::Richiesta &r) {
             banco.messaggi.append(r);

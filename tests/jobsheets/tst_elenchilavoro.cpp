@@ -9,7 +9,6 @@
 #include "jobsheets/TrovaLavoro.h"
 #include "ui/ListaRighe.h"
 
-#include <QTableWidget>
 
 class TestElenchiLavoro : public QObject
 {
@@ -224,13 +223,13 @@ void TestElenchiLavoro::esportazione()
     f.show();
     QCOMPARE(f.grdRecords->rowCount(), 2);
     QCOMPARE(f.grdRecords->columnCount(), 26);
-    QCOMPARE(f.grdRecords->item(0, 0)->text(), QStringLiteral("1"));
-    QCOMPARE(f.grdRecords->item(1, 1)->text(), QStringLiteral("4"));
-    QCOMPARE(f.grdRecords->item(0, 24)->text(), QStringLiteral("Ric. 12 € 150,00"));
-    QCOMPARE(f.grdRecords->item(1, 24)->text(), QStringLiteral(" € 20,00"));
-    QVERIFY(!(f.grdRecords->item(0, 19)->flags() & Qt::ItemIsEditable));
-    QVERIFY(f.grdRecords->item(0, 20)->flags() & Qt::ItemIsEditable);
-    f.grdRecords->item(1, 23)->setText("nota <nuova>");
+    QCOMPARE(f.grdRecords->testo(0, 0), QStringLiteral("1"));
+    QCOMPARE(f.grdRecords->testo(1, 1), QStringLiteral("4"));
+    QCOMPARE(f.grdRecords->testo(0, 24), QStringLiteral("Ric. 12 € 150,00"));
+    QCOMPARE(f.grdRecords->testo(1, 24), QStringLiteral(" € 20,00"));
+    QVERIFY(!f.grdRecords->modificabile(0, 19));
+    QVERIFY(f.grdRecords->modificabile(0, 20));
+    f.grdRecords->scrivi(1, 23, "nota <nuova>");
 
     const QByteArray xls = f.ContenutoGriglia();
     QVERIFY(xls.contains("Scheda n."));

@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QtTest>
 
 namespace
@@ -230,18 +229,18 @@ private slots:
         auto w = Apri<TfrmExpClienti>();
         QCOMPARE(w->windowTitle(), QString(" Esporta archivio clienti in Microsoft Excel"));
         QCOMPARE(w->size(), QSize(862, 560));
-        QTableWidget *g = w->grdRecords;
+        GrigliaCelle *g = w->grdRecords;
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->columnCount(), 26);
-        QCOMPARE(g->horizontalHeaderItem(0)->text(), QString("N."));
-        QCOMPARE(g->horizontalHeaderItem(20)->text(), QString("Data immatricolazione"));
-        QCOMPARE(g->item(0, 0)->text(), QString("1"));
-        QCOMPARE(g->item(1, 0)->text(), QString("2"));
-        QCOMPARE(g->item(0, 1)->text(), QString("Cognome 1 ")); // empty first name
-        QCOMPARE(g->item(0, 6)->text(), QString("ComuneRes 8 FC"));
-        QCOMPARE(g->item(1, 1)->text(), QString("Niccolò Perù"));
-        QCOMPARE(g->item(1, 6)->text(), QString("Forlì ")); // no province
-        QCOMPARE(g->item(1, 2)->text(), QString("Rossi & Figli <srl>"));
+        QCOMPARE(g->intestazione(0), QString("N."));
+        QCOMPARE(g->intestazione(20), QString("Data immatricolazione"));
+        QCOMPARE(g->testo(0, 0), QString("1"));
+        QCOMPARE(g->testo(1, 0), QString("2"));
+        QCOMPARE(g->testo(0, 1), QString("Cognome 1 ")); // empty first name
+        QCOMPARE(g->testo(0, 6), QString("ComuneRes 8 FC"));
+        QCOMPARE(g->testo(1, 1), QString("Niccolò Perù"));
+        QCOMPARE(g->testo(1, 6), QString("Forlì ")); // no province
+        QCOMPARE(g->testo(1, 2), QString("Rossi & Figli <srl>"));
         QVERIFY(messaggi.isEmpty());
 
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
@@ -249,7 +248,7 @@ private slots:
 
         const QSet<int> modificabili{6, 14, 16, 17, 18, 20, 23, 24, 25};
         for (int c = 0; c <= 25; ++c)
-            QCOMPARE(bool(g->item(0, c)->flags() & Qt::ItemIsEditable), modificabili.contains(c));
+            QCOMPARE(g->modificabile(0, c), modificabili.contains(c));
     }
 
     // The file, byte for byte: the fixed head, the head row, one row per grid row with its
@@ -312,7 +311,7 @@ private slots:
         auto w = Apri<TfrmExpFornitori>();
         QCOMPARE(w->windowTitle(), QString(" Esporta archivio fornitori in Microsoft Excel"));
         QCOMPARE(w->grdRecords->columnCount(), 23);
-        QCOMPARE(w->grdRecords->horizontalHeaderItem(5)->text(), QString("Città"));
+        QCOMPARE(w->grdRecords->intestazione(5), QString("Città"));
         risposte = {QMessageBox::Yes, QMessageBox::No};
         w->cmdEsportaClick();
         QList<QByteArray> riga = Vuote(22);
@@ -333,10 +332,10 @@ private slots:
         QVERIFY(QFile::exists(percorso("Clienti.pro")));
         QCOMPARE(QFileInfo(percorso("Clienti.pro")).size(), 0);
         QCOMPARE(w->grdRecords->rowCount(), 10);
-        QVERIFY(w->grdRecords->item(9, 1)->text().isEmpty());
+        QVERIFY(w->grdRecords->testo(9, 1).isEmpty());
         // Empty rows keep the read-only marks of their columns.
-        QVERIFY(!(w->grdRecords->item(0, 1)->flags() & Qt::ItemIsEditable));
-        QVERIFY(w->grdRecords->item(0, 24)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!w->grdRecords->modificabile(0, 1));
+        QVERIFY(w->grdRecords->modificabile(0, 24));
         risposte = {QMessageBox::Yes, QMessageBox::No};
         w->cmdEsportaClick();
         QList<QList<QByteArray>> righe(10, Vuote(25));
@@ -420,9 +419,8 @@ private slots:
         ScriviArchivio(percorso("Clienti.pro"), TCliente(), DueClienti());
         const QByteArray archivio = Leggi(percorso("Clienti.pro"));
         auto w = Apri<TfrmExpClienti>();
-        w->grdRecords->item(1, 24)->setText(QStringLiteral("  nota cambiata  "));
-        w->grdRecords->setCurrentCell(0, 23);
-        w->grdRecords->editItem(w->grdRecords->item(0, 23));
+        w->grdRecords->scrivi(1, 24, QStringLiteral("  nota cambiata  "));
+        w->grdRecords->modifica(0, 23);
         auto *editor = w->grdRecords->findChild<QLineEdit *>();
         QVERIFY(editor);
         editor->setText(QStringLiteral("in modifica"));
@@ -481,8 +479,8 @@ private slots:
         QCOMPARE(w.grdRecords->rowCount(), 3);
         QStringList visti, numeri;
         for (int r = 0; r < 3; ++r) {
-            numeri << w.grdRecords->item(r, 0)->text();
-            visti << w.grdRecords->item(r, 1)->text();
+            numeri << w.grdRecords->testo(r, 0);
+            visti << w.grdRecords->testo(r, 1);
         }
         QCOMPARE(visti, QStringList({"Uno", "Due", "Tre"}));
         QCOMPARE(numeri, QStringList({"1", "3", "6"}));

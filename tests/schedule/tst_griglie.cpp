@@ -19,7 +19,6 @@
 #include "ui/Shell.h"
 
 #include <QCalendarWidget>
-#include <QTableWidget>
 
 namespace
 {
@@ -58,11 +57,11 @@ QByteArray Rec(const QHash<QString, QString> &v)
     return Record(TScadenza(), v);
 }
 
-QStringList Colonna0(const QTableWidget *g)
+QStringList Colonna0(const GrigliaCelle *g)
 {
     QStringList r;
     for (int i = 0; i < g->rowCount(); ++i)
-        r << g->item(i, 0)->text();
+        r << g->testo(i, 0);
     return r;
 }
 
@@ -234,7 +233,7 @@ private slots:
         QCOMPARE(Colonna0(g.grdRecords), numeri);
         QStringList k;
         for (int i = 0; i < g.grdRecords->rowCount(); ++i)
-            k << g.grdRecords->item(i, 20)->text();
+            k << g.grdRecords->testo(i, 20);
         QCOMPARE(k, chiavi);
         QVERIFY(banco.messaggi.isEmpty());
     }
@@ -267,12 +266,55 @@ private slots:
         QCOMPARE(g.windowTitle(), QString(" Scadenze imminenti"));
         g.show();
         QCOMPARE(g.grdRecords->rowCount(), 2);
-        QCOMPARE(g.grdRecords->item(0, 11)->text(), QString("OGGI"));
-        QCOMPARE(g.grdRecords->item(0, 0)->text(), QString("2"));
-        QCOMPARE(g.grdRecords->item(1, 11)->text(), QString("DIECI"));
+        QCOMPARE(g.grdRecords->testo(0, 11), QString("OGGI"));
+        QCOMPARE(g.grdRecords->testo(0, 0), QString("2"));
+        QCOMPARE(g.grdRecords->testo(1, 11), QString("DIECI"));
         QCOMPARE(banco.messaggi.size(), 1);
         QVERIFY(banco.messaggi[0].testo.startsWith(
             "Attenzione: alcune schede dell'archivio non sono leggibili"));
+    }
+
+    // The texts of a record as the grids read them: date, notice days and month name with
+    // blanks around, in a short form, with other letter cases or foreign characters.
+    void testiDelRecord_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("griglia");
+        QTest::addColumn<int>("righe");
+        QTest::addColumn<int>("avvisi");
+        QTest::newRow("data tra spazi") << "Data" << " 05/03/2024 " << "imminenti" << 1 << 0;
+        QTest::newRow("data corta") << "Data" << "5/3/2024" << "imminenti" << 1 << 0;
+        QTest::newRow("data col trattino") << "Data" << "05-03-2024" << "imminenti" << 0 << 1;
+        QTest::newRow("data inesistente") << "Data" << "30/02/2024" << "imminenti" << 0 << 1;
+        QTest::newRow("preavviso tra spazi") << "Avviso" << " 7 " << "imminenti" << 1 << 0;
+        QTest::newRow("preavviso con segno") << "Avviso" << "+3" << "imminenti" << 1 << 0;
+        QTest::newRow("preavviso negativo") << "Avviso" << "-1" << "imminenti" << 0 << 1;
+        QTest::newRow("preavviso non numero") << "Avviso" << "1e1" << "imminenti" << 0 << 1;
+        QTest::newRow("giorno tra spazi") << "Data" << " 05/03/2024" << "giorno" << 1 << 0;
+        QTest::newRow("giorno corto") << "Data" << "5/3/2024" << "giorno" << 0 << 0;
+        QTest::newRow("mese misto") << "Mese" << " mArZo " << "mese" << 1 << 0;
+        QTest::newRow("mese accentato") << "Mese" << QString::fromUtf8("Marzò") << "mese" << 0
+                                        << 0;
+        QTest::newRow("anno tra spazi") << "Anno" << " 2024 " << "mese" << 1 << 0;
+    }
+    void testiDelRecord()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, testo);
+        QFETCH(QString, griglia);
+        QFETCH(int, righe);
+        QFETCH(int, avvisi);
+        auto v = Scadenza(QDate(2024, 3, 5), "08", "00");
+        v[campo] = testo;
+        banco.scrivi("2024.sca", {Rec(v)});
+        std::unique_ptr<FinestraEsporta> g;
+        if (griglia == "imminenti") g = std::make_unique<TfrmExpImminenti>();
+        if (griglia == "giorno") g = std::make_unique<TfrmExpGiornaliere>();
+        if (griglia == "mese") g = std::make_unique<TfrmExpMensili>();
+        g->show();
+        QCOMPARE(g->grdRecords->rowCount(), righe);
+        QCOMPARE(int(banco.messaggi.size()), avvisi);
     }
 
     // The month grid reads the calendar's year and month; the day grid creates a missing year.
@@ -292,7 +334,7 @@ private slots:
         QCOMPARE(m.windowTitle(), QString(" Scadenze del mese"));
         m.show();
         QCOMPARE(m.grdRecords->rowCount(), 2);
-        QCOMPARE(m.grdRecords->item(0, 11)->text(), QString("B"));
+        QCOMPARE(m.grdRecords->testo(0, 11), QString("B"));
         QCOMPARE(Colonna0(m.grdRecords), QStringList({"2", "1"}));
 
         calendario->setSelectedDate(QDate(2026, 7, 1));
@@ -315,12 +357,12 @@ private slots:
         const QByteArray archivio = banco.contenuto("2024.sca");
         TfrmExpGiornaliere g;
         g.show();
-        QTableWidget *t = g.grdRecords;
+        GrigliaCelle *t = g.grdRecords;
         QCOMPARE(t->columnCount(), 21);
         for (int c = 0; c < 21; ++c)
-            QCOMPARE(bool(t->item(0, c)->flags() & Qt::ItemIsEditable),
+            QCOMPARE(t->modificabile(0, c),
                      (c >= 14 && c <= 18) || c == 20);
-        t->item(1, 14)->setText("filtro olio");
+        t->scrivi(1, 14, "filtro olio");
         Messaggi::impostaRisponditore([this](const Messaggi::Richiesta &r) {
             banco.messaggi.append(r);
             return r.tipo == Messaggi::Tipo::Domanda ? QMessageBox::Yes : QMessageBox::Ok;
@@ -366,8 +408,8 @@ private slots:
         e.show();
         QCOMPARE(e.grdRecords->columnCount(), 20);
         QCOMPARE(Colonna0(e.grdRecords), QStringList({"1", "2"}));
-        QCOMPARE(e.grdRecords->item(0, 1)->text(), QString("31/02/2024"));
-        QCOMPARE(e.grdRecords->item(1, 18)->text(), QString::fromUtf8("Sì"));
+        QCOMPARE(e.grdRecords->testo(0, 1), QString("31/02/2024"));
+        QCOMPARE(e.grdRecords->testo(1, 18), QString::fromUtf8("Sì"));
         Messaggi::impostaRisponditore([this](const Messaggi::Richiesta &r) {
             banco.messaggi.append(r);
             return r.tipo == Messaggi::Tipo::Domanda ? QMessageBox::Yes : QMessageBox::Ok;

@@ -6,7 +6,6 @@
 #include "ui/FinestraEsporta.h"
 #include "ui/Messaggi.h"
 
-#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -50,11 +49,11 @@ FinestraEsporta::Definizione Definizione()
     return d;
 }
 
-QStringList Colonna(const QTableWidget *g, int c)
+QStringList Colonna(const GrigliaCelle *g, int c)
 {
     QStringList t;
     for (int r = 0; r < g->rowCount(); ++r)
-        t << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << g->testo(r, c);
     return t;
 }
 
@@ -189,12 +188,12 @@ private slots:
         d.numerazione = FinestraEsporta::Numerazione::Progressivo;
         d.colonnaOrdine = 2;
         auto w = Apri(d);
-        QTableWidget *g = w->grdRecords;
+        GrigliaCelle *g = w->grdRecords;
         QCOMPARE(Colonna(g, 1),
                  (QStringList{"Corta", "Otto e mezza", "Nove", "Dieci b", "Dieci a"}));
         QCOMPARE(Colonna(g, 0), (QStringList{"5", "2", "1", "4", "3"}));
 
-        g->item(0, 2)->setText("99999999");
+        g->scrivi(0, 2, "99999999");
         QCOMPARE(Colonna(g, 1).first(), QString("Corta"));
         const QByteArray c = w->ContenutoGriglia();
         QVERIFY(c.indexOf(">Corta<") < c.indexOf(">Otto e mezza<"));
@@ -220,6 +219,27 @@ private slots:
         QVERIFY(!QFile::exists(cartella->filePath(kFileClienti)));
         w.cmdEsportaClick();
         QVERIFY(Leggi(cartella->filePath("Prova.xls")).contains(">Verdi<"));
+    }
+
+    // Cells read straight from the archive's bytes: a typed cell replaces only itself, shows
+    // at once even in the row just painted, and reaches the file but never the archive.
+    void cellaScrittaSuRigaLetta()
+    {
+        Scrivi(cartella->filePath(kFileClienti),
+               {Cliente(QString::fromUtf8("Forlì & <figli>"), "a"), Cliente("Verdi", "b")});
+        const QByteArray archivio = Leggi(cartella->filePath(kFileClienti));
+        auto w = Apri(Definizione());
+        GrigliaCelle *g = w->grdRecords;
+        QCOMPARE(g->testo(0, 2), QString("a")); // the row is now the one kept decoded
+        g->scrivi(0, 2, "nuova");
+        QCOMPARE(g->testo(0, 2), QString("nuova"));
+        QCOMPARE(g->testo(0, 1), QString::fromUtf8("Forlì & <figli>"));
+        QCOMPARE(Colonna(g, 2), (QStringList{"nuova", "b"}));
+        w->cmdEsportaClick();
+        const QByteArray file = Leggi(cartella->filePath("Prova.xls"));
+        QVERIFY(file.contains(">nuova<"));
+        QVERIFY(file.contains(">b<"));
+        QCOMPARE(Leggi(cartella->filePath(kFileClienti)), archivio);
     }
 };
 

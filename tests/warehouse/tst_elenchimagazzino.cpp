@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
 using Criteri = QHash<QString, QString>;
 
@@ -413,12 +412,12 @@ private slots:
                  QStringLiteral(" Esporta magazzino autoricambi in Microsoft Excel"));
         f.show();
         QCOMPARE(f.grdRecords->columnCount(), 24);
-        QCOMPARE(f.grdRecords->horizontalHeaderItem(10)->text(),
+        QCOMPARE(f.grdRecords->intestazione(10),
                  QStringLiteral("Estremi documento di acquisto"));
-        QCOMPARE(f.grdRecords->item(0, 0)->text(), QStringLiteral("1"));
+        QCOMPARE(f.grdRecords->testo(0, 0), QStringLiteral("1"));
         // Read-only columns: all but accessories and the four tyre values.
         for (int c = 1; c <= 23; ++c)
-            QCOMPARE(bool(f.grdRecords->item(0, c)->flags() & Qt::ItemIsEditable),
+            QCOMPARE(f.grdRecords->modificabile(0, c),
                      c == 6 || (c >= 19 && c <= 22));
 
         const QList<QPair<QByteArray, int>> teste = {{"Codice articolo", 250},
