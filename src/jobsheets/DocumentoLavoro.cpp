@@ -4,7 +4,7 @@
 #include "common/Date.h"
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
-#include "reports/ElementoReport.h"
+#include "reports/DisegnoModello.h"
 #include "reports/Report.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Finestre.h"
@@ -23,61 +23,36 @@ const QColor kOro(0xFF, 0xD7, 0x00);     // gold
 constexpr double kLarghezza = 188;       // title bars and boxes
 constexpr double kBarra = 5.8;
 
-// One memo line: 9 pt memos stand 4.6 mm high, 8 pt ones 4 mm.
-const ElementoReport kValore = ElementoReport::Memo({}, {}).Corpo(8);
-const ElementoReport kValoreGrande = ElementoReport::Memo({}, {}).Corpo(9);
-
 QString Due(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-class Disegno
+// The job sheet's own shorthands: memos stand 4.6 mm high in 9 pt and 4 mm in 8 pt, captions
+// as high as their size needs, and the coloured title bars over the sections.
+class Disegno : public DisegnoModello
 {
 public:
-    explicit Disegno(ModelloReport &m) : m_m(m) {}
+    using DisegnoModello::DisegnoModello;
 
     void Memo(const QString &nome, double x, double y, double w, bool grande = false,
               Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, bool grassetto = false)
     {
-        const ElementoReport &base = grande ? kValoreGrande : kValore;
-        m_m.oggetti.append(base.Nome(nome)
-                               .In({x, y, w, grande ? 4.6 : 4.0})
-                               .Corpo(grande ? 9 : 8, grassetto)
-                               .Allineato(a)
-                               .Testo(nome));
+        DisegnoModello::Memo(nome, {x, y, w, grande ? 4.6 : 4.0}, grande ? 9 : 8, grassetto, a);
     }
     void Fisso(const QString &nome, const QString &testo, double x, double y, double w,
                double punti, Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop)
     {
-        m_m.oggetti.append(
-            ElementoReport::Memo(nome, {x, y, w, ElementoReport::MmDiPunti(punti) * 1.3}, testo)
-                .Corpo(punti)
-                .Allineato(a));
-    }
-    void Riquadro(const QString &nome, const QRectF &r, const QColor &sfondo = {})
-    {
-        ElementoReport e = ElementoReport::Rettangolo(nome, r);
-        if (sfondo.isValid()) e = e.Sfondo(sfondo);
-        m_m.oggetti.append(e);
+        DisegnoModello::Fisso(nome, testo, {x, y, w, ElementoReport::MmDiPunti(punti) * 1.3}, punti,
+                              false, a);
     }
     // A title bar, its text centred in 9 pt.
     void Barra(const QString &nome, const QString &testo, double x, double y, double w,
                const QColor &colore)
     {
         Riquadro(QStringLiteral("shp") + nome, {x, y, w, kBarra}, colore);
-        m_m.oggetti.append(
-            ElementoReport::Memo(QStringLiteral("tit") + nome, {x, y + 0.6, w, 4.6}, testo)
-                .Corpo(9)
-                .Allineato(Qt::AlignHCenter | Qt::AlignTop));
-    }
-    void Orizzontale(const QString &nome, double x, double y, double l)
-    {
-        m_m.oggetti.append(ElementoReport::Linea(nome, x, y, l));
-    }
-    void Verticale(const QString &nome, double x, double y, double h)
-    {
-        m_m.oggetti.append(ElementoReport::LineaVerticale(nome, x, y, h));
+        DisegnoModello::Fisso(QStringLiteral("tit") + nome, testo, {x, y + 0.6, w, 4.6}, 9, false,
+                              Qt::AlignHCenter | Qt::AlignTop);
     }
     // A bar and a 6 mm box under it holding one memo across the width.
     void Sezione(const QString &nome, const QString &titolo, double y, const QColor &colore,
@@ -87,9 +62,6 @@ public:
         Riquadro(QStringLiteral("box") + nome, {1, y + 6, kLarghezza, 6});
         Memo(memo, 2, y + 7, 186);
     }
-
-private:
-    ModelloReport &m_m;
 };
 
 // The blocks every variant has, from the logo down to the vehicle box.

@@ -17,7 +17,12 @@
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "jobsheets/TrovaLavoro.h"
+#include "quotes/AnteprimaPrev_PB.h"
+#include "quotes/Crea_PDF_Prev_PB.h"
+#include "quotes/DatiVeicolo_PB.h"
+#include "quotes/Numerazione_PB.h"
 #include "quotes/PreventiviBrevi.h"
+#include "quotes/StampaPrev_PB.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -165,14 +170,14 @@ void AvviaProgramma()
     Crea<TfrmPreventiviBrevi>("frmPreventiviBrevi", &frmPreventiviBrevi);
     Crea<TfrmLogo>("frmLogo", &frmLogo);
     DialogoLeggero("frmImportaMagazzino_PB");
-    DialogoLeggero("frmNumerazione_PB");
-    DialogoLeggero("frmDatiVeicolo_PB");
+    Crea<TfrmNumerazione_PB>("frmNumerazione_PB", &frmNumerazione_PB);
+    Crea<TfrmDatiVeicolo_PB>("frmDatiVeicolo_PB", &frmDatiVeicolo_PB);
     DialogoLeggero("frmTrovaPreventivi_PB");
     DialogoLeggero("frmSospesi_PB");
     DialogoLeggero("frmExpPreventivi_PB");
-    DialogoLeggero("frmAnteprimaPrev_PB");
-    DialogoLeggero("frmStampaPrev_PB");
-    DialogoLeggero("frmCrea_PDF_Prev_PB");
+    Crea<TfrmAnteprimaPrev_PB>("frmAnteprimaPrev_PB", &frmAnteprimaPrev_PB);
+    Crea<TfrmStampaPrev_PB>("frmStampaPrev_PB", &frmStampaPrev_PB);
+    Crea<TfrmCrea_PDF_Prev_PB>("frmCrea_PDF_Prev_PB", &frmCrea_PDF_Prev_PB);
 
     MostraFinestra(QStringLiteral("frmPassword"));
 }

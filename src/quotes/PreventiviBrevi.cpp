@@ -633,7 +633,7 @@ void TfrmPreventiviBrevi::cmdDatiComputerClick()
          {"Veicolo", "Marca", "Colore", "Immatricolazione", "Alimentazione", "Targa"}) {
         const QString n = QString::fromLatin1(c);
         valori << ValoreControllo{QStringLiteral("txt") + n,
-                                  LeggiDalControllo(this, QStringLiteral("mem") + n)};
+                                  Rifila(LeggiDalControllo(this, QStringLiteral("mem") + n))};
     }
     ::ApriModale(this, QStringLiteral("frmDatiVeicolo_PB"), kChiave, valori);
 }

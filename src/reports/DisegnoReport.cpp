@@ -11,13 +11,21 @@ namespace
 
 void Memo(QPainter &p, const OggettoReport &o, double u)
 {
-    const QRectF g(o.geometria.left() * u, o.geometria.top() * u, o.geometria.width() * u,
-                   o.geometria.height() * u);
-    if (o.sfondo.isValid() && o.sfondo.alpha() > 0) p.fillRect(g, o.sfondo);
     const QStringList righe = o.Righe();
-    if (righe.isEmpty()) return;
     const QFont font = FontSchermo(o.famiglia, o.punti, o.grassetto);
     const QFontMetricsF fm(font, p.device());
+    QStringList testi;
+    QList<double> larghezze;
+    double piuLarga = 0;
+    for (const QString &r : righe) {
+        testi << OggettoReport::Stampabile(r);
+        larghezze << fm.horizontalAdvance(testi.last());
+        piuLarga = qMax(piuLarga, larghezze.last());
+    }
+    const QRectF a = o.AreaTesto(piuLarga / u);
+    const QRectF g(a.left() * u, a.top() * u, a.width() * u, a.height() * u);
+    if (o.sfondo.isValid() && o.sfondo.alpha() > 0) p.fillRect(g, o.sfondo);
+    if (righe.isEmpty()) return;
     const double interlinea = o.Interlinea() * u;
     const double margine = OggettoReport::kMargineTesto * u;
     const double blocco = righe.size() * interlinea;
@@ -32,9 +40,9 @@ void Memo(QPainter &p, const OggettoReport &o, double u)
     p.setFont(font);
     p.setPen(o.coloreTesto);
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        const QString t = OggettoReport::Stampabile(righe[i]);
+        const QString &t = testi[i];
         if (t.isEmpty()) continue;
-        const double larghezza = fm.horizontalAdvance(t);
+        const double larghezza = larghezze[i];
         double x = g.left() + margine;
         if (o.allineamento & Qt::AlignRight)
             x = g.right() - margine - larghezza;
@@ -69,12 +77,9 @@ void Rettangolo(QPainter &p, const OggettoReport &o, double u)
 
 void Immagine(QPainter &p, const OggettoReport &o, double u)
 {
-    if (o.immagine.isNull() || o.geometria.isEmpty()) return;
-    const QSizeF s = QSizeF(o.immagine.size()).scaled(o.geometria.size(), Qt::KeepAspectRatio);
-    const QRectF r((o.geometria.left() + (o.geometria.width() - s.width()) / 2) * u,
-                   (o.geometria.top() + (o.geometria.height() - s.height()) / 2) * u, s.width() * u,
-                   s.height() * u);
-    p.drawImage(r, o.immagine);
+    const QRectF a = o.AreaImmagine();
+    if (a.isEmpty()) return;
+    p.drawImage(QRectF(a.left() * u, a.top() * u, a.width() * u, a.height() * u), o.immagine);
 }
 
 } // namespace

@@ -107,3 +107,13 @@ ElementoReport ElementoReport::Tratto(const QColor &colore, double spessore) con
         o.spessoreLinea = spessore;
     });
 }
+
+ElementoReport ElementoReport::AllargaAlTesto() const
+{
+    return Con([](OggettoReport &o) { o.allargaAlTesto = true; });
+}
+
+ElementoReport ElementoReport::InAngolo() const
+{
+    return Con([](OggettoReport &o) { o.immagineInAngolo = true; });
+}

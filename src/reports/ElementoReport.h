@@ -48,6 +48,11 @@ public:
     // The colour and width (mm) of a line or of a rectangle's outline; no colour: no outline.
     [[nodiscard]] ElementoReport Tratto(const QColor &colore, double spessore = 0.26) const;
 
+    // A memo that grows to the right to hold its widest line.
+    [[nodiscard]] ElementoReport AllargaAlTesto() const;
+    // A picture fitted from the top left corner instead of centred.
+    [[nodiscard]] ElementoReport InAngolo() const;
+
     const OggettoReport &Oggetto() const { return m_oggetto; }
     operator OggettoReport() const { return m_oggetto; }
 

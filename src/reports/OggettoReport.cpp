@@ -19,3 +19,19 @@ QString OggettoReport::Stampabile(const QString &riga)
             c = QLatin1Char(' ');
     return t;
 }
+
+QRectF OggettoReport::AreaImmagine() const
+{
+    if (immagine.isNull() || geometria.isEmpty()) return {};
+    const QSizeF s = QSizeF(immagine.size()).scaled(geometria.size(), Qt::KeepAspectRatio);
+    if (immagineInAngolo) return QRectF(geometria.topLeft(), s);
+    return QRectF(geometria.left() + (geometria.width() - s.width()) / 2,
+                  geometria.top() + (geometria.height() - s.height()) / 2, s.width(), s.height());
+}
+
+QRectF OggettoReport::AreaTesto(double larghezzaRiga) const
+{
+    QRectF g = geometria;
+    if (allargaAlTesto) g.setWidth(qMax(g.width(), larghezzaRiga + 2 * kMargineTesto));
+    return g;
+}

@@ -148,17 +148,28 @@ private:
 
     void Memo(const OggettoReport &o)
     {
-        const QRectF g = o.geometria;
+        const QStringList righe = o.Righe();
+        HPDF_Font font = righe.isEmpty() ? nullptr : Font(o.famiglia, o.grassetto);
+        const double punti = o.punti;
+        QList<QByteArray> testi;
+        QList<double> larghezze;
+        double piuLarga = 0;
+        if (font)
+            for (const QString &r : righe) {
+                testi << TestoPdf(r);
+                const HPDF_TextWidth w = HPDF_Font_TextWidth(
+                    font, reinterpret_cast<const HPDF_BYTE *>(testi.last().constData()),
+                    HPDF_UINT(testi.last().size()));
+                larghezze << w.width * punti / 1000.0 / kPuntiPerMm;
+                piuLarga = qMax(piuLarga, larghezze.last());
+            }
+        const QRectF g = o.AreaTesto(piuLarga);
         if (o.sfondo.isValid() && o.sfondo.alpha() > 0) {
             Riempimento(o.sfondo);
             Rettangolo(g);
             HPDF_Page_Fill(m_pagina);
         }
-        const QStringList righe = o.Righe();
-        if (righe.isEmpty()) return;
-        HPDF_Font font = Font(o.famiglia, o.grassetto);
         if (!font) return;
-        const double punti = o.punti;
         const double interlinea = o.Interlinea();
         const double blocco = righe.size() * interlinea;
         double cima = g.top() + kMargineTesto;
@@ -176,11 +187,9 @@ private:
         HPDF_Page_SetFontAndSize(m_pagina, font, HPDF_REAL(punti));
         Riempimento(o.coloreTesto);
         for (qsizetype i = 0; i < righe.size(); ++i) {
-            const QByteArray t = TestoPdf(righe[i]);
+            const QByteArray &t = testi[i];
             if (t.isEmpty()) continue;
-            const HPDF_TextWidth w = HPDF_Font_TextWidth(
-                font, reinterpret_cast<const HPDF_BYTE *>(t.constData()), HPDF_UINT(t.size()));
-            const double larghezza = w.width * punti / 1000.0 / kPuntiPerMm;
+            const double larghezza = larghezze[i];
             double x = g.left() + kMargineTesto;
             if (o.allineamento & Qt::AlignRight)
                 x = g.right() - kMargineTesto - larghezza;
@@ -255,11 +264,7 @@ private:
                 HPDF_UINT(rgb.width()), HPDF_UINT(rgb.height()), HPDF_CS_DEVICE_RGB, 8);
         }
         if (!img) return;
-        // Stretched to the frame, keeping its proportions, centred.
-        const QSizeF s = QSizeF(o.immagine.size()).scaled(o.geometria.size(), Qt::KeepAspectRatio);
-        const QRectF r(o.geometria.left() + (o.geometria.width() - s.width()) / 2,
-                       o.geometria.top() + (o.geometria.height() - s.height()) / 2, s.width(),
-                       s.height());
+        const QRectF r = o.AreaImmagine();
         HPDF_Page_DrawImage(m_pagina, img, X(r.left()), Y(r.bottom()), L(r.width()), L(r.height()));
     }
 

@@ -17,7 +17,6 @@ namespace
 {
 constexpr int kMargine = 18;
 constexpr int kAltezzaPulsante = 28;
-constexpr int kLarghezzaPulsante = 137;
 } // namespace
 
 FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprietario)
@@ -27,6 +26,7 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
     ::Aspetto::Sfumatura(this, QColor(0x42, 0x7A, 0xA8), Qt::white);
     const QSize area = m_descr.area;
     const int yPulsanti = area.height() - kMargine - kAltezzaPulsante;
+    const int larghezza = m_descr.larghezzaPulsanti;
 
     shpSfondo = new QLabel(this);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
@@ -48,11 +48,11 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(kMargine, yPulsanti, kLarghezzaPulsante, kAltezzaPulsante);
+    btnAnnulla->setGeometry(kMargine, yPulsanti, larghezza, kAltezzaPulsante);
     btnStampa = new QPushButton(m_descr.testoAzione, this);
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnStampa->setGeometry(area.width() - kMargine - kLarghezzaPulsante, yPulsanti,
-                           kLarghezzaPulsante, kAltezzaPulsante);
+    btnStampa->setGeometry(area.width() - kMargine - larghezza, yPulsanti, larghezza,
+                           kAltezzaPulsante);
     for (QPushButton *b : {btnAnnulla, btnStampa}) {
         b->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12));
         b->setCursor(Qt::PointingHandCursor);

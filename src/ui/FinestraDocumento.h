@@ -40,7 +40,8 @@ public:
         QString testoAzione; // "Stampa", "Mostra anteprima", "Crea PDF"
         QString filePdf;     // for Azione::Pdf: the file's name in the program folder
         QSize area{364, 287};
-        QStringList spiegazione; // the panel: a heading, then sentences
+        int larghezzaPulsanti = 137; // both buttons, against the window's sides
+        QStringList spiegazione;     // the panel: a heading, then sentences
         std::function<ModelloReport()> modello;
         // Fills the template from the calling window; the template's "imgLogo" already holds
         // the window's logo. Preparing is left to the window.

@@ -1,6 +1,8 @@
 #include "StrumentiPdf.h"
 
 #include "reports/AnteprimaReport.h"
+#include "reports/DisegnoReport.h"
+#include "reports/ElementoReport.h"
 #include "reports/ErroriReport.h"
 #include "reports/FontReport.h"
 #include "reports/PdfReport.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -90,6 +93,8 @@ private slots:
     void righeDelMemo();
     void caratteriFuoriCodifica();
     void immagineSenzaTrasparenza();
+    void allargaEInAngolo_data();
+    void allargaEInAngolo();
     void documentoSenzaPagine();
     void erroreDellaLibreria();
     void famiglie_data();
@@ -233,6 +238,60 @@ void TestReport::immagineSenzaTrasparenza()
     const QByteArray pdf = GeneraPdf(r.Pagine(), r.Modello().info);
     QVERIFY(pdf.contains("/DCTDecode"));
     QVERIFY(!pdf.contains("/SMask"));
+}
+
+void TestReport::allargaEInAngolo_data()
+{
+    QTest::addColumn<bool>("pdf");
+    QTest::addColumn<bool>("attivo");
+    QTest::newRow("schermo, come da modello") << false << false;
+    QTest::newRow("schermo, allargato e in angolo") << false << true;
+    QTest::newRow("PDF, come da modello") << true << false;
+    QTest::newRow("PDF, allargato e in angolo") << true << true;
+}
+
+// A widening memo shows the text past its box, a cornered picture starts at the box's top;
+// otherwise the text is cut and the picture centred. Both back ends alike, at 10 px per mm.
+void TestReport::allargaEInAngolo()
+{
+    QFETCH(bool, pdf);
+    QFETCH(bool, attivo);
+    PaginaReport p;
+    p.dimensioni = QSizeF(100, 100);
+    OggettoReport memo = ElementoReport::Memo("txtNumero", {10, 10, 5, 6}, "MMMMMMMMMM").Corpo(12);
+    memo.allargaAlTesto = attivo;
+    QImage nero(20, 10, QImage::Format_RGB32);
+    nero.fill(Qt::black);
+    OggettoReport figura = ElementoReport::Immagine("imgLogo", {10, 40, 40, 40}, nero);
+    figura.immagineInAngolo = attivo;
+    p.oggetti << memo << figura;
+
+    QImage pagina;
+    if (pdf) {
+        QTemporaryDir dir;
+        QVERIFY(ScriviPdf({p}, {}, dir.filePath("p.pdf")).Riuscito());
+        const Uscita u = Esegui("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile",
+                                             dir.filePath("p.pdf"), dir.filePath("p")});
+        QCOMPARE(u.codice, 0);
+        QVERIFY(pagina.load(dir.filePath("p.png")));
+    } else {
+        pagina = QImage(1000, 1000, QImage::Format_RGB32);
+        pagina.setDotsPerMeterX(10000);
+        pagina.setDotsPerMeterY(10000);
+        QPainter painter(&pagina);
+        DisegnaPagina(painter, p, QRectF(0, 0, 1000, 1000));
+    }
+    const auto scuri = [&](const QRect &mm) {
+        int n = 0;
+        for (int y = mm.top() * 10; y < mm.bottom() * 10; ++y)
+            for (int x = mm.left() * 10; x < mm.right() * 10; ++x)
+                n += qGray(pagina.pixel(x, y)) < 128;
+        return n;
+    };
+    QCOMPARE(scuri(QRect(QPoint(20, 10), QPoint(40, 16))) > 20, attivo);
+    QCOMPARE(scuri(QRect(QPoint(12, 42), QPoint(48, 48))) > 1000, attivo);
+    QCOMPARE(scuri(QRect(QPoint(12, 62), QPoint(48, 68))) > 1000, !attivo);
+    QVERIFY(scuri(QRect(QPoint(12, 52), QPoint(48, 58))) > 1000);
 }
 
 void TestReport::documentoSenzaPagine()

@@ -1,0 +1,25 @@
+#include "quotes/AnteprimaPrev_PB.h"
+
+#include "quotes/DocumentoPreventivo.h"
+
+TfrmAnteprimaPrev_PB *frmAnteprimaPrev_PB = nullptr;
+
+namespace
+{
+FinestraDocumento::Descrizione Anteprima()
+{
+    FinestraDocumento::Descrizione d = DocumentoPreventivo::Finestra(
+        DocumentoPreventivo::Copia::Anteprima, FinestraDocumento::Azione::Anteprima,
+        QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"),
+        QStringLiteral("Mostra sullo schermo il preventivo così come verrà stampato. Premere il "
+                       "pulsante Mostra anteprima per vedere il documento prima di stamparlo "
+                       "su carta."));
+    d.larghezzaPulsanti = 145;
+    return d;
+}
+} // namespace
+
+TfrmAnteprimaPrev_PB::TfrmAnteprimaPrev_PB(QWidget *proprietario)
+    : FinestraDocumento(Anteprima(), proprietario)
+{
+}

@@ -1,0 +1,296 @@
+#include "quotes/DocumentoPreventivo.h"
+
+#include "common/Testo.h"
+#include "reports/DisegnoModello.h"
+#include "reports/Report.h"
+#include "ui/BloccoRighe.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Finestre.h"
+
+#include <QRegularExpression>
+
+namespace DocumentoPreventivo
+{
+
+namespace
+{
+
+const QColor kLavanda(0xE6, 0xE6, 0xFA);
+const QColor kArancio(0xFF, 0xA5, 0x00);
+constexpr int kRighe = 30;
+const Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignTop;
+const Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
+const Qt::Alignment kDestra = Qt::AlignRight | Qt::AlignTop;
+
+const char *const kColonne[] = {"txtQuant",  "txtCodice",     "txtDesc",
+                                "txtPrezzo", "txtPercSconto", "txtImporto"};
+
+void Intestazione(DisegnoModello &d, Copia copia)
+{
+    const double numero = copia == Copia::Stampa ? 96 : 97;
+    const double ditta = copia == Copia::Stampa ? 79.8 : 77;
+
+    d.Riquadro(QStringLiteral("shpGabbia"), {1, 1, 188, 275});
+    d.Aggiungi(ElementoReport::Immagine(QStringLiteral("imgLogo"), {3, 4, 77, 38}).InAngolo());
+    d.Riquadro(QStringLiteral("shpNumFatt"), {84, 3, 103, 12}, kLavanda);
+    d.Memo(QStringLiteral("txtNumFatt"), {87, 4.5, numero, 4}, 9, true).allargaAlTesto =
+        copia == Copia::Pdf;
+    d.Memo(QStringLiteral("txtData"), {87, 9.5, numero, 4}, 9, true);
+
+    const struct {
+        const char *nome;
+        double y, h, punti;
+    } azienda[] = {
+        {"txtDitta", 46, 5, 9},      {"txtViaDitta", 50.5, 5, 9}, {"txtCittaDitta", 55, 5, 9},
+        {"txtIvaDitta", 59.5, 5, 8}, {"txtLibero01", 65, 4, 8},   {"txtLibero02", 69.5, 4, 8},
+    };
+    for (const auto &a : azienda)
+        d.Memo(QString::fromLatin1(a.nome), {3, a.y, ditta, a.h}, a.punti, a.punti == 9);
+
+    d.Fisso(QStringLiteral("titSpettabile"), QStringLiteral("Spettabile"), {84, 17, 77, 5}, 8);
+    const struct {
+        const char *nome;
+        double y, punti;
+    } cliente[] = {
+        {"txtCliente", 23, 9},    {"txtViaCliente", 27.5, 9},     {"txtCittaCliente", 32, 9},
+        {"txtIvaCliente", 38, 8}, {"txtCodFiscCliente", 42.5, 8},
+    };
+    for (const auto &c : cliente)
+        d.Memo(QString::fromLatin1(c.nome), {84, c.y, 103, 5}, c.punti, c.punti == 9);
+    d.Fisso(QStringLiteral("titRiferimenti"), QStringLiteral("Riferimenti:"), {84, 48, 100, 5}, 8);
+    d.Memo(QStringLiteral("txtRiferimenti"), {84, 52.5, 103, 5}, 8);
+
+    d.Riquadro(QStringLiteral("shpBanca"), {84, 58, 103, 17}, kLavanda);
+    d.Memo(QStringLiteral("txtPagamento"), {86, 60, 98, 5}, 8);
+    d.Memo(QStringLiteral("txtBanca"), {86, 65, 98, 5}, 8);
+    d.Memo(QStringLiteral("txtIban"), {86, 70, 98, 5}, 8);
+
+    d.Orizzontale(QStringLiteral("linNote"), 3, 75, 81);
+    d.Memo(QStringLiteral("txtNote"), {3, 76, 184, 4}, 8, false, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void Articoli(DisegnoModello &d)
+{
+    d.Riquadro(QStringLiteral("shpArticoli"), {3, 81.5, 184, 157});
+    const struct {
+        const char *titolo, *testo;
+        double x, w;
+        Qt::Alignment allineamento;
+    } colonne[] = {
+        {"titQuant", "Quant.", 4, 13, kCentro},
+        {"titCodice", "Codice art.", 19, 39, kSinistra},
+        {"titDesc", "Descrizione", 60, 75, kSinistra},
+        {"titPrezzo", "Prezzo", 137, 17, kDestra},
+        {"titPercSconto", "% Sc.", 156, 11, kCentro},
+        {"titImporto", "Imp. tot.", 169, 17.2, kDestra},
+    };
+    for (const auto &c : colonne)
+        d.Fisso(QString::fromLatin1(c.titolo), QString::fromLatin1(c.testo), {c.x, 82.5, c.w, 4}, 8,
+                true, kCentro);
+    d.Orizzontale(QStringLiteral("linSepara01"), 3, 87, 184);
+    const std::pair<const char *, double> separatori[] = {
+        {"linSepara06", 18},  {"linSepara05", 59},  {"linSepara07", 136},
+        {"linSepara09", 155}, {"linSepara08", 168},
+    };
+    for (const auto &[nome, x] : separatori)
+        d.Verticale(QString::fromLatin1(nome), x, 81.5, 157);
+
+    // Row k always at 88 + 5 (k - 1) mm: one slot per editor row.
+    for (int k = 1; k <= kRighe; ++k) {
+        const double y = 88 + 5 * (k - 1);
+        for (int c = 0; c < 6; ++c)
+            d.Memo(BloccoRighe::Nome(QString::fromLatin1(kColonne[c]), k),
+                   {colonne[c].x, y, colonne[c].w, 4.5}, 8, false, colonne[c].allineamento);
+    }
+}
+
+void Totali(DisegnoModello &d, Copia copia)
+{
+    d.Riquadro(QStringLiteral("shpRiepilogo"), {3, 240, 184, 9.5});
+    d.Orizzontale(QStringLiteral("linSepara02"), 3, 244.5, 184);
+    const std::pair<const char *, double> separatori[] = {
+        {"linSepara10", 35},    {"linSepara11", 57.2}, {"linSepara12", 89.6},
+        {"linSepara13", 122.6}, {"linSepara14", 155},
+    };
+    for (const auto &[nome, x] : separatori)
+        d.Verticale(QString::fromLatin1(nome), x, 240, 9.6);
+
+    const bool grassetto = copia != Copia::Pdf;
+    const struct {
+        const char *titolo, *testo;
+        double x, w;
+    } titoli[] = {
+        {"titTotImponibile", "TOT. IMPONIBILE", 3.2, 31.6},
+        {"titPercIva", "% IVA", 35.2, 21.6},
+        {"titTotImposta", "TOT. IMPOSTA", 57.4, 31.8},
+        {"titTotIva", "TOT. IVA INCLUSA", 89.8, 32.4},
+        {"titTotEsente", "TOT. ESENTE", 122.8, 31.8},
+    };
+    for (const auto &t : titoli)
+        d.Fisso(QString::fromLatin1(t.titolo), QString::fromLatin1(t.testo), {t.x, 240.1, t.w, 4.2},
+                8, grassetto, kCentro)
+            .sfondo = kLavanda;
+    d.Fisso(QStringLiteral("titTotFattura"), QStringLiteral("TOT. PREVENTIVO"),
+            {155.2, 240.1, 31.8, 4.2}, 8, true, kCentro)
+        .sfondo = kArancio;
+
+    d.Memo(QStringLiteral("txtTotImponibile"), {4, 245.4, 29.6, 3.8}, 8, false, kDestra);
+    d.Memo(QStringLiteral("txtPercIva"), {35.8, 245, 20.5, 3.8}, 8, false, kCentro);
+    d.Memo(QStringLiteral("txtTotImposta"), {58.2, 245.4, 29.6, 3.8}, 8, false, kDestra);
+    d.Memo(QStringLiteral("txtTotIva"), {91, 245.4, 29.6, 3.8}, 8, false, kDestra);
+    d.Memo(QStringLiteral("txtTotEsente"), {123.8, 245.4, 29.6, 3.8}, 8, false, kDestra);
+    d.Memo(QStringLiteral("txtTotFattura"), {156, 245.4, 29.6, 3.8}, 8, true, kDestra);
+}
+
+void Veicolo(DisegnoModello &d)
+{
+    d.Riquadro(QStringLiteral("shpDatiVeicolo"), {3, 251, 184, 17});
+    d.Verticale(QStringLiteral("linSepara15"), 95, 251, 17);
+    d.Orizzontale(QStringLiteral("linSepara03"), 3, 257, 184);
+    d.Orizzontale(QStringLiteral("linSepara04"), 3, 262.5, 184);
+    const struct {
+        const char *nome;
+        double x, y;
+    } campi[] = {
+        {"txtVeicolo", 5, 252},           {"txtColore", 5, 258},
+        {"txtAlimentazione", 5, 263.4},   {"txtMarca", 97, 252},
+        {"txtImmatricolazione", 97, 258}, {"txtTarga", 97, 263.4},
+    };
+    for (const auto &c : campi)
+        d.Memo(QString::fromLatin1(c.nome), {c.x, c.y, 88, 4}, 8);
+}
+
+void Piede(DisegnoModello &d, Copia copia)
+{
+    const QString privacy =
+        copia == Copia::Pdf
+            ? QStringLiteral("I dati del Cliente saranno trattati nel rispetto della normativa "
+                             "sulla privacy esclusivamente per l'erogazione del servizio e non "
+                             "saranno forniti a terzi o utilizzati per l'invio di pubblicità.")
+            : QStringLiteral("I dati personali del Cliente saranno trattati nel rispetto della "
+                             "normativa sulla privacy esclusivamente per l'erogazione del "
+                             "servizio e non saranno forniti a terzi o utilizzati per l'invio di "
+                             "pubblicità.");
+    d.Fisso(QStringLiteral("titPrivacy"), privacy,
+            {3, 269, copia == Copia::Anteprima ? 194.0 : 193.0, 3.5}, 6);
+    d.Fisso(QStringLiteral("titConai"),
+            QStringLiteral("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."), {3, 272.5, 183, 3.2}, 6);
+}
+
+// A text object and what it shows: the pieces in braces are the trimmed texts of the
+// editor's controls of those names. A conditional line stays empty when its control is.
+struct Voce {
+    const char *memo;
+    const char *testo;
+    bool soloSePieno = false;
+};
+
+const Voce kVoci[] = {
+    {"txtNumFatt", "Preventivo n. {txtNumFatt}"},
+    {"txtData", "Data emissione:  {txtData}"},
+    {"txtDitta", "{txtDitta}"},
+    {"txtViaDitta", "{txtViaDitta}"},
+    {"txtCittaDitta", "{txtCapDitta} {txtCittaDitta} {txtProvDitta}"},
+    {"txtIvaDitta", "P.IVA: {txtIvaDitta}  C.F. {txtCodFiscDitta}"},
+    {"txtLibero01", "{txtLibero01}"},
+    {"txtLibero02", "{txtLibero02}"},
+    {"txtCliente", "{txtCliente}"},
+    {"txtViaCliente", "{txtViaCliente}"},
+    {"txtCittaCliente", "{txtCapCliente} {txtCittaCliente} {txtProvCliente}"},
+    {"txtCodFiscCliente", "C.F. {txtCodFiscCliente}", true},
+    {"txtIvaCliente", "P.IVA: {txtIvaCliente}", true},
+    {"txtRiferimenti", "{txtRiferimenti}"},
+    {"txtPagamento", "Pagamento: {txtPagamento}"},
+    {"txtBanca", "Banca d'appoggio: {txtBanca}"},
+    {"txtIban", "IBAN: {txtIban}"},
+    {"txtNote", "Note: {txtNote}"},
+};
+
+const Voce kTotaliVeicolo[] = {
+    {"txtTotImponibile", "{txtTotImponibile}"},
+    {"txtPercIva", "{txtPercIva}"},
+    {"txtTotImposta", "{txtTotImposta}"},
+    {"txtTotIva", "{txtTotIva}"},
+    {"txtTotEsente", "{txtTotEsente}"},
+    {"txtTotFattura", "{txtTotFattura}"},
+    {"txtVeicolo", "Tipo veicolo:  {memVeicolo}"},
+    {"txtMarca", "Marca e modello:  {memMarca}"},
+    {"txtColore", "Telaio:  {memColore}"},
+    {"txtImmatricolazione", "Data immatricolazione:  {memImmatricolazione}"},
+    {"txtAlimentazione", "Alimentazione:  {memAlimentazione}"},
+    {"txtTarga", "Targa:  {memTarga}"},
+};
+
+} // namespace
+
+ModelloReport Modello(Copia copia)
+{
+    ModelloReport m;
+    m.nome = QStringLiteral("Preventivo");
+    m.info = {QStringLiteral("Preventivo"), QStringLiteral("Preventivo"),
+              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    DisegnoModello d(m);
+    Intestazione(d, copia);
+    Articoli(d);
+    Totali(d, copia);
+    Veicolo(d);
+    Piede(d, copia);
+    return m;
+}
+
+void CompilaPreventivo(Report &documento, QWidget *editor)
+{
+    if (!editor) editor = Finestre::trova(QStringLiteral("frmPreventiviBrevi"));
+    const auto testo = [editor](const QString &nome) {
+        return Rifila(LeggiDalControllo(editor, nome));
+    };
+    static const QRegularExpression segnaposto(QStringLiteral("\\{(\\w+)\\}"));
+    const auto scrivi = [&](const Voce &v) {
+        // The values go in as they are: a brace or bracket typed by the user stays literal.
+        const QString modello = QString::fromUtf8(v.testo);
+        QString t;
+        qsizetype da = 0;
+        bool vuoto = true;
+        for (auto it = segnaposto.globalMatch(modello); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString valore = testo(m.captured(1));
+            vuoto = vuoto && valore.isEmpty();
+            t += modello.mid(da, m.capturedStart() - da) + valore;
+            da = m.capturedEnd();
+        }
+        t += modello.mid(da);
+        documento.ImpostaTesto(QString::fromLatin1(v.memo), v.soloSePieno && vuoto ? QString() : t);
+    };
+
+    documento.ImpostaOrientamento(QPageLayout::Portrait);
+    for (const Voce &v : kVoci)
+        scrivi(v);
+    // Column by column, each row to its own slot.
+    for (const char *colonna : kColonne)
+        for (int k = 1; k <= kRighe; ++k) {
+            const QString nome = BloccoRighe::Nome(QString::fromLatin1(colonna), k);
+            documento.ImpostaTesto(nome, testo(nome));
+        }
+    for (const Voce &v : kTotaliVeicolo)
+        scrivi(v);
+}
+
+FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
+                                        const QString &titolo, const QString &testoAzione,
+                                        const QString &spiegazione)
+{
+    FinestraDocumento::Descrizione d;
+    d.azione = azione;
+    d.titolo = titolo;
+    d.testoAzione = testoAzione;
+    d.spiegazione = {Rifila(titolo), spiegazione};
+    d.modello = [copia] { return Modello(copia); };
+    d.compila = [](Report &r) { CompilaPreventivo(r); };
+    if (azione == FinestraDocumento::Azione::Pdf) {
+        d.filePdf = QStringLiteral("Preventivo.pdf");
+        d.area = QSize(363, 299);
+    }
+    return d;
+}
+
+} // namespace DocumentoPreventivo
