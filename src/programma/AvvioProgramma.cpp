@@ -17,7 +17,11 @@
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "jobsheets/TrovaLavoro.h"
+#include "quotes/ExpPreventivi_PB.h"
+#include "quotes/ImportaMagazzino_PB.h"
 #include "quotes/PreventiviBrevi.h"
+#include "quotes/Sospesi_PB.h"
+#include "quotes/TrovaPreventivi_PB.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -164,12 +168,12 @@ void AvviaProgramma()
     Crea<TfrmDaConfermare>("frmDaConfermare", &frmDaConfermare);
     Crea<TfrmPreventiviBrevi>("frmPreventiviBrevi", &frmPreventiviBrevi);
     Crea<TfrmLogo>("frmLogo", &frmLogo);
-    DialogoLeggero("frmImportaMagazzino_PB");
+    Crea<TfrmImportaMagazzino_PB>("frmImportaMagazzino_PB", &frmImportaMagazzino_PB);
     DialogoLeggero("frmNumerazione_PB");
     DialogoLeggero("frmDatiVeicolo_PB");
-    DialogoLeggero("frmTrovaPreventivi_PB");
-    DialogoLeggero("frmSospesi_PB");
-    DialogoLeggero("frmExpPreventivi_PB");
+    Crea<TfrmTrovaPreventivi_PB>("frmTrovaPreventivi_PB", &frmTrovaPreventivi_PB);
+    Crea<TfrmSospesi_PB>("frmSospesi_PB", &frmSospesi_PB);
+    Crea<TfrmExpPreventivi_PB>("frmExpPreventivi_PB", &frmExpPreventivi_PB);
     DialogoLeggero("frmAnteprimaPrev_PB");
     DialogoLeggero("frmStampaPrev_PB");
     DialogoLeggero("frmCrea_PDF_Prev_PB");
