@@ -9,10 +9,6 @@ class TfrmImportaMagazzino_PB : public TSchermataPrelievo
     Q_OBJECT
 public:
     explicit TfrmImportaMagazzino_PB(QWidget *proprietario = nullptr);
-    static ParametriPrelievo Parametri();
-    static QList<VoceChiave> Chiavi();
-    static inline const QString kPrefissoChiave = QStringLiteral("pre_art_");
-    static constexpr int kRighe = 30;
 };
 
 extern TfrmImportaMagazzino_PB *frmImportaMagazzino_PB;
