@@ -2,7 +2,7 @@
 // and with one, the pending list, and the export, each next to the floor of a plain streaming
 // read or write of the same bytes. Run from a Release build (scripts/bench.sh).
 #include "AvvioBench.h"
-#include "Pavimento.h"
+#include "MisureFinestre.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -10,10 +10,8 @@
 #include "quotes/Sospesi_PB.h"
 #include "quotes/TrovaPreventivi_PB.h"
 #include "ui/ListaRighe.h"
-#include "ui/Messaggi.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -61,26 +59,13 @@ void Prepara()
         s.imposta("Sospeso", g.bounded(4) == 0 ? kFlagSi : kFlagNo);
         f.write(s.dati());
     }
-    Messaggi::impostaRisponditore([](const Messaggi::Richiesta &r) {
-        return r.tipo == Messaggi::Tipo::Domanda && r.testo.startsWith(QStringLiteral("L'"))
-                   ? QMessageBox::Yes
-                   : QMessageBox::No;
-    });
 }
 
 void Cerca(benchmark::State &state, const QString &cliente)
 {
     TfrmTrovaPreventivi_PB f;
     f.Criterio(QStringLiteral("txtCliente"))->setText(cliente);
-    int righe = 0;
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.CercaInArchivio(); });
-        righe = f.lstRecords->count();
-        confronto.Lettura(Archivio());
-    }
-    state.counters["righe"] = righe;
-    confronto.Riporta();
+    MisuraElenco(state, Archivio(), *f.lstRecords, [&] { f.CercaInArchivio(); });
 }
 
 void RicercaTutti(benchmark::State &state)
@@ -97,45 +82,19 @@ void RicercaUnCriterio(benchmark::State &state)
 void Sospesi(benchmark::State &state)
 {
     TfrmSospesi_PB f;
-    int righe = 0;
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.RiempiElenco(); });
-        righe = f.lstRecords->count();
-        confronto.Lettura(Archivio());
-    }
-    state.counters["righe"] = righe;
-    confronto.Riporta();
+    MisuraElenco(state, Archivio(), *f.lstRecords, [&] { f.RiempiElenco(); });
 }
 
-// The grid filled from the archive, next to the plain read.
 void GrigliaEsportazione(benchmark::State &state)
 {
-    Confronto confronto(state);
-    for (auto _ : state) {
-        TfrmExpPreventivi_PB f;
-        confronto.Figura([&] { f.show(); });
-        confronto.Lettura(Archivio());
-    }
-    confronto.Riporta();
+    MisuraGriglia(state, Archivio(), [] { return std::make_unique<TfrmExpPreventivi_PB>(); });
 }
 
-// The export command: Preventivi_30_Voci.xls written from the filled grid, next to the same
-// number of bytes written plainly.
+// Preventivi_30_Voci.xls written from the filled grid.
 void Esportazione(benchmark::State &state)
 {
     TfrmExpPreventivi_PB f;
-    f.show();
-    f.cmdEsportaClick();
-    const QString xls = f.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.cmdEsportaClick(); });
-        confronto.Scrittura(xls + QStringLiteral(".piano"), byte);
-    }
-    state.counters["MB"] = double(byte) / 1e6;
-    confronto.Riporta();
+    MisuraEsportazione(state, f);
 }
 
 } // namespace
