@@ -230,8 +230,12 @@ private slots:
         QVERIFY(QFileInfo::exists(b.percorso(kFilePreventivi)));
         f.btnTrovaClick();
         QCOMPARE(b.ultimo().testo, kNonApplicabile);
+        // An empty list still prints its title.
         f.btnStampaClick();
         QCOMPARE(b.stampe.size(), 1);
+        QCOMPARE(b.stampe[0][0].Oggetto("txtTitolo")->testo,
+                 QStringLiteral("Riepilogo preventivi emessi"));
+        QCOMPARE(b.stampe[0][0].Oggetto("txtRiepilogo")->testo, QString());
     }
 
     // Find-next goes on from the selected line, wraps to the top, and starts again with a
@@ -337,6 +341,9 @@ private slots:
         QCOMPARE(f.lstRecords->Righe()[1].posizione, 5);
         f.btnStampaClick();
         QCOMPARE(b.stampe.size(), 1);
+        QCOMPARE(b.stampe[0][0].Oggetto("txtTitolo")->testo,
+                 QStringLiteral("Riepilogo preventivi in sospeso"));
+        QCOMPARE(b.stampe[0][0].Oggetto("txtRiepilogo")->testo, f.lstRecords->Testi().join('\n'));
         QVERIFY(b.messaggi.isEmpty());
     }
 
