@@ -1,6 +1,7 @@
 // The customer export to Clienti.xls and the record card PDF, each next to the floor of a
 // plain streaming write of the same number of bytes. Run from a Release build (scripts/bench.sh).
 #include "AvvioBench.h"
+#include "MisureFinestre.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -44,35 +44,14 @@ void CreaClienti(int n)
     }
 }
 
-void RispondiSiPoiNo()
-{
-    auto domande = std::make_shared<int>(0);
-    Messaggi::impostaRisponditore([domande](const Messaggi::Richiesta &r) {
-        if (r.tipo != Messaggi::Tipo::Domanda) return QMessageBox::Ok;
-        return (*domande)++ % 2 == 0 ? QMessageBox::Yes : QMessageBox::No;
-    });
-}
-
 // The export command: the grid (already filled) written as Clienti.xls, next to the same
 // number of bytes written plainly in the same rounds.
 void EsportaClienti(benchmark::State &state)
 {
     const int n = int(state.range(0));
     CreaClienti(n);
-    RispondiSiPoiNo();
     TfrmExpClienti finestra;
-    finestra.show();
-    finestra.cmdEsportaClick();
-    const QString xls = finestra.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { finestra.cmdEsportaClick(); });
-        confronto.Scrittura(xls + QStringLiteral(".piano"), byte);
-    }
-    state.counters["MB"] = double(byte) / 1e6;
-    confronto.Riporta();
-    Messaggi::impostaRisponditore({});
+    MisuraEsportazione(state, finestra);
 }
 
 // Showing the window: the whole archive read into the grid.

@@ -3,6 +3,7 @@
 // the floor of a plain streaming read or write of the same bytes. Run from a Release build
 // (scripts/bench.sh).
 #include "AvvioBench.h"
+#include "MisureFinestre.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -144,25 +144,8 @@ void Esporta(benchmark::State &state)
 {
     const QString cartella = Archivio(int(state.range(0)));
     ImpostaCartellaProgramma(cartella);
-    // Yes to "export now?", No to "open it?".
-    auto domande = std::make_shared<int>(0);
-    Messaggi::impostaRisponditore([domande](const Messaggi::Richiesta &r) {
-        if (r.tipo != Messaggi::Tipo::Domanda) return QMessageBox::Ok;
-        return (*domande)++ % 2 == 0 ? QMessageBox::Yes : QMessageBox::No;
-    });
     TfrmExpFlotta finestra;
-    finestra.show();
-    finestra.cmdEsportaClick();
-    const QString xls = finestra.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { finestra.cmdEsportaClick(); });
-        confronto.Scrittura(xls + QStringLiteral(".piano"), byte);
-    }
-    state.counters["MB"] = double(byte) / 1e6;
-    confronto.Riporta();
-    Messaggi::impostaRisponditore({});
+    MisuraEsportazione(state, finestra);
 }
 
 } // namespace

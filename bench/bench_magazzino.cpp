@@ -4,6 +4,7 @@
 // of the whole archive next to a plain write of the same bytes. Run from a Release build
 // (scripts/bench.sh).
 #include "AvvioBench.h"
+#include "MisureFinestre.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/Tracciati.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -143,25 +143,9 @@ void InventarioTutti(benchmark::State &state)
 void Esporta(benchmark::State &state)
 {
     CreaArchivio();
-    auto domande = std::make_shared<int>(0);
-    Messaggi::impostaRisponditore([domande](const Messaggi::Richiesta &r) {
-        if (r.tipo != Messaggi::Tipo::Domanda) return QMessageBox::Ok;
-        return (*domande)++ % 2 == 0 ? QMessageBox::Yes : QMessageBox::No;
-    });
     TfrmExpMagazzino f;
-    f.show();
-    f.cmdEsportaClick();
-    const QString xls = f.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    Confronto c(state);
-    for (auto _ : state) {
-        c.Figura([&] { f.cmdEsportaClick(); });
-        c.Scrittura(xls + QStringLiteral(".piano"), byte);
-    }
-    c.Riporta();
+    MisuraEsportazione(state, f);
     state.counters["righe"] = f.grdRecords->rowCount();
-    state.counters["MB"] = double(byte) / 1e6;
-    Messaggi::impostaRisponditore({});
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

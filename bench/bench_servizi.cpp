@@ -2,7 +2,7 @@
 // criterion and with one, the not-returned list, the whole year's summary and the export,
 // each next to the floor of a plain streaming read or write of the same bytes; and the
 // document's PDF. Run from a Release build (scripts/bench.sh).
-#include "Pavimento.h"
+#include "MisureFinestre.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -95,15 +95,7 @@ void Cerca(benchmark::State &state, const QString &cliente)
     Prepara();
     TfrmTrovaLavoro f;
     f.Criterio(QStringLiteral("txtCliente"))->setText(cliente);
-    int righe = 0;
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.CercaInArchivio(); });
-        righe = f.lstRecords->count();
-        confronto.Lettura(Archivio());
-    }
-    state.counters["righe"] = righe;
-    confronto.Riporta();
+    MisuraElenco(state, Archivio(), *f.lstRecords, [&] { f.CercaInArchivio(); });
 }
 
 void RicercaTutte(benchmark::State &state)
@@ -121,45 +113,21 @@ void NonRiconsegnati(benchmark::State &state)
 {
     Prepara();
     TfrmDaRiconsegnare f;
-    int righe = 0;
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.RiempiElenco(); });
-        righe = f.lstRecords->count();
-        confronto.Lettura(Archivio());
-    }
-    state.counters["righe"] = righe;
-    confronto.Riporta();
+    MisuraElenco(state, Archivio(), *f.lstRecords, [&] { f.RiempiElenco(); });
 }
 
 void RiepilogoAnno(benchmark::State &state)
 {
     Prepara();
     TfrmRiepLavoro f;
-    int righe = 0;
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.CostruisciRiepilogo(); });
-        righe = f.lstRecords->count();
-        confronto.Lettura(Archivio());
-    }
-    state.counters["righe"] = righe;
-    confronto.Riporta();
+    MisuraElenco(state, Archivio(), *f.lstRecords, [&] { f.CostruisciRiepilogo(); });
 }
 
 // The grid filled from the archive, next to the plain read.
 void GrigliaEsportazione(benchmark::State &state)
 {
     Prepara();
-    Messaggi::impostaRisponditore([](const Messaggi::Richiesta &) { return QMessageBox::Ok; });
-    Confronto confronto(state);
-    for (auto _ : state) {
-        TfrmExpLavoro f;
-        confronto.Figura([&] { f.show(); });
-        confronto.Lettura(Archivio());
-    }
-    confronto.Riporta();
-    Messaggi::impostaRisponditore({});
+    MisuraGriglia(state, Archivio(), [] { return std::make_unique<TfrmExpLavoro>(); });
 }
 
 // The export command: Schede_di_Lavoro.xls written from the filled grid, next to the same
@@ -167,24 +135,8 @@ void GrigliaEsportazione(benchmark::State &state)
 void Esportazione(benchmark::State &state)
 {
     Prepara();
-    Messaggi::impostaRisponditore([](const Messaggi::Richiesta &r) {
-        return r.tipo == Messaggi::Tipo::Domanda && r.testo.startsWith(QStringLiteral("L'"))
-                   ? QMessageBox::Yes
-                   : QMessageBox::No;
-    });
     TfrmExpLavoro f;
-    f.show();
-    f.cmdEsportaClick();
-    const QString xls = f.PercorsoFile();
-    const qint64 byte = QFileInfo(xls).size();
-    Confronto confronto(state);
-    for (auto _ : state) {
-        confronto.Figura([&] { f.cmdEsportaClick(); });
-        confronto.Scrittura(xls + QStringLiteral(".piano"), byte);
-    }
-    state.counters["MB"] = double(byte) / 1e6;
-    confronto.Riporta();
-    Messaggi::impostaRisponditore({});
+    MisuraEsportazione(state, f);
 }
 
 // The plain document filled from the editor, prepared and written as Scheda_di_Lavoro.pdf.

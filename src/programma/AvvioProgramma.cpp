@@ -20,9 +20,13 @@
 #include "quotes/AnteprimaPrev_PB.h"
 #include "quotes/Crea_PDF_Prev_PB.h"
 #include "quotes/DatiVeicolo_PB.h"
+#include "quotes/ExpPreventivi_PB.h"
+#include "quotes/ImportaMagazzino_PB.h"
 #include "quotes/Numerazione_PB.h"
 #include "quotes/PreventiviBrevi.h"
+#include "quotes/Sospesi_PB.h"
 #include "quotes/StampaPrev_PB.h"
+#include "quotes/TrovaPreventivi_PB.h"
 #include "registries/Clienti.h"
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
@@ -49,8 +53,6 @@
 #include "ui/AllegaCartella.h"
 #include "ui/Carta.h"
 #include "ui/CodFisc.h"
-#include "ui/DialogoSegnaposto.h"
-#include "ui/FinestraSegnaposto.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/Iban.h"
@@ -75,8 +77,7 @@
 namespace
 {
 // Creates a window of class T and registers it under nome, binding its global when given. A
-// real dialog class also gets nome's factory, so any window can open a fresh instance by
-// name; a stand-in gets none, so opening it by name stays a silent command.
+// dialog class also gets nome's factory, so any window can open a fresh instance by name.
 template <class T, class... Argomenti>
 T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
 {
@@ -86,22 +87,9 @@ T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
         Finestre::registra(n, w, globale);
     else
         Finestre::registra(n, w);
-    if constexpr (std::is_base_of_v<QDialog, T> && std::is_constructible_v<T, QWidget *> &&
-                  !std::is_same_v<T, DialogoSegnaposto>)
+    if constexpr (std::is_base_of_v<QDialog, T> && std::is_constructible_v<T, QWidget *>)
         Finestre::registraFabbrica<T>(n);
     return w;
-}
-
-// Application windows whose real form is not in the program yet.
-void Segnaposto(const char *nome, const char *titolo)
-{
-    Crea<FinestraSegnaposto>(nome, nullptr, QString::fromUtf8(titolo));
-}
-
-// Dialog globals that are never shown.
-void DialogoLeggero(const char *nome)
-{
-    Crea<DialogoSegnaposto>(nome);
 }
 } // namespace
 
@@ -169,12 +157,12 @@ void AvviaProgramma()
     Crea<TfrmDaConfermare>("frmDaConfermare", &frmDaConfermare);
     Crea<TfrmPreventiviBrevi>("frmPreventiviBrevi", &frmPreventiviBrevi);
     Crea<TfrmLogo>("frmLogo", &frmLogo);
-    DialogoLeggero("frmImportaMagazzino_PB");
+    Crea<TfrmImportaMagazzino_PB>("frmImportaMagazzino_PB", &frmImportaMagazzino_PB);
     Crea<TfrmNumerazione_PB>("frmNumerazione_PB", &frmNumerazione_PB);
     Crea<TfrmDatiVeicolo_PB>("frmDatiVeicolo_PB", &frmDatiVeicolo_PB);
-    DialogoLeggero("frmTrovaPreventivi_PB");
-    DialogoLeggero("frmSospesi_PB");
-    DialogoLeggero("frmExpPreventivi_PB");
+    Crea<TfrmTrovaPreventivi_PB>("frmTrovaPreventivi_PB", &frmTrovaPreventivi_PB);
+    Crea<TfrmSospesi_PB>("frmSospesi_PB", &frmSospesi_PB);
+    Crea<TfrmExpPreventivi_PB>("frmExpPreventivi_PB", &frmExpPreventivi_PB);
     Crea<TfrmAnteprimaPrev_PB>("frmAnteprimaPrev_PB", &frmAnteprimaPrev_PB);
     Crea<TfrmStampaPrev_PB>("frmStampaPrev_PB", &frmStampaPrev_PB);
     Crea<TfrmCrea_PDF_Prev_PB>("frmCrea_PDF_Prev_PB", &frmCrea_PDF_Prev_PB);

@@ -9,6 +9,7 @@
 #include "ui/ApriModale.h"
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
 #include "ui/ListaRighe.h"
@@ -78,6 +79,20 @@ QList<VoceChiave> ChiaviRigheArticolo(const QString &prefisso, int righe, const 
              {{codice + nn, kCodice}, {descrizione + nn, kDescrizione}, {prezzo + nn, kPrezzo}}});
     }
     return t;
+}
+
+ParametriPrelievo PrelievoRighe(const QString &prefisso, int righe, const QString &finestra,
+                                const QString &codice, const QString &descrizione,
+                                const QString &prezzo, const QString &destinazione)
+{
+    ParametriPrelievo p;
+    p.chiavi = ChiaviRigheArticolo(prefisso, righe, finestra, codice, descrizione, prezzo);
+    p.intestazione = Disegni::Intestazione(
+        QSize(862, 80), Disegni::Icona::Info, QStringLiteral("Importa articoli da magazzino"),
+        {QStringLiteral("Ricerca degli articoli in magazzino da inserire ") + destinazione +
+         QStringLiteral(".")},
+        QColor(0x2E, 0x8B, 0x57));
+    return p;
 }
 
 void ApriMagazzinoRiga(QWidget *editor, const std::function<QDialog *(QWidget *)> &crea,

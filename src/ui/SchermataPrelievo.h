@@ -26,6 +26,12 @@ struct ParametriPrelievo {
     QPixmap intestazione;
 };
 
+// The picker of an editor's item rows: the key table of ChiaviRigheArticolo and the header
+// picture, whose line says where the articles go ("nel preventivo").
+ParametriPrelievo PrelievoRighe(const QString &prefisso, int righe, const QString &finestra,
+                                const QString &codice, const QString &descrizione,
+                                const QString &prezzo, const QString &destinazione);
+
 // The article picker of the item rows: a search of Magazzino.pro whose result list shows an
 // article on a click, and two imports that write the article into the row the caller key
 // names, one of them first drawing the quantity from the article's stock in the archive.
