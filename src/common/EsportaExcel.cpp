@@ -32,6 +32,39 @@ public:
     void numero(int n) { testo(QByteArray::number(n)); }
     void testo(const QByteArray &b) { testo(b.constData(), b.size()); }
 
+    // A cell of Windows-1252 bytes: trimmed of bytes up to 0x20 (the characters up to
+    // U+0020), "&", "<", ">" escaped, the rest copied.
+    void cella(const char *t, qsizetype n)
+    {
+        qsizetype a = 0;
+        qsizetype b = n;
+        while (a < b && quint8(t[a]) <= 0x20)
+            ++a;
+        while (b > a && quint8(t[b - 1]) <= 0x20)
+            --b;
+        char *p = spazio((b - a) * 5);
+        char *const inizio = p;
+        for (qsizetype i = a; i < b; ++i) {
+            switch (t[i]) {
+            case '&':
+                memcpy(p, "&amp;", 5);
+                p += 5;
+                break;
+            case '<':
+                memcpy(p, "&lt;", 4);
+                p += 4;
+                break;
+            case '>':
+                memcpy(p, "&gt;", 4);
+                p += 4;
+                break;
+            default:
+                *p++ = t[i];
+            }
+        }
+        m_pos += p - inizio;
+    }
+
     // A cell text: trimmed of characters up to U+0020, Windows-1252 ("?" outside the code
     // page, one per surrogate pair), "&", "<", ">" escaped.
     void cella(const QString &s)
@@ -111,8 +144,58 @@ void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &col
 
 FonteRigheExcel DaVettore(const QVector<QStringList> &righe)
 {
-    return [&righe](qsizetype r, QStringList &celle) { celle = righe[r]; };
+    return [&righe](qsizetype r, CelleRigaExcel &celle) {
+        for (const QString &c : righe[r])
+            celle.Testo(c);
+    };
 }
+
+// Writes one row's cells as they come, each in its column's cell.
+class RigaUscita final : public CelleRigaExcel
+{
+public:
+    RigaUscita(Uscita &out, const QVector<ColonnaExcel> &colonne) : m_out(out), m_colonne(colonne)
+    {
+    }
+
+    void Testo(const QString &cella) override
+    {
+        if (apri()) chiudi(cella);
+    }
+    void Byte(const char *dati, qsizetype n) override
+    {
+        if (apri()) chiudi(dati, n);
+    }
+
+    // Completes the row with empty cells.
+    void Fine()
+    {
+        while (apri())
+            m_out.testo("</td>");
+        m_colonna = 0;
+    }
+
+private:
+    bool apri()
+    {
+        if (m_colonna >= m_colonne.size()) return false;
+        if (m_colonne[m_colonna].allineamento == Allineamento::Destra)
+            m_out.testo("<td style=\"text-align: right;\">");
+        else
+            m_out.testo("<td style=\"text-align: left;\">");
+        ++m_colonna;
+        return true;
+    }
+    template <typename... Cella> void chiudi(const Cella &...cella)
+    {
+        m_out.cella(cella...);
+        m_out.testo("</td>");
+    }
+
+    Uscita &m_out;
+    const QVector<ColonnaExcel> &m_colonne;
+    qsizetype m_colonna = 0;
+};
 
 } // namespace
 
@@ -161,18 +244,11 @@ void Scrivi(Uscita &out, const QString &foglio, const QVector<ColonnaExcel> &col
         out.testo("</td>");
     }
     out.testo("</tr>");
-    QStringList riga;
+    RigaUscita riga(out, colonne);
     for (qsizetype r = 0; r < righe; ++r) {
-        fonte(r, riga);
         out.testo("<tr>");
-        for (qsizetype i = 0; i < colonne.size(); ++i) {
-            if (colonne[i].allineamento == Allineamento::Destra)
-                out.testo("<td style=\"text-align: right;\">");
-            else
-                out.testo("<td style=\"text-align: left;\">");
-            if (i < riga.size()) out.cella(riga[i]);
-            out.testo("</td>");
-        }
+        fonte(r, riga);
+        riga.Fine();
         out.testo("</tr>");
     }
     out.testo("</table></body></html>");

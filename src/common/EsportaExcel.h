@@ -28,9 +28,22 @@ QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &co
 bool ScriviExcel(const QString &percorso, const QString &foglio,
                  const QVector<ColonnaExcel> &colonne, const QVector<QStringList> &righe);
 
-// The same, with the rows given one at a time: riga(r, celle) fills the cells of row r, so a
-// large grid is written without being copied into texts first.
-using FonteRigheExcel = std::function<void(qsizetype riga, QStringList &celle)>;
+// The cells of one row, given in column order as texts or as Windows-1252 bytes (a record's
+// field as stored), each written straight into the file; cells beyond the columns are left
+// out, missing ones are empty.
+class CelleRigaExcel
+{
+public:
+    virtual void Testo(const QString &cella) = 0;
+    virtual void Byte(const char *dati, qsizetype n) = 0;
+
+protected:
+    ~CelleRigaExcel() = default;
+};
+
+// The same as above, with the rows given one at a time: riga(r, celle) gives the cells of
+// row r, so a large grid is written without being copied into texts first.
+using FonteRigheExcel = std::function<void(qsizetype riga, CelleRigaExcel &celle)>;
 QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
                           qsizetype righe, const FonteRigheExcel &riga);
 bool ScriviExcel(const QString &percorso, const QString &foglio,

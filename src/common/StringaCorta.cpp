@@ -16,6 +16,15 @@ void ScriviStringaCorta(char *campo, int capacita, const QString &valore)
 
 QString LeggiStringaCorta(const char *campo, int capacita)
 {
-    const int n = qMin<int>(quint8(campo[0]), capacita);
-    return Rifila(DecodificaWin1252(campo + 1, n));
+    // Trimmed before decoding, in one allocation: in Windows-1252 the bytes up to 0x20 are
+    // exactly the characters up to U+0020.
+    const char *p = campo + 1;
+    qsizetype n = qMin<int>(quint8(campo[0]), capacita);
+    while (n > 0 && quint8(*p) <= 0x20) {
+        ++p;
+        --n;
+    }
+    while (n > 0 && quint8(p[n - 1]) <= 0x20)
+        --n;
+    return DecodificaWin1252(p, n);
 }

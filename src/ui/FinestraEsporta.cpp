@@ -152,20 +152,44 @@ struct FinestraEsporta::Impaccatura {
             }
     }
 
-    void Decodifica(const char *dati, QStringList &celle) const
+    // Walks one packed row column by column: campo(field, n) for a column that shows one
+    // field as it is (field points at its length byte, n), testo(cell) for the others.
+    template <typename Campo, typename Testo>
+    void Percorri(const char *dati, const Campo &campo, const Testo &testo) const
     {
-        celle.clear();
-        celle.reserve(perColonna.size());
         QStringList parti;
         for (qsizetype i = 0; i < perColonna.size(); ++i) {
+            if (perColonna[i].size() == 1 && !composizioni[i]) {
+                const int n = quint8(*dati);
+                campo(dati, n);
+                dati += 1 + n;
+                continue;
+            }
             parti.clear();
             for (qsizetype k = 0; k < perColonna[i].size(); ++k) {
                 const int n = quint8(*dati);
                 parti.append(LeggiStringaCorta(dati, n));
                 dati += 1 + n;
             }
-            celle.append(composizioni[i] ? composizioni[i](parti) : Unisci(parti));
+            testo(composizioni[i] ? composizioni[i](parti) : Unisci(parti));
         }
+    }
+
+    // The row's cells to the export: a one-field column as its bytes, the others as texts.
+    void Esporta(const char *dati, CelleRigaExcel &celle) const
+    {
+        Percorri(
+            dati, [&](const char *c, int n) { celle.Byte(c + 1, n); },
+            [&](const QString &t) { celle.Testo(t); });
+    }
+
+    void Decodifica(const char *dati, QStringList &celle) const
+    {
+        celle.clear();
+        celle.reserve(perColonna.size());
+        Percorri(
+            dati, [&](const char *c, int n) { celle.append(LeggiStringaCorta(c, n)); },
+            [&](const QString &t) { celle.append(t); });
     }
 };
 
@@ -373,6 +397,9 @@ void FinestraEsporta::MostraRighe(ArchivioLetto lette)
         m->ImpostaCompatte(std::move(lette.dati), std::move(lette.inizi), std::move(lette.numeri),
                            [imp](const char *dati, QStringList &celle) {
                                imp->Decodifica(dati, celle);
+                           },
+                           [imp](const char *dati, CelleRigaExcel &celle) {
+                               imp->Esporta(dati, celle);
                            });
     } else if (!lette.righe.isEmpty()) {
         m->Imposta(std::move(lette.righe), std::move(lette.numeri));
@@ -404,7 +431,7 @@ QByteArray FinestraEsporta::ContenutoGriglia() const
 {
     const ModelloGriglia *m = grdRecords->modello();
     return ContenutoExcel(m_def.foglio, ColonneFile(), m->Righe(),
-                          [m](qsizetype r, QStringList &celle) { m->CelleRiga(int(r), celle); });
+                          [m](qsizetype r, CelleRigaExcel &celle) { m->EsportaRiga(int(r), celle); });
 }
 
 void FinestraEsporta::cmdEsportaClick()
@@ -420,7 +447,7 @@ void FinestraEsporta::cmdEsportaClick()
     const QString percorso = PercorsoFile();
     const ModelloGriglia *m = grdRecords->modello();
     if (!ScriviExcel(percorso, m_def.foglio, ColonneFile(), m->Righe(),
-                     [m](qsizetype r, QStringList &celle) { m->CelleRiga(int(r), celle); })) {
+                     [m](qsizetype r, CelleRigaExcel &celle) { m->EsportaRiga(int(r), celle); })) {
         Messaggi::Messaggio(ErroreEsportazione(), this);
         return;
     }

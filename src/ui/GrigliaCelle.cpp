@@ -22,13 +22,15 @@ void ModelloGriglia::Imposta(QVector<QStringList> righe, QVector<int> numeri)
     m_dati.clear();
     m_inizi.clear();
     m_decodifica = nullptr;
+    m_esportazione = nullptr;
     m_rigaInMemoria = -1;
     m_memoria.clear();
     endResetModel();
 }
 
 void ModelloGriglia::ImpostaCompatte(QByteArray dati, QVector<qsizetype> inizi,
-                                     QVector<int> numeri, Decodifica decodifica)
+                                     QVector<int> numeri, Decodifica decodifica,
+                                     Esportazione esportazione)
 {
     beginResetModel();
     numeri.resize(inizi.size());
@@ -37,6 +39,7 @@ void ModelloGriglia::ImpostaCompatte(QByteArray dati, QVector<qsizetype> inizi,
     m_dati = std::move(dati);
     m_inizi = std::move(inizi);
     m_decodifica = std::move(decodifica);
+    m_esportazione = std::move(esportazione);
     m_rigaInMemoria = -1;
     m_memoria.clear();
     endResetModel();
@@ -72,6 +75,18 @@ void ModelloGriglia::CelleRiga(int riga, QStringList &celle) const
     }
     celle.clear();
     m_decodifica(m_dati.constData() + m_inizi[riga], celle);
+}
+
+void ModelloGriglia::EsportaRiga(int riga, CelleRigaExcel &celle) const
+{
+    if (!m_celle[riga].isEmpty() || !m_decodifica || !m_esportazione) {
+        QStringList testi;
+        CelleRiga(riga, testi);
+        for (const QString &t : std::as_const(testi))
+            celle.Testo(t);
+        return;
+    }
+    m_esportazione(m_dati.constData() + m_inizi[riga], celle);
 }
 
 int ModelloGriglia::rowCount(const QModelIndex &genitore) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EsportaExcel.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QStringList>
@@ -18,6 +20,8 @@ class ModelloGriglia : public QAbstractTableModel
 public:
     // Turns one packed row into its data cells (one text per data column).
     using Decodifica = std::function<void(const char *dati, QStringList &celle)>;
+    // Gives one packed row's data cells to the spreadsheet export.
+    using Esportazione = std::function<void(const char *dati, CelleRigaExcel &celle)>;
 
     ModelloGriglia(QStringList intestazioni, QVector<bool> modificabili, QObject *genitore);
 
@@ -25,7 +29,7 @@ public:
     void Imposta(QVector<QStringList> righe, QVector<int> numeri);
     // Packed rows: row r's bytes start at inizi[r] in dati.
     void ImpostaCompatte(QByteArray dati, QVector<qsizetype> inizi, QVector<int> numeri,
-                         Decodifica decodifica);
+                         Decodifica decodifica, Esportazione esportazione);
 
     int Righe() const { return int(m_numeri.size()); }
     int Colonne() const { return int(m_modificabili.size()); } // data columns
@@ -33,6 +37,8 @@ public:
     QString Cella(int riga, int colonna) const;
     // The data cells of one row as they stand.
     void CelleRiga(int riga, QStringList &celle) const;
+    // The data cells of one row as they stand, to the spreadsheet export.
+    void EsportaRiga(int riga, CelleRigaExcel &celle) const;
 
     int rowCount(const QModelIndex &genitore = {}) const override;
     int columnCount(const QModelIndex &genitore = {}) const override;
@@ -52,6 +58,7 @@ private:
     QByteArray m_dati;
     QVector<qsizetype> m_inizi;
     Decodifica m_decodifica;
+    Esportazione m_esportazione;
     // The last packed row decoded: a view paints a row's cells one after another.
     mutable int m_rigaInMemoria = -1;
     mutable QStringList m_memoria;

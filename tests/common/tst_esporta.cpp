@@ -60,6 +60,14 @@ private slots:
         const QByteArray c = ContenutoExcel("S", {{"H", 1}}, {{testo}});
         QVERIFY2(c.contains("</tr><tr>" + Cella(scritto) + "</tr></table>"), c.constData());
         QCOMPARE(CellaAttesa(testo), scritto);
+        // The same text given as the bytes a record stores writes the same file.
+        const QByteArray byte = CodificaWin1252(testo);
+        if (DecodificaWin1252(byte.constData(), byte.size()) == testo) {
+            const QByteArray b = ContenutoExcel(
+                "S", {{"H", 1}}, 1,
+                [&](qsizetype, CelleRigaExcel &r) { r.Byte(byte.constData(), byte.size()); });
+            QCOMPARE(b, c);
+        }
     }
 
     // Head texts and the sheet name follow the same rule; the width is plain digits.

@@ -44,7 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             riga.append(in.testo(100));
         righe.append(riga);
     }
-    const QByteArray file = ContenutoExcel(foglio, colonne, righe);
+    // Some rows are given as the bytes a record stores, the others as texts.
+    QVector<QByteArray> byte;
+    for (const QStringList &riga : std::as_const(righe))
+        byte.append(riga.value(0).toLatin1());
+    const bool comeByte = in.intero(0, 1) == 1;
+    const QByteArray file = ContenutoExcel(
+        foglio, colonne, righe.size(), [&](qsizetype r, CelleRigaExcel &celle) {
+            for (qsizetype i = 0; i < righe[r].size(); ++i) {
+                if (i == 0 && comeByte)
+                    celle.Byte(byte[r].constData(), byte[r].size());
+                else
+                    celle.Testo(righe[r][i]);
+            }
+        });
 
     // The sheet name sits between its own tags too.
     const qsizetype nome = file.indexOf("<x:Name>") + 8;
