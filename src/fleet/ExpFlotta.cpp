@@ -1,7 +1,6 @@
 #include "fleet/ExpFlotta.h"
 
 #include "common/Tracciati.h"
-#include "ui/Guida.h"
 
 TfrmExpFlotta *frmExpFlotta = nullptr;
 
@@ -13,6 +12,7 @@ FinestraEsporta::Definizione TfrmExpFlotta::DefinizioneFlotta()
     d.archivio = kFileFlotta;
     d.tracciato = &TAutomezzo();
     d.file = QStringLiteral("Flotta_Automezzi.xls");
+    d.guida = QStringLiteral("expflotta");
     d.foglio = QStringLiteral("Flotta Automezzi");
     // Grid header, file head (when it differs), width, fields, read-only, file width.
     d.colonne = {
@@ -54,9 +54,4 @@ FinestraEsporta::Definizione TfrmExpFlotta::DefinizioneFlotta()
 TfrmExpFlotta::TfrmExpFlotta(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneFlotta())
 {
-}
-
-void TfrmExpFlotta::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("expflotta"));
 }

@@ -2,7 +2,6 @@
 
 #include "common/Tracciati.h"
 #include "jobsheets/ElencoLavoro.h"
-#include "ui/Guida.h"
 
 TfrmExpLavoro *frmExpLavoro = nullptr;
 
@@ -14,6 +13,7 @@ FinestraEsporta::Definizione TfrmExpLavoro::DefinizioneLavoro()
     d.percorsoArchivio = PercorsoArchivioLavoro;
     d.tracciato = &TSchedaLavoro();
     d.file = QStringLiteral("Schede_di_Lavoro.xls");
+    d.guida = QStringLiteral("explavoro");
     d.foglio = QStringLiteral("Riepilogo Schede di Lavoro");
     // Nothing to show means no rows at all.
     d.righeProgetto = 0;
@@ -59,9 +59,4 @@ FinestraEsporta::Definizione TfrmExpLavoro::DefinizioneLavoro()
 TfrmExpLavoro::TfrmExpLavoro(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneLavoro())
 {
-}
-
-void TfrmExpLavoro::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("explavoro"));
 }

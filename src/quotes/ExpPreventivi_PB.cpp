@@ -1,7 +1,6 @@
 #include "quotes/ExpPreventivi_PB.h"
 
 #include "common/Tracciati.h"
-#include "ui/Guida.h"
 
 TfrmExpPreventivi_PB *frmExpPreventivi_PB = nullptr;
 
@@ -13,6 +12,7 @@ FinestraEsporta::Definizione TfrmExpPreventivi_PB::DefinizionePreventivi()
     d.archivio = kFilePreventivi;
     d.tracciato = &TPreventivo();
     d.file = QStringLiteral("Preventivi_30_Voci.xls");
+    d.guida = QStringLiteral("exppreventivi_pb");
     d.foglio = QStringLiteral("Riepilogo preventivi");
     // Column "N." counts the rows shown.
     d.numerazione = Numerazione::Progressivo;
@@ -53,9 +53,4 @@ FinestraEsporta::Definizione TfrmExpPreventivi_PB::DefinizionePreventivi()
 TfrmExpPreventivi_PB::TfrmExpPreventivi_PB(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizionePreventivi())
 {
-}
-
-void TfrmExpPreventivi_PB::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("exppreventivi_pb"));
 }

@@ -1,7 +1,6 @@
 #include "registries/ExpClienti.h"
 
 #include "common/Tracciati.h"
-#include "ui/Guida.h"
 
 TfrmExpClienti *frmExpClienti = nullptr;
 
@@ -13,6 +12,7 @@ FinestraEsporta::Definizione TfrmExpClienti::DefinizioneClienti()
     d.archivio = kFileClienti;
     d.tracciato = &TCliente();
     d.file = QStringLiteral("Clienti.xls");
+    d.guida = QStringLiteral("expclienti");
     d.foglio = QStringLiteral("Riepilogo Clienti");
     // Grid header, file head (when it differs), width, fields, read-only.
     d.colonne = {
@@ -48,9 +48,4 @@ FinestraEsporta::Definizione TfrmExpClienti::DefinizioneClienti()
 TfrmExpClienti::TfrmExpClienti(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneClienti())
 {
-}
-
-void TfrmExpClienti::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("expclienti"));
 }

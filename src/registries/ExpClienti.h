@@ -9,7 +9,6 @@ class TfrmExpClienti : public FinestraEsporta
 public:
     explicit TfrmExpClienti(QWidget *proprietario = nullptr);
 
-    void cmdGuidaClick() override;
 
     static Definizione DefinizioneClienti();
 };

@@ -1,7 +1,6 @@
 #include "registries/ExpFornitori.h"
 
 #include "common/Tracciati.h"
-#include "ui/Guida.h"
 
 TfrmExpFornitori *frmExpFornitori = nullptr;
 
@@ -13,6 +12,7 @@ FinestraEsporta::Definizione TfrmExpFornitori::DefinizioneFornitori()
     d.archivio = kFileFornitori;
     d.tracciato = &TFornitore();
     d.file = QStringLiteral("Fornitori.xls");
+    d.guida = QStringLiteral("expfornitori");
     d.foglio = QStringLiteral("Riepilogo Fornitori");
     // Head (grid and file alike), width, fields, read-only.
     d.colonne = {
@@ -45,9 +45,4 @@ FinestraEsporta::Definizione TfrmExpFornitori::DefinizioneFornitori()
 TfrmExpFornitori::TfrmExpFornitori(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneFornitori())
 {
-}
-
-void TfrmExpFornitori::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("expfornitori"));
 }

@@ -3,7 +3,6 @@
 #include "common/Tracciati.h"
 #include "schedule/ElencoScadenze.h"
 #include "schedule/GrigliaScadenze.h"
-#include "ui/Guida.h"
 
 TfrmExpScadenzario *frmExpScadenzario = nullptr;
 
@@ -15,6 +14,7 @@ FinestraEsporta::Definizione TfrmExpScadenzario::DefinizioneScadenzario()
     d.tracciato = &TScadenza();
     d.percorsoArchivio = PercorsoArchivioScadenzario;
     d.file = QStringLiteral("Scadenzario_Manutenzioni.xls");
+    d.guida = QStringLiteral("expscadenzario");
     d.foglio = QStringLiteral("Scadenzario Manutenzioni");
     d.colonne = TGrigliaScadenze::ColonneScadenze();
     d.righeProgetto = 0;
@@ -24,9 +24,4 @@ FinestraEsporta::Definizione TfrmExpScadenzario::DefinizioneScadenzario()
 TfrmExpScadenzario::TfrmExpScadenzario(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneScadenzario())
 {
-}
-
-void TfrmExpScadenzario::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("expscadenzario"));
 }

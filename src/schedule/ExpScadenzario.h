@@ -10,7 +10,6 @@ class TfrmExpScadenzario : public FinestraEsporta
 public:
     explicit TfrmExpScadenzario(QWidget *proprietario = nullptr);
 
-    void cmdGuidaClick() override;
 
     static Definizione DefinizioneScadenzario();
 };

@@ -6,7 +6,6 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "ui/Finestre.h"
-#include "ui/Guida.h"
 
 #include <QCalendarWidget>
 
@@ -178,6 +177,7 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
     d.colonnaOrdine = kColonnaChiave;
     d.righeProgetto = 0;
     d.percorsoArchivio = [giorno] { return ArchivioAnno(*giorno); };
+    d.guida = QStringLiteral("scadenze");
 
     switch (v) {
     case Variante::Imminenti: {
@@ -253,9 +253,4 @@ void TGrigliaScadenze::RiempiGriglia()
     // The calendar (or today) as it is when the window comes up.
     *m_giorno = DataRiferimento(m_variante);
     FinestraEsporta::RiempiGriglia();
-}
-
-void TGrigliaScadenze::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("scadenze"));
 }

@@ -25,7 +25,6 @@ public:
 
     static Definizione DefinizioneGriglia(Variante v, std::shared_ptr<QDate> giorno);
 
-    void cmdGuidaClick() override;
 
 protected:
     TGrigliaScadenze(QWidget *proprietario, Variante variante);

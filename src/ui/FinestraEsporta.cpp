@@ -9,6 +9,7 @@
 #include "ui/Comportamenti.h"
 #include "ui/EditorScheda.h"
 #include "ui/GrigliaCelle.h"
+#include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -432,6 +433,11 @@ QByteArray FinestraEsporta::ContenutoGriglia() const
     const ModelloGriglia *m = grdRecords->modello();
     return ContenutoExcel(m_def.foglio, ColonneFile(), m->Righe(),
                           [m](qsizetype r, CelleRigaExcel &celle) { m->EsportaRiga(int(r), celle); });
+}
+
+void FinestraEsporta::cmdGuidaClick()
+{
+    if (!m_def.guida.isEmpty()) ApriGuida(this, m_def.guida);
 }
 
 void FinestraEsporta::cmdEsportaClick()

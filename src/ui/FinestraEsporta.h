@@ -71,6 +71,7 @@ public:
         // -1 keeps archive order.
         int colonnaOrdine = -1;
         int righeProgetto = kRigheProgetto; // empty rows of a grid with nothing to show
+        QString guida;                      // the help text the help command opens
     };
 
     FinestraEsporta(QWidget *proprietario, Definizione definizione);
@@ -85,7 +86,7 @@ public:
     QString PercorsoFile() const; // program folder + the member's file
 
     void cmdEsportaClick();
-    virtual void cmdGuidaClick() {}
+    void cmdGuidaClick();
 
     // The file's content as the export writes it from the grid as it stands.
     QByteArray ContenutoGriglia() const;

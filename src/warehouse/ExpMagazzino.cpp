@@ -1,7 +1,6 @@
 #include "warehouse/ExpMagazzino.h"
 
 #include "common/Tracciati.h"
-#include "ui/Guida.h"
 
 TfrmExpMagazzino *frmExpMagazzino = nullptr;
 
@@ -13,6 +12,7 @@ FinestraEsporta::Definizione TfrmExpMagazzino::DefinizioneMagazzino()
     d.archivio = kFileMagazzino;
     d.tracciato = &TArticolo();
     d.file = QStringLiteral("Magazzino.xls");
+    d.guida = QStringLiteral("expmagazzino");
     d.foglio = QStringLiteral("Magazzino Autoricambi");
     // Grid header, file head (when it differs), width, fields, read-only. The description
     // comes before the accessories, although the record stores them the other way round.
@@ -47,9 +47,4 @@ FinestraEsporta::Definizione TfrmExpMagazzino::DefinizioneMagazzino()
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget *proprietario)
     : FinestraEsporta(proprietario, DefinizioneMagazzino())
 {
-}
-
-void TfrmExpMagazzino::cmdGuidaClick()
-{
-    ApriGuida(this, QStringLiteral("expmagazzino"));
 }
