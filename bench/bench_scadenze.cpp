@@ -3,6 +3,7 @@
 // floor of a plain streaming read of the same bytes; and the grid sort alone on growing
 // sizes, which should grow as n log n. Run from a Release build (scripts/bench.sh).
 #include "AvvioBench.h"
+#include "MisureFinestre.h"
 #include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/OrdinaGriglia.h"
@@ -127,6 +128,15 @@ template <class Finestra> void Griglia(benchmark::State &state)
     confronto.Riporta();
 }
 
+// The year's export: the grid of every deadline written as Scadenzario_Manutenzioni.xls.
+void EsportaAnno(benchmark::State &state)
+{
+    Archivio(int(state.range(0)));
+    TfrmExpScadenzario finestra;
+    finestra.show();
+    MisuraEsportazione(state, finestra);
+}
+
 // The time-order sort alone on n rows of 21 cells.
 void Ordina(benchmark::State &state)
 {
@@ -155,6 +165,7 @@ BENCHMARK_TEMPLATE(Griglia, TfrmExpImminenti)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK_TEMPLATE(Griglia, TfrmExpGiornaliere)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Griglia, TfrmExpMensili)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Griglia, TfrmExpScadenzario)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EsportaAnno)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Ordina)
     ->RangeMultiplier(4)
     ->Range(1000, 64000)
