@@ -262,8 +262,7 @@ bool ScriviExcel(const QString &percorso, const QString &foglio,
 }
 
 bool ScriviExcel(const QString &percorso, const QString &foglio,
-                 const QVector<ColonnaExcel> &colonne, qsizetype righe,
-                 const FonteRigheExcel &riga)
+                 const QVector<ColonnaExcel> &colonne, qsizetype righe, const FonteRigheExcel &riga)
 {
     if (QFileInfo(percorso).isDir()) return false;
     QFile f(percorso);

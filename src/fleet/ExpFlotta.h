@@ -9,7 +9,6 @@ class TfrmExpFlotta : public FinestraEsporta
 public:
     explicit TfrmExpFlotta(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneFlotta();
 };
 

@@ -10,7 +10,6 @@ class TfrmExpLavoro : public FinestraEsporta
 public:
     explicit TfrmExpLavoro(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneLavoro();
 };
 

@@ -9,7 +9,6 @@ class TfrmExpPreventivi_PB : public FinestraEsporta
 public:
     explicit TfrmExpPreventivi_PB(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizionePreventivi();
 };
 

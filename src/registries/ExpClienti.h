@@ -9,7 +9,6 @@ class TfrmExpClienti : public FinestraEsporta
 public:
     explicit TfrmExpClienti(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneClienti();
 };
 

@@ -9,7 +9,6 @@ class TfrmExpFornitori : public FinestraEsporta
 public:
     explicit TfrmExpFornitori(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneFornitori();
 };
 

@@ -10,7 +10,6 @@ class TfrmExpScadenzario : public FinestraEsporta
 public:
     explicit TfrmExpScadenzario(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneScadenzario();
 };
 

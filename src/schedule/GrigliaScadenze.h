@@ -25,7 +25,6 @@ public:
 
     static Definizione DefinizioneGriglia(Variante v, std::shared_ptr<QDate> giorno);
 
-
 protected:
     TGrigliaScadenze(QWidget *proprietario, Variante variante);
     void RiempiGriglia() override;

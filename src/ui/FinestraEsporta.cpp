@@ -395,13 +395,10 @@ void FinestraEsporta::MostraRighe(ArchivioLetto lette)
     ModelloGriglia *m = grdRecords->modello();
     if (!lette.inizi.isEmpty()) {
         const std::shared_ptr<const Impaccatura> imp = m_impaccatura;
-        m->ImpostaCompatte(std::move(lette.dati), std::move(lette.inizi), std::move(lette.numeri),
-                           [imp](const char *dati, QStringList &celle) {
-                               imp->Decodifica(dati, celle);
-                           },
-                           [imp](const char *dati, CelleRigaExcel &celle) {
-                               imp->Esporta(dati, celle);
-                           });
+        m->ImpostaCompatte(
+            std::move(lette.dati), std::move(lette.inizi), std::move(lette.numeri),
+            [imp](const char *dati, QStringList &celle) { imp->Decodifica(dati, celle); },
+            [imp](const char *dati, CelleRigaExcel &celle) { imp->Esporta(dati, celle); });
     } else if (!lette.righe.isEmpty()) {
         m->Imposta(std::move(lette.righe), std::move(lette.numeri));
     } else {
@@ -431,8 +428,9 @@ QVector<QStringList> FinestraEsporta::RigheGriglia() const
 QByteArray FinestraEsporta::ContenutoGriglia() const
 {
     const ModelloGriglia *m = grdRecords->modello();
-    return ContenutoExcel(m_def.foglio, ColonneFile(), m->Righe(),
-                          [m](qsizetype r, CelleRigaExcel &celle) { m->EsportaRiga(int(r), celle); });
+    return ContenutoExcel(
+        m_def.foglio, ColonneFile(), m->Righe(),
+        [m](qsizetype r, CelleRigaExcel &celle) { m->EsportaRiga(int(r), celle); });
 }
 
 void FinestraEsporta::cmdGuidaClick()

@@ -28,9 +28,8 @@ void ModelloGriglia::Imposta(QVector<QStringList> righe, QVector<int> numeri)
     endResetModel();
 }
 
-void ModelloGriglia::ImpostaCompatte(QByteArray dati, QVector<qsizetype> inizi,
-                                     QVector<int> numeri, Decodifica decodifica,
-                                     Esportazione esportazione)
+void ModelloGriglia::ImpostaCompatte(QByteArray dati, QVector<qsizetype> inizi, QVector<int> numeri,
+                                     Decodifica decodifica, Esportazione esportazione)
 {
     beginResetModel();
     numeri.resize(inizi.size());
@@ -127,13 +126,11 @@ Qt::ItemFlags ModelloGriglia::flags(const QModelIndex &indice) const
 
 QVariant ModelloGriglia::headerData(int sezione, Qt::Orientation verso, int ruolo) const
 {
-    if (verso == Qt::Horizontal && ruolo == Qt::DisplayRole)
-        return m_intestazioni.value(sezione);
+    if (verso == Qt::Horizontal && ruolo == Qt::DisplayRole) return m_intestazioni.value(sezione);
     return QAbstractTableModel::headerData(sezione, verso, ruolo);
 }
 
-GrigliaCelle::GrigliaCelle(QStringList intestazioni, QVector<bool> modificabili,
-                           QWidget *genitore)
+GrigliaCelle::GrigliaCelle(QStringList intestazioni, QVector<bool> modificabili, QWidget *genitore)
     : QTableView(genitore),
       m_modello(new ModelloGriglia(std::move(intestazioni), std::move(modificabili), this))
 {

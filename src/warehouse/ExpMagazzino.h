@@ -9,7 +9,6 @@ class TfrmExpMagazzino : public FinestraEsporta
 public:
     explicit TfrmExpMagazzino(QWidget *proprietario = nullptr);
 
-
     static Definizione DefinizioneMagazzino();
 };
 

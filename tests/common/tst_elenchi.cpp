@@ -39,11 +39,13 @@ private slots:
 
 void TestElenchi::rigaCliente_data()
 {
-    QTest::addColumn<QStringList>("valori"); // Cognome, Nome, Recapito, Marca, Targa, Note, Questioni
+    QTest::addColumn<QStringList>(
+        "valori"); // Cognome, Nome, Recapito, Marca, Targa, Note, Questioni
     QTest::addColumn<bool>("ricontatto");
     QTest::addColumn<QString>("riga");
-    QTest::newRow("normale") << QStringList{"Rossi", "Mario", "333 1234567", "Fiat Panda", "AB123CD",
-                                            "cliente storico", "richiamare"}
+    QTest::newRow("normale") << QStringList{"Rossi",      "Mario",   "333 1234567",
+                                            "Fiat Panda", "AB123CD", "cliente storico",
+                                            "richiamare"}
                              << false
                              << "Rossi Mario                     Tel. 333 1234567       Fiat Panda"
                                 "            Targa: AB123CD     cliente storico";
@@ -69,8 +71,13 @@ void TestElenchi::rigaCliente_data()
         << "Abcdefghijklmnopqrstuvwxyz Abc  Tel.                                         Targa: "
            "            ";
     QTest::newRow("valori troppo lunghi tagliati")
-        << QStringList{"Abcdefghijklmnopqrstuvwxyz", "Abcdefghij", "12345678901234567890",
-                       "Marca molto lunga oltre venti", "AB123CD4567", "", ""}
+        << QStringList{"Abcdefghijklmnopqrstuvwxyz",
+                       "Abcdefghij",
+                       "12345678901234567890",
+                       "Marca molto lunga oltre venti",
+                       "AB123CD4567",
+                       "",
+                       ""}
         << false
         << "Abcdefghijklmnopqrstuvwxyz Abc  Tel. 1234567890123456  Marca molto lunga ol  Targa: "
            "AB123CD456  ";
@@ -150,16 +157,26 @@ void TestElenchi::ordine_data()
 {
     QTest::addColumn<QString>("prima");
     QTest::addColumn<QString>("dopo");
-    QTest::newRow("b minuscola dopo A") << "Alfa" << "beta";
-    QTest::newRow("b minuscola prima di C") << "beta" << "Carlo";
-    QTest::newRow("spazio prima delle lettere") << " Zeta" << "Alfa";
-    QTest::newRow("Z prima di È") << "Zeta" << "Èlite";
-    QTest::newRow("Z prima di _") << "Zeta" << "_x";
-    QTest::newRow("prefisso prima") << "Rossi" << "Rossi Anna";
-    QTest::newRow("vuoto prima di tutto") << "" << " ";
-    QTest::newRow("minuscola accentata dopo _") << "_" << "à";
-    QTest::newRow("z minuscola prima di [") << "z" << "[";
-    QTest::newRow("è prima di ò per codice") << "è" << "ò";
+    QTest::newRow("b minuscola dopo A") << "Alfa"
+                                        << "beta";
+    QTest::newRow("b minuscola prima di C") << "beta"
+                                            << "Carlo";
+    QTest::newRow("spazio prima delle lettere") << " Zeta"
+                                                << "Alfa";
+    QTest::newRow("Z prima di È") << "Zeta"
+                                  << "Èlite";
+    QTest::newRow("Z prima di _") << "Zeta"
+                                  << "_x";
+    QTest::newRow("prefisso prima") << "Rossi"
+                                    << "Rossi Anna";
+    QTest::newRow("vuoto prima di tutto") << ""
+                                          << " ";
+    QTest::newRow("minuscola accentata dopo _") << "_"
+                                                << "à";
+    QTest::newRow("z minuscola prima di [") << "z"
+                                            << "[";
+    QTest::newRow("è prima di ò per codice") << "è"
+                                             << "ò";
 }
 
 void TestElenchi::ordine()
@@ -186,13 +203,20 @@ void TestElenchi::criterio_data()
     QTest::addColumn<QString>("campo");
     QTest::addColumn<QString>("criterio");
     QTest::addColumn<bool>("atteso");
-    QTest::newRow("maiuscole") << "Rossi" << "ROSSI" << true;
-    QTest::newRow("sottostringa") << "Rossi Mario" << "ssi m" << true;
-    QTest::newRow("accento non piegato") << "è" << "È" << false;
-    QTest::newRow("stesso accento") << "Città" << "CITTà" << true;
-    QTest::newRow("spazio finale non rifilato") << "Rossi" << "rossi " << false;
-    QTest::newRow("vuoto mai") << "Rossi" << "" << false;
-    QTest::newRow("piu lungo del campo") << "Ro" << "Ros" << false;
+    QTest::newRow("maiuscole") << "Rossi"
+                               << "ROSSI" << true;
+    QTest::newRow("sottostringa") << "Rossi Mario"
+                                  << "ssi m" << true;
+    QTest::newRow("accento non piegato") << "è"
+                                         << "È" << false;
+    QTest::newRow("stesso accento") << "Città"
+                                    << "CITTà" << true;
+    QTest::newRow("spazio finale non rifilato") << "Rossi"
+                                                << "rossi " << false;
+    QTest::newRow("vuoto mai") << "Rossi"
+                               << "" << false;
+    QTest::newRow("piu lungo del campo") << "Ro"
+                                         << "Ros" << false;
 }
 
 void TestElenchi::criterio()

@@ -63,9 +63,10 @@ private slots:
         // The same text given as the bytes a record stores writes the same file.
         const QByteArray byte = CodificaWin1252(testo);
         if (DecodificaWin1252(byte.constData(), byte.size()) == testo) {
-            const QByteArray b = ContenutoExcel(
-                "S", {{"H", 1}}, 1,
-                [&](qsizetype, CelleRigaExcel &r) { r.Byte(byte.constData(), byte.size()); });
+            const QByteArray b =
+                ContenutoExcel("S", {{"H", 1}}, 1, [&](qsizetype, CelleRigaExcel &r) {
+                    r.Byte(byte.constData(), byte.size());
+                });
             QCOMPARE(b, c);
         }
     }

@@ -501,8 +501,7 @@ private slots:
         QCOMPARE(g->testo(0, 2), QString("Fiat "));
         QCOMPARE(g->testo(1, 2), QString(" Panda"));
         QCOMPARE(g->testo(0, 11), QString("Data:   Prezzo: "));
-        QCOMPARE(g->testo(1, 11),
-                 QString::fromUtf8("Data: 01/02/2020  Prezzo: € 9.000 & <iva>"));
+        QCOMPARE(g->testo(1, 11), QString::fromUtf8("Data: 01/02/2020  Prezzo: € 9.000 & <iva>"));
         QCOMPARE(g->testo(0, 18), QString("Libretto_v"));
         QCOMPARE(g->testo(0, 25), QString("Note_v"));
         for (int c = 0; c < 26; ++c)

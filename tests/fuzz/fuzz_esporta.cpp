@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     for (const QStringList &riga : std::as_const(righe))
         byte.append(riga.value(0).toLatin1());
     const bool comeByte = in.intero(0, 1) == 1;
-    const QByteArray file = ContenutoExcel(
-        foglio, colonne, righe.size(), [&](qsizetype r, CelleRigaExcel &celle) {
+    const QByteArray file =
+        ContenutoExcel(foglio, colonne, righe.size(), [&](qsizetype r, CelleRigaExcel &celle) {
             for (qsizetype i = 0; i < righe[r].size(); ++i) {
                 if (i == 0 && comeByte)
                     celle.Byte(byte[r].constData(), byte[r].size());

@@ -9,7 +9,6 @@
 #include "jobsheets/TrovaLavoro.h"
 #include "ui/ListaRighe.h"
 
-
 class TestElenchiLavoro : public QObject
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "quotes/PreventiviBrevi.h"
 #include "quotes/Sospesi_PB.h"
 #include "quotes/TrovaPreventivi_PB.h"
+#include "registries/TrovaClienti.h"
 #include "ui/ListaRighe.h"
 
 #include <QFileInfo>
@@ -109,6 +110,7 @@ private slots:
         Finestre::registraFabbrica<TfrmTrovaPreventivi_PB>("frmTrovaPreventivi_PB");
         Finestre::registraFabbrica<TfrmSospesi_PB>("frmSospesi_PB");
         Finestre::registraFabbrica<TfrmExpPreventivi_PB>("frmExpPreventivi_PB");
+        Finestre::registraFabbrica<TfrmTrovaClienti>("frmTrovaClienti");
     }
     void cleanupTestCase() { Finestre::distruggiTutte(); }
     void init()
@@ -383,6 +385,56 @@ private slots:
     }
 
     // The grid of a quote with thirty rows: the 25 exported fields, never the item rows.
+    // The customer picker opened from the quote fills the quote's customer and the hidden
+    // vehicle data, and nothing else of the quote.
+    void clienteNelPreventivo()
+    {
+        Scheda c(TCliente());
+        const QList<std::pair<const char *, QString>> cliente{
+            {"Cognome", "Rossi"},
+            {"Nome", "Mario"},
+            {"IndirizzoRes", "Via Roma 1"},
+            {"CapRes", "47121"},
+            {"ComuneRes", QString::fromUtf8("Forlì")},
+            {"ProvRes", "FC"},
+            {"CodFisc", "RSSMRA80A01D704X"},
+            {"PartitaIva", "01234567890"},
+            {"Veicolo", "Autovettura"},
+            {"Marca", "Fiat Panda"},
+            {"Telaio", "ZFA123"},
+            {"Immatricolazione", "01/02/2020"},
+            {"Alimentazione", "Benzina"},
+            {"Targa", "AB123CD"}};
+        for (const auto &[campo, valore] : cliente)
+            c.imposta(QString::fromLatin1(campo), valore);
+        QVERIFY(b.scrivi(kFileClienti, c.dati()));
+        Imposta(e, "txtRiferimenti", "resta");
+        Imposta(e, "lblPosizione", "4");
+        Esegui<TfrmTrovaClienti>(e, "impCliente", [](TfrmTrovaClienti *f) {
+            QVERIFY(f->CercaInArchivio());
+            f->lstRecords->Seleziona(0);
+            f->lstRecordsDblClick();
+        });
+        const QList<std::pair<const char *, QString>> attesi{
+            {"txtCliente", "Rossi Mario"},
+            {"txtViaCliente", "Via Roma 1"},
+            {"txtCapCliente", "47121"},
+            {"txtCittaCliente", QString::fromUtf8("Forlì")},
+            {"txtProvCliente", "FC"},
+            {"txtCodFiscCliente", "RSSMRA80A01D704X"},
+            {"txtIvaCliente", "01234567890"},
+            {"memVeicolo", "Autovettura"},
+            {"memMarca", "Fiat Panda"},
+            {"memColore", "ZFA123"},
+            {"memImmatricolazione", "01/02/2020"},
+            {"memAlimentazione", "Benzina"},
+            {"memTarga", "AB123CD"},
+            {"txtRiferimenti", "resta"},
+            {"lblPosizione", "4"}};
+        for (const auto &[controllo, valore] : attesi)
+            QCOMPARE(Testo(e, QString::fromLatin1(controllo)), valore);
+    }
+
     void esportaCelle()
     {
         Valori v{{"NumFatt", " 15/A "},

@@ -283,20 +283,43 @@ private slots:
         QTest::addColumn<QString>("griglia");
         QTest::addColumn<int>("righe");
         QTest::addColumn<int>("avvisi");
-        QTest::newRow("data tra spazi") << "Data" << " 05/03/2024 " << "imminenti" << 1 << 0;
-        QTest::newRow("data corta") << "Data" << "5/3/2024" << "imminenti" << 1 << 0;
-        QTest::newRow("data col trattino") << "Data" << "05-03-2024" << "imminenti" << 0 << 1;
-        QTest::newRow("data inesistente") << "Data" << "30/02/2024" << "imminenti" << 0 << 1;
-        QTest::newRow("preavviso tra spazi") << "Avviso" << " 7 " << "imminenti" << 1 << 0;
-        QTest::newRow("preavviso con segno") << "Avviso" << "+3" << "imminenti" << 1 << 0;
-        QTest::newRow("preavviso negativo") << "Avviso" << "-1" << "imminenti" << 0 << 1;
-        QTest::newRow("preavviso non numero") << "Avviso" << "1e1" << "imminenti" << 0 << 1;
-        QTest::newRow("giorno tra spazi") << "Data" << " 05/03/2024" << "giorno" << 1 << 0;
-        QTest::newRow("giorno corto") << "Data" << "5/3/2024" << "giorno" << 0 << 0;
-        QTest::newRow("mese misto") << "Mese" << " mArZo " << "mese" << 1 << 0;
-        QTest::newRow("mese accentato") << "Mese" << QString::fromUtf8("Marzò") << "mese" << 0
-                                        << 0;
-        QTest::newRow("anno tra spazi") << "Anno" << " 2024 " << "mese" << 1 << 0;
+        QTest::newRow("data tra spazi") << "Data"
+                                        << " 05/03/2024 "
+                                        << "imminenti" << 1 << 0;
+        QTest::newRow("data corta") << "Data"
+                                    << "5/3/2024"
+                                    << "imminenti" << 1 << 0;
+        QTest::newRow("data col trattino") << "Data"
+                                           << "05-03-2024"
+                                           << "imminenti" << 0 << 1;
+        QTest::newRow("data inesistente") << "Data"
+                                          << "30/02/2024"
+                                          << "imminenti" << 0 << 1;
+        QTest::newRow("preavviso tra spazi") << "Avviso"
+                                             << " 7 "
+                                             << "imminenti" << 1 << 0;
+        QTest::newRow("preavviso con segno") << "Avviso"
+                                             << "+3"
+                                             << "imminenti" << 1 << 0;
+        QTest::newRow("preavviso negativo") << "Avviso"
+                                            << "-1"
+                                            << "imminenti" << 0 << 1;
+        QTest::newRow("preavviso non numero") << "Avviso"
+                                              << "1e1"
+                                              << "imminenti" << 0 << 1;
+        QTest::newRow("giorno tra spazi") << "Data"
+                                          << " 05/03/2024"
+                                          << "giorno" << 1 << 0;
+        QTest::newRow("giorno corto") << "Data"
+                                      << "5/3/2024"
+                                      << "giorno" << 0 << 0;
+        QTest::newRow("mese misto") << "Mese"
+                                    << " mArZo "
+                                    << "mese" << 1 << 0;
+        QTest::newRow("mese accentato") << "Mese" << QString::fromUtf8("Marzò") << "mese" << 0 << 0;
+        QTest::newRow("anno tra spazi") << "Anno"
+                                        << " 2024 "
+                                        << "mese" << 1 << 0;
     }
     void testiDelRecord()
     {
@@ -360,8 +383,7 @@ private slots:
         GrigliaCelle *t = g.grdRecords;
         QCOMPARE(t->columnCount(), 21);
         for (int c = 0; c < 21; ++c)
-            QCOMPARE(t->modificabile(0, c),
-                     (c >= 14 && c <= 18) || c == 20);
+            QCOMPARE(t->modificabile(0, c), (c >= 14 && c <= 18) || c == 20);
         t->scrivi(1, 14, "filtro olio");
         Messaggi::impostaRisponditore([this](const Messaggi::Richiesta &r) {
             banco.messaggi.append(r);

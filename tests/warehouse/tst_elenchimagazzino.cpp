@@ -412,13 +412,11 @@ private slots:
                  QStringLiteral(" Esporta magazzino autoricambi in Microsoft Excel"));
         f.show();
         QCOMPARE(f.grdRecords->columnCount(), 24);
-        QCOMPARE(f.grdRecords->intestazione(10),
-                 QStringLiteral("Estremi documento di acquisto"));
+        QCOMPARE(f.grdRecords->intestazione(10), QStringLiteral("Estremi documento di acquisto"));
         QCOMPARE(f.grdRecords->testo(0, 0), QStringLiteral("1"));
         // Read-only columns: all but accessories and the four tyre values.
         for (int c = 1; c <= 23; ++c)
-            QCOMPARE(f.grdRecords->modificabile(0, c),
-                     c == 6 || (c >= 19 && c <= 22));
+            QCOMPARE(f.grdRecords->modificabile(0, c), c == 6 || (c >= 19 && c <= 22));
 
         const QList<QPair<QByteArray, int>> teste = {{"Codice articolo", 250},
                                                      {"Tipologia", 250},
