@@ -242,7 +242,8 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
         grdRecords->setColumnWidth(i + 1, m_def.colonne[i].larghezza);
     if (m_def.tracciato && !m_def.lettore)
         m_impaccatura = std::make_shared<const Impaccatura>(*m_def.tracciato, m_def.colonne);
-    MostraRighe({});
+    ArchivioLetto progetto;
+    MostraRighe(progetto);
     // The grid is a background for the hints too; its moves reach the viewport.
     grdRecords->viewport()->setMouseTracking(true);
     grdRecords->viewport()->installEventFilter(this);
@@ -376,9 +377,8 @@ void FinestraEsporta::RiempiGriglia()
         lette.inizi.clear();
     }
     OrdinaRighe(lette.righe, lette.numeri, m_def.colonnaOrdine);
-    const ArchivioLetto esito{{}, {}, {}, {}, lette.illeggibili, lette.inaccessibile};
-    MostraRighe(std::move(lette));
-    SegnalaLettura(esito);
+    MostraRighe(lette);
+    SegnalaLettura(lette);
 }
 
 void FinestraEsporta::SegnalaLettura(const ArchivioLetto &lette)
@@ -390,7 +390,7 @@ void FinestraEsporta::SegnalaLettura(const ArchivioLetto &lette)
         Messaggi::Avviso(AvvisoSchedeIlleggibili(), this);
 }
 
-void FinestraEsporta::MostraRighe(ArchivioLetto lette)
+void FinestraEsporta::MostraRighe(ArchivioLetto &lette)
 {
     ModelloGriglia *m = grdRecords->modello();
     if (!lette.inizi.isEmpty()) {

@@ -132,9 +132,9 @@ protected:
     // Sorts rows and numbers together by grid column colonna (0 is "N.") with OrdinaGriglia.
     static void OrdinaRighe(QVector<QStringList> &righe, QVector<int> &numeri, int colonna);
 
-    // Puts the rows into the grid; numeri are the numbers of column "N.". With no row the
-    // grid keeps its empty design rows.
-    void MostraRighe(ArchivioLetto lette);
+    // Moves the rows of lette into the grid, with the numbers of column "N."; its flags stay.
+    // With no row the grid keeps its empty design rows.
+    void MostraRighe(ArchivioLetto &lette);
 
 private:
     QVector<ColonnaExcel> ColonneFile() const;
