@@ -26,9 +26,7 @@ namespace
 // A vehicle with a distinct value in every field.
 QHash<QString, QString> VeicoloCompleto()
 {
-    QHash<QString, QString> v;
-    for (const Campo &c : TAutomezzo().campi())
-        v.insert(c.nome, c.nome.left(c.capacita) + (c.capacita > 3 ? "_v" : ""));
+    QHash<QString, QString> v = ValoriDistinti(TAutomezzo());
     v["Marca"] = "Fiat";
     v["Modello"] = "Panda";
     v["Targa"] = "AB123CD";

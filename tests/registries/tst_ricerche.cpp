@@ -25,9 +25,7 @@ namespace
 // A customer with a distinct value in every field.
 QHash<QString, QString> ClienteCompleto()
 {
-    QHash<QString, QString> v;
-    for (const Campo &c : TCliente().campi())
-        v.insert(c.nome, c.nome.left(c.capacita) + (c.capacita > 3 ? "_v" : ""));
+    QHash<QString, QString> v = ValoriDistinti(TCliente());
     v["Cognome"] = "Rossi";
     v["Nome"] = "Mario";
     v["ProvRes"] = "RA";
@@ -43,9 +41,7 @@ QHash<QString, QString> ClienteCompleto()
 
 QHash<QString, QString> FornitoreCompleto()
 {
-    QHash<QString, QString> v;
-    for (const Campo &c : TFornitore().campi())
-        v.insert(c.nome, c.nome.left(c.capacita) + (c.capacita > 3 ? "_v" : ""));
+    QHash<QString, QString> v = ValoriDistinti(TFornitore());
     v["ProvRes"] = "RA";
     v["CapRes"] = "48100";
     v["PartitaIva"] = "IT0123";

@@ -24,6 +24,15 @@
 
 #include <memory>
 
+// A distinct value in every field of t: its name, cut to the field, "_v" after it where it fits.
+inline QHash<QString, QString> ValoriDistinti(const Tracciato &t)
+{
+    QHash<QString, QString> v;
+    for (const Campo &c : t.campi())
+        v.insert(c.nome, c.nome.left(c.capacita) + (c.capacita > 3 ? "_v" : ""));
+    return v;
+}
+
 // A record from field/value pairs.
 inline QByteArray Record(const Tracciato &t, const QHash<QString, QString> &valori)
 {
