@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qpdf poppler-utils xvfb xauth
-  clang libclang-rt-14-dev locales
+  clang libclang-rt-14-dev locales ccache
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
