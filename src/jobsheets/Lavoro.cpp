@@ -368,7 +368,13 @@ void TfrmLavoro::costruisci()
     vd->addWidget(area, 1);
     m_corpo->addWidget(m_dettagli);
     v->addWidget(m_corpo, 1);
-    aggiungiSfondi(m_righe->sfondi());
+    // The description column's title goes by its short name.
+    QStringList sfondiRighe = m_righe->sfondi();
+    if (auto *t = area->findChild<QLabel *>(QStringLiteral("titDescrizione"))) {
+        t->setObjectName(QStringLiteral("titDesc"));
+        sfondiRighe.replaceInStrings(QStringLiteral("titDescrizione"), QStringLiteral("titDesc"));
+    }
+    aggiungiSfondi(sfondiRighe);
 
     // The hint bar.
     QFrame *banda = Cornici::BarraInfo(contenitore);

@@ -112,6 +112,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
     auto riquadro = [&](const QString &intestazione, const QString &nomeCampo,
                         const QString &nomePulsante, QLineEdit *&campo, QPushButton *&pulsante) {
         auto *box = new QGroupBox(intestazione, pannello);
+        box->setObjectName(QStringLiteral("box") + nomeCampo.mid(7));
         box->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true));
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(18, 14, 18, 14);

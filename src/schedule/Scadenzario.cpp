@@ -240,7 +240,7 @@ LogicaScheda::Descrizione TfrmScadenzario::Regole()
     d.svuotaInDuplica = {};
     // A new deadline keeps the year it is saved into and the last composed date and time.
     d.conservaInSvuota = {QStringLiteral("lblAnno"), QStringLiteral("lblData"),
-                       QStringLiteral("lblOra")};
+                          QStringLiteral("lblOra")};
     // The family's hints for the commands this editor has, then its own.
     for (const Suggerimento &c : EditorScheda::SuggerimentiComuni(QString())) {
         const bool presente =
@@ -434,9 +434,11 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *data = new QFrame(p);
     data->setObjectName(QStringLiteral("shpData"));
     auto *hd = new QHBoxLayout(data);
-    hd->addWidget(Etichetta(QStringLiteral(" Data scadenza: "), data));
+    hd->addWidget(
+        Etichetta(QStringLiteral(" Data scadenza: "), data, QStringLiteral("titDataScadenza")));
     for (const char *nome : {"txtGiorno", "txtMese"}) {
-        hd->addWidget(Etichetta(didascalia(QString::fromLatin1(nome)), data));
+        const QString c = QString::fromLatin1(nome);
+        hd->addWidget(Etichetta(didascalia(c), data, QStringLiteral("tit") + c.mid(3)));
         hd->addWidget(campo(QString::fromLatin1(nome), data));
     }
     auto *anno = Etichetta(QString(), data, QStringLiteral("lblAnno"));
@@ -446,19 +448,25 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *ora = new QFrame(p);
     ora->setObjectName(QStringLiteral("shpOra"));
     auto *ho = new QHBoxLayout(ora);
-    ho->addWidget(Etichetta(QStringLiteral(" Ora appuntamento: "), ora));
-    ho->addWidget(Etichetta(didascalia(QStringLiteral("txtOreApp")), ora));
+    ho->addWidget(Etichetta(QStringLiteral(" Ora appuntamento: "), ora,
+                            QStringLiteral("titOraAppuntamento")));
+    ho->addWidget(
+        Etichetta(didascalia(QStringLiteral("txtOreApp")), ora, QStringLiteral("titOreApp")));
     ho->addWidget(campo(QStringLiteral("txtOreApp"), ora));
     ho->addWidget(Etichetta(QStringLiteral(":"), ora));
-    ho->addWidget(Etichetta(didascalia(QStringLiteral("txtMinutiApp")), ora));
+    ho->addWidget(
+        Etichetta(didascalia(QStringLiteral("txtMinutiApp")), ora, QStringLiteral("titMinutiApp")));
     ho->addWidget(campo(QStringLiteral("txtMinutiApp"), ora));
-    testa->addWidget(ora);
+    // The time goes on the notice's line, so the form keeps within its 1016 x 713.
     auto *avviso = new QHBoxLayout;
-    avviso->addWidget(Etichetta(QStringLiteral("Avvisa n."), p));
+    avviso->addWidget(ora);
+    avviso->addSpacing(16);
+    avviso->addWidget(Etichetta(QStringLiteral("Avvisa n."), p, QStringLiteral("titAvviso")));
     auto *giorni = campo(QStringLiteral("txtAvviso"), p);
     giorni->setFixedWidth(60);
     avviso->addWidget(giorni);
-    avviso->addWidget(Etichetta(QStringLiteral("giorni prima della scadenza."), p));
+    avviso->addWidget(Etichetta(QStringLiteral("giorni prima della scadenza."), p,
+                                QStringLiteral("titAvvisoGiorni")));
     avviso->addStretch();
     testa->addStretch();
     corpo->addLayout(testa);

@@ -28,6 +28,7 @@ ParametriRicerca TfrmTrovaScadenzario::Parametri()
         criterio("txtNote", "Note:", "Note"),
     };
     p.titoloStampa = QStringLiteral("Riepilogo scadenze manutenzioni");
+    p.fraseConteggio = QStringLiteral("Il presente elenco contiene ");
     // The capital S tells this search from the vehicle picker's "scadenzario".
     p.chiavi = {
         VoceScheda(QStringLiteral("Scadenzario"), QStringLiteral("frmScadenzario"), TScadenza())};

@@ -1,6 +1,7 @@
 // The job-sheet editor: numbering, save checks, append and overwrite, navigation, the header
 // fields, the 20 item rows and the windows it opens by name.
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/FileIni.h"
 #include "common/StringaCorta.h"
@@ -629,6 +630,297 @@ private slots:
         QCOMPARE(Testo(e, "txtMarca"), QString("Fiat Panda"));
         QCOMPARE(Testo(e, "txtNumScheda"), QString("5"));
         QCOMPARE(Testo(e, "lblPosizione"), QString("2"));
+    }
+
+    // Every row of the header's field table, of the 20 item rows and of the controls beside
+    // them, against the window.
+    void tabellaCampi_data()
+    {
+        QTest::addColumn<RigaCampo>("riga");
+        const QString libero = QStringLiteral("ab è&/°< 1 ");
+        const QString maiuscolo = QStringLiteral(" rss mra è ");
+        const QString anello[] = {"txtNumScheda",      "txtData",
+                                  "txtPagamento",      "txtCliente",
+                                  "txtCodFisc",        "txtRecapito",
+                                  "txtIndirizzoRes",   "txtDataAccetta",
+                                  "txtOraAccetta",     "txtLuogo",
+                                  "txtMeccanico",      "txtAnomalie",
+                                  "txtControlli",      "txtLavori",
+                                  "txtRicambi",        "txtRaccomandazioni",
+                                  "txtStato",          "txtAnnotazioni",
+                                  "txtFattura",        "txtTotFattura",
+                                  "txtDataRiconsegna", "txtOraRiconsegna",
+                                  "txtVeicolo",        "txtMarca",
+                                  "txtColore",         "txtImmatricolazione",
+                                  "txtAlimentazione",  "txtTarga",
+                                  "txtCarburante",     "txtKm",
+                                  "txtTagliando",      "txtOlio"};
+        const QString didascalie[] = {"Scheda di Lavoro n.",
+                                      "Data emissione:",
+                                      "Modalità di pagamento:",
+                                      "Cognome e nome cliente:",
+                                      "Codice fiscale:",
+                                      "Telefono preferenziale:",
+                                      "Indirizzo e città di residenza:",
+                                      "Data accettazione veicolo:",
+                                      "Ora:",
+                                      "Luogo intervento:",
+                                      "Meccanico esecutore:",
+                                      "Anomalie segnalate dal cliente:",
+                                      "Controlli effettuati:",
+                                      "Lavori eseguiti:",
+                                      "Ricambi e materiali utilizzati:",
+                                      "Raccomandazioni per il cliente:",
+                                      "Stato dei lavori:",
+                                      "Annotazioni:",
+                                      "Numero e data ricevuta o fattura:",
+                                      "Importo totale:",
+                                      "Data riconsegna veicolo:",
+                                      "Ora:",
+                                      "Tipo veicolo:",
+                                      "Marca e modello:",
+                                      "Telaio:",
+                                      "Data immatricolazione:",
+                                      "Alimentazione:",
+                                      "Targa:",
+                                      "Livello carburante:",
+                                      "Km percorsi:",
+                                      "Scadenza tagliando:",
+                                      "Livelli olio:"};
+        const int capacita[] = {30,  20,  50,  50,  16,  50, 120, 20, 5,  50, 50,
+                                250, 250, 250, 250, 250, 50, 250, 50, 10, 20, 5,
+                                50,  50,  50,  30,  50,  30, 50,  30, 30, 120};
+        for (int i = 0; i < 32; ++i) {
+            RigaCampo r;
+            r.controllo = anello[i];
+            r.etichetta = "tit" + r.controllo.mid(3);
+            r.didascalia = didascalie[i];
+            r.capacita = capacita[i];
+            r.campo = true;
+            r.evidenzia = true;
+            r.invio = anello[(i + 1) % 32];
+            r.digita = true;
+            r.digitato = libero;
+            r.atteso = libero.left(r.capacita); // no filter, no upper-casing
+            r.uscite = {{" a b ", " a b "}};
+            if (r.controllo == "txtCodFisc" || r.controllo == "txtTarga") {
+                r.digitato = maiuscolo;
+                r.atteso = QStringLiteral("RSSMRAè");
+                r.riempi = u'X';
+            }
+            if (r.controllo == "txtTotFattura") {
+                r.digitato = "1a2.,5- ";
+                r.atteso = "12,5";
+                r.riempi = u'1';
+                r.uscite = {{"", "0,00"},         {"  ", "0,00"},     {",", "0,00"},
+                            {"12", "12,00"},      {"7,125", "7,125"}, {"1,2,3", "0,00"},
+                            {"10,00001", "10,00"}};
+                r.allineamento = Qt::AlignRight;
+            }
+            if (r.controllo == "txtCarburante")
+                r.voci = QStringList{"Riserva", "1/4", "Metà", "3/4", "Pieno"};
+            if (r.controllo == "txtLuogo") r.voci = QStringList{"Sede officina", "Su strada"};
+            if (r.controllo == "txtStato")
+                r.voci = QStringList{"Non pronto", "Non riparabile", "Riparato", "Revisionato"};
+            QTest::newRow(qPrintable(r.controllo)) << r;
+        }
+
+        // The pictures and boxes of the header and the toolbar's hints.
+        auto controllo = [](const QString &nome, const QString &suggerimento) {
+            RigaCampo r;
+            r.controllo = nome;
+            r.suggerimento = suggerimento;
+            return r;
+        };
+        for (const QString nome : {"impData", "impDataAccetta", "impDataRiconsegna"}) {
+            RigaCampo r = controllo(nome, "Inserisci la data corrente.");
+            r.bersaglio = "txt" + nome.mid(3);
+            r.dopoClic = "05/03/2024";
+            QTest::newRow(qPrintable(nome)) << r;
+        }
+        for (const QString nome : {"impOraAccetta", "impOraRiconsegna"}) {
+            RigaCampo r = controllo(nome, "Indica l'ora corrente.");
+            r.bersaglio = "txt" + nome.mid(3);
+            r.dopoClic = "09:07";
+            QTest::newRow(qPrintable(nome)) << r;
+        }
+        const std::pair<const char *, const char *> suggerimenti[] = {
+            {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova Scheda di Lavoro."},
+            {"cmdSalva", "Salva o aggiorna la Scheda di Lavoro corrente."},
+            {"cmdPrimo", "Visualizza la prima Scheda di Lavoro in archivio."},
+            {"cmdIndietro", "Visualizza la Scheda di Lavoro precedente in archivio."},
+            {"cmdAvanti", "Visualizza la Scheda di Lavoro successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima Scheda di Lavoro in archivio."},
+            {"cmdTrova", "Trova una Scheda di Lavoro in archivio."},
+            {"cmdImporta",
+             "Importa i dati del cliente e del veicolo dall'archivio anagrafico dei clienti."},
+            {"cmdRiconsegnati", "Visualizza il riepilogo dei veicoli non riconsegnati ai clienti."},
+            {"cmdNumerazione",
+             "Imposta il numero iniziale per la numerazione delle Schede di Lavoro."},
+            {"cmdEsporta",
+             "Esporta le Schede di Lavoro in archivio in un file di Microsoft Excel."},
+            {"cmdStampa", "Stampa la Scheda di Lavoro corrente."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa della Scheda di Lavoro corrente."},
+            {"cmdPDF", "Esporta la Scheda di Lavoro corrente in formato PDF."},
+            {"cmdAllega", "Allega file alla Scheda di Lavoro corrente."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"btnCodFisc", "Controlla il codice fiscale."},
+        };
+        for (const auto &[nome, frase] : suggerimenti)
+            QTest::newRow(nome) << controllo(nome, QString::fromUtf8(frase));
+        for (const auto &[nome, testo, frase] :
+             {std::tuple{"chkGaranzia", "Garanzia", "Indica che il veicolo è in garanzia."},
+              {"chkRiconsegnato", "Riconsegnato",
+               "Indica che il veicolo è stato riconsegnato al cliente."},
+              {"btnDettagli", "Elenco prodotti e servizi forniti",
+               "Visualizza l'elenco dettagliato dei prodotti e servizi forniti."}}) {
+            RigaCampo r = controllo(nome, QString::fromUtf8(frase));
+            r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(testo);
+            QTest::newRow(nome) << r;
+        }
+        for (const auto &[nome, testo, frase] :
+             {std::tuple{"btnChiudi", "Chiudi",
+                         "Chiudi la schermata dei prodotti e servizi forniti."},
+              {"btnStampa", "Stampa",
+               "Stampa la Scheda di Lavoro con l'elenco dettagliato dei prodotti e servizi "
+               "forniti."}}) {
+            RigaCampo r = controllo(nome, QString::fromUtf8(frase));
+            r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(testo);
+            r.pannello = "dettagli";
+            QTest::newRow(nome) << r;
+        }
+
+        for (const QString nome : {"panInfo", "titDettagli"}) {
+            RigaCampo r;
+            r.controllo = nome;
+            r.sfondo = true;
+            r.pannello = nome == "titDettagli" ? "dettagli" : "";
+            QTest::newRow(qPrintable(nome)) << r;
+        }
+
+        // The item rows, all twenty, from the row table.
+        for (const auto &[nome, titolo] : {std::pair{"titQuant", "Quant."},
+                                           {"titCodice", "Codice articolo:"},
+                                           {"titDesc", "Descrizione:"},
+                                           {"titPrezzo", "Prezzo unitario:"},
+                                           {"titPercSconto", "% Sc."},
+                                           {"titEs", "Es."}}) {
+            RigaCampo r;
+            r.controllo = r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(titolo);
+            r.pannello = "dettagli";
+            QTest::newRow(nome) << r;
+        }
+        for (int n = 1; n <= 20; ++n) {
+            const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+            auto riga = [&](const QString &prefisso, int cap, const QString &segue) {
+                RigaCampo r;
+                r.controllo = prefisso + nn;
+                r.capacita = cap;
+                r.campo = true;
+                r.evidenzia = false; // the rows light nothing
+                r.invio = segue.isEmpty() ? r.controllo : segue + nn;
+                r.digita = true;
+                r.pannello = "dettagli";
+                return r;
+            };
+            RigaCampo numero;
+            numero.controllo = numero.etichetta = "lblNum" + nn;
+            numero.didascalia = QString::number(n) + ".";
+            numero.pannello = "dettagli";
+            QTest::newRow(qPrintable(numero.controllo)) << numero;
+
+            RigaCampo r = riga("txtQuant", 6, "txtCodice");
+            r.riempi = u'1';
+            r.digitato = "1.a,5 -";
+            r.atteso = "1,5";
+            r.uscite = {
+                {"  ", ""}, {"2", "2,00"}, {"1,5", "1,50"}, {"0,126", "0,13"}, {",,1", "0,00"}};
+            r.allineamento = Qt::AlignHCenter;
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = riga("txtCodice", 20, "txtDescrizione");
+            r.digitato = r.atteso = QStringLiteral("A/è-1 &");
+            r.uscite = {{" a ", " a "}};
+            r.allineamento = Qt::AlignLeft;
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = riga("txtDescrizione", 55, "txtPrezzo");
+            r.digitato = QStringLiteral("Olio/è&<>£€ 5W30 'x'°");
+            r.atteso = QStringLiteral("Olio 5W30 'x'°");
+            r.uscite = {{" a ", " a "}};
+            r.allineamento = Qt::AlignLeft;
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = riga("txtPrezzo", 10, "txtPercSconto");
+            r.riempi = u'1';
+            r.digitato = "7,125x.";
+            r.atteso = "7,125";
+            r.uscite = {{"", ""}, {"10", "10,00"}, {"12,5", "12,50"}, {"7,125", "7,125"}};
+            r.allineamento = Qt::AlignRight;
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = riga("txtPercSconto", 6, "chkEs");
+            r.riempi = u'1';
+            r.digitato = "1,5.%";
+            r.atteso = "1,5";
+            r.uscite = {{" ", ""}, {"12,5", "12,50"}};
+            r.allineamento = Qt::AlignHCenter;
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = RigaCampo();
+            r.controllo = r.etichetta = "chkEs" + nn;
+            r.didascalia = QString(); // no caption of its own
+            r.campo = true;
+            r.invio = r.controllo; // the chain ends here
+            r.suggerimento = "Contrassegna come articolo esente da IVA.";
+            r.pannello = "dettagli";
+            QTest::newRow(qPrintable(r.controllo)) << r;
+
+            r = RigaCampo();
+            r.controllo = "impMag" + nn;
+            r.suggerimento = "Importa i dati dell'articolo dal magazzino.";
+            r.pannello = "dettagli";
+            QTest::newRow(qPrintable(r.controllo)) << r;
+        }
+    }
+    void tabellaCampi()
+    {
+        QFETCH(RigaCampo, riga);
+        const bool dettagli = riga.pannello == "dettagli";
+        if (dettagli) Clic(e, "btnDettagli");
+        QCOMPARE(e->DettagliVisibili(), dettagli);
+        const QString altrove =
+            dettagli ? (riga.controllo == "txtCodice20" ? "txtCodice19" : "txtCodice20")
+                     : (riga.controllo == "txtKm" ? "txtOlio" : "txtKm");
+        TabellaCampi::Verifica(e, riga, altrove);
+        if (QTest::currentTestFailed()) return;
+        if (riga.controllo.startsWith("impMag")) {
+            // The row's picker: its key and the row's quantity.
+            Aperture a;
+            FintaFinestra("frmImportaMagazzinoDoc", a);
+            const QString n = riga.controllo.mid(6);
+            Imposta(e, "txtQuant" + n, " 3,00 ");
+            Clic(e, riga.controllo);
+            Imposta(e, "txtQuant" + n, "");
+            Clic(e, riga.controllo);
+            Finestre::registraFabbrica("frmImportaMagazzinoDoc", {});
+            QCOMPARE(a.chiavi, QStringList({"lav_art_" + n, "lav_art_" + n}));
+            QCOMPARE(a.quantita, QStringList({"3,00", "0"}));
+        }
+        if (riga.controllo == "btnDettagli") {
+            Clic(e, "btnDettagli");
+            QVERIFY(e->DettagliVisibili());
+            QCOMPARE(TabellaCampi::Fuoco(), QString("txtQuant01"));
+        }
+        if (riga.controllo == "btnChiudi") {
+            Clic(e, "btnChiudi");
+            QVERIFY(!e->DettagliVisibili());
+            QCOMPARE(TabellaCampi::Fuoco(), QString("btnDettagli"));
+        }
     }
 
     // The hints of the rows and the stamps reach the hint bar.

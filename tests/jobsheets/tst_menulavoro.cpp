@@ -1,6 +1,7 @@
 // The job-sheet year menu: the year check, what it writes into the editor and the summary
 // menu, and where closing it leads.
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "jobsheets/MenuLavoro.h"
 #include "ui/Finestra.h"
@@ -153,6 +154,55 @@ private slots:
         m->imgEsci->click();
         QVERIFY(avvio->isVisible());
         QVERIFY(!lavoro->isVisible());
+    }
+
+    // The window's table, row by row: the two year fields and their boxes and buttons.
+    void tabellaCampi_data()
+    {
+        QTest::addColumn<RigaCampo>("riga");
+        for (const auto &[campo, pulsante, riquadro, titolo] :
+             {std::tuple{"txtAnnoLavoro", "btnApriLavoro", "boxLavoro",
+                         "Archivio Schede di Lavoro:"},
+              {"txtAnnoRiepLavoro", "btnApriRiepLavoro", "boxRiepLavoro",
+               "Riepilogo Schede di Lavoro emesse:"}}) {
+            RigaCampo r;
+            r.controllo = campo;
+            r.etichetta = "lbl" + r.controllo.mid(3);
+            r.didascalia = "Anno:";
+            r.capacita = 4;
+            r.riempi = u'1';
+            r.digita = true;
+            r.digitato = "2a0,2 .4-";
+            r.atteso = "2024";
+            r.uscite = {{" 12", " 12"}}; // nothing done on leaving
+            r.campo = true;
+            r.evidenzia = false; // no highlight frame
+            r.invio = pulsante;
+            QTest::newRow(campo) << r;
+            RigaCampo p;
+            p.controllo = p.etichetta = pulsante;
+            p.didascalia = "Apri";
+            QTest::newRow(pulsante) << p;
+            RigaCampo b;
+            b.controllo = b.etichetta = riquadro;
+            b.didascalia = titolo;
+            QTest::newRow(riquadro) << b;
+        }
+        RigaCampo info;
+        info.controllo = info.etichetta = "lblInformazioni";
+        info.didascalia = QString::fromUtf8(
+            "In questo ambiente è possibile emettere Schede di Lavoro da utilizzarsi "
+            "dall'accettazione dei veicoli in officina alla loro riconsegna ai clienti.");
+        QTest::newRow("lblInformazioni") << info;
+    }
+    void tabellaCampi()
+    {
+        QFETCH(RigaCampo, riga);
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QCOMPARE(m->windowTitle(), QString(" Brennomar - Emissione Schede di Lavoro"));
+        TabellaCampi::Verifica(
+            m, riga, riga.controllo == "txtAnnoLavoro" ? "txtAnnoRiepLavoro" : "txtAnnoLavoro");
     }
 
     // The year fields take digits only; Return goes to the field's own button.

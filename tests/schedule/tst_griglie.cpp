@@ -19,6 +19,7 @@
 #include "ui/Shell.h"
 
 #include <QCalendarWidget>
+#include <QPushButton>
 
 namespace
 {
@@ -167,6 +168,43 @@ private slots:
         QCOMPARE(scadenzario->testo("lblFile").trimmed(), banco.percorso("2024.sca"));
     }
 
+    // The fixed texts of the three lists and the search, as their own windows give them.
+    void testiElenchi()
+    {
+        TfrmConfermati c;
+        TfrmNonConfermati n;
+        TfrmDaConfermare d;
+        TfrmTrovaScadenzario t;
+        const QList<std::pair<TSchermataConElenco *, QString>> finestre = {
+            {&c, "Riepilogo manutenzioni da effettuare"},
+            {&n, "Riepilogo manutenzioni effettuate"},
+            {&d, "Riepilogo appuntamenti da confermare"},
+            {&t, "Riepilogo scadenze manutenzioni"}};
+        for (const auto &[f, stampa] : finestre) {
+            QCOMPARE(f->lblRigo01->text(),
+                     QString::fromUtf8("Immettere una o più parole consecutive presenti nella "
+                                       "scheda in elenco da cercare e premere il pulsante Trova."));
+            QCOMPARE(f->lblRigo02->text(),
+                     QString("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                             "ricerca, fare di nuovo clic su Trova."));
+            QCOMPARE(f->lblRigo03->text(),
+                     QString("Per richiamare i dati di una scheda, selezionarla con un doppio "
+                             "clic."));
+            QCOMPARE(f->btnTrova->text(), QString("Trova"));
+            QCOMPARE(f->btnStampa->text(), QString("Stampa"));
+            QCOMPARE(f->btnChiudi->text(), QString("Chiudi"));
+            const QString titolo =
+                f == &t ? t.Parametri().titoloStampa
+                        : static_cast<TSchermataElenco *>(f)->Parametri().titoloStampa;
+            QCOMPARE(titolo, stampa);
+            // The lists show no count.
+            QCOMPARE(f->findChild<QLabel *>("lblTrovate") != nullptr, f == &t);
+        }
+        QCOMPARE(t.btnCerca->text(), QString("Cerca"));
+        QCOMPARE(t.btnAnnulla->text(), QString("Chiudi"));
+        QCOMPARE(t.lblAttendere->text(), QString("Ricerca schede in corso. Attendere..."));
+    }
+
     // Only the capital-S key loads the chosen deadline.
     void chiaveRicerca_data()
     {
@@ -192,8 +230,10 @@ private slots:
         t.findChild<QLineEdit *>("txtData")->setText("03/2024");
         t.findChild<QLineEdit *>("txtOra")->setText("09");
         t.findChild<QLineEdit *>("txtNote")->setText("  ");
+        QCOMPARE(t.lblTrovate->text(), QString("Il presente elenco contiene 0 schede."));
         QVERIFY(t.CercaInArchivio());
         QCOMPARE(t.lstRecords->count(), 2);
+        QCOMPARE(t.lblTrovate->text(), QString("Il presente elenco contiene 2 schede."));
         t.lstRecords->Seleziona(1);
         t.lstRecordsDblClick();
         QVERIFY(!t.isVisible());

@@ -1,6 +1,7 @@
 // The maintenance schedule: the imminent rule and its check on every showing (notice, button
 // and sound), the year to open, the editor's save checks in their order, navigation and
 // duplicate, the vehicle import from the fleet, the card, and the real sound player.
+#include "../jobsheets/TabellaCampi.h"
 #include "BancoEditori.h"
 
 #include "common/StringaCorta.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QMessageBox>
 #include <QSignalSpy>
 
 namespace
@@ -341,6 +343,261 @@ private slots:
         QCOMPARE(Testo(f, "lblAnno"), QString("2024"));
         Clic(f, "cmdAvanti");
         QCOMPARE(Testo(f, "lblPosizione"), QString("1"));
+    }
+
+    // Every row of the editor's field table and of the controls beside the fields, and the
+    // start panel's year, against the window.
+    void tabellaCampi_data()
+    {
+        QTest::addColumn<RigaCampo>("riga");
+        const QString libero = QStringLiteral("ab è&/°< 1 ");
+        const std::tuple<const char *, const char *, int> campi[] = {
+            {"txtGiorno", "Giorno:", 2},
+            {"txtMese", "Mese:", 10},
+            {"txtOreApp", "Ore:", 2},
+            {"txtMinutiApp", "Minuti:", 2},
+            {"txtAvviso", "Avvisa n.", 3},
+            {"txtConducente", "Proprietario o responsabile:", 50},
+            {"txtCodFisc", "Codice fiscale:", 16},
+            {"txtRecapito", "Recapito preferenziale:", 50},
+            {"txtVeicolo", "Tipo veicolo:", 50},
+            {"txtMarca", "Marca:", 50},
+            {"txtModello", "Modello:", 50},
+            {"txtColore", "Colore:", 50},
+            {"txtAlimentazione", "Alimentazione:", 50},
+            {"txtTarga", "Targa:", 30},
+            {"txtManutenzione", "Tipo manutenzione:", 50},
+            {"txtDettagli", "Dettagli intervento:", 250},
+            {"txtOfficina", "Ricambi sostituiti:", 250},
+            {"txtCosto", "Costo intervento:", 15},
+            {"txtContatto", "Meccanico esecutore:", 50},
+            {"txtNote", "Note:", 250},
+        };
+        auto numeri = [](int da, int a) {
+            QStringList l;
+            for (int i = da; i <= a; ++i)
+                l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            return l;
+        };
+        const int n = int(std::size(campi));
+        for (int i = 0; i < n; ++i) {
+            const auto &[nome, didascalia, capacita] = campi[i];
+            RigaCampo r;
+            r.controllo = nome;
+            r.etichetta = "tit" + r.controllo.mid(3);
+            r.didascalia = QString::fromUtf8(didascalia);
+            r.capacita = capacita;
+            r.campo = true;
+            r.evidenzia = true;
+            r.invio = std::get<0>(campi[(i + 1) % n]);
+            r.digita = true;
+            r.digitato = libero;
+            r.atteso = libero.left(capacita);
+            r.uscite = {{" a b ", " a b "}};
+            if (i < 4) {
+                // A value only from the list: typing inserts nothing, leaving keeps an item.
+                r.capacita = 0;
+                r.digitato = "1a ";
+                r.atteso = "";
+                r.voci = i == 0   ? numeri(1, 31)
+                         : i == 1 ? QStringList{"Gennaio",   "Febbraio", "Marzo",    "Aprile",
+                                                "Maggio",    "Giugno",   "Luglio",   "Agosto",
+                                                "Settembre", "Ottobre",  "Novembre", "Dicembre"}
+                         : i == 2 ? numeri(0, 23)
+                                  : numeri(0, 59);
+                r.uscite = {{r.voci.at(4), r.voci.at(4)},
+                            {"", ""},
+                            {i == 1   ? "gennaio"
+                             : i == 2 ? "24"
+                             : i == 3 ? "60"
+                                      : "32",
+                             ""},
+                            {"x", ""}};
+            }
+            if (r.controllo == "txtAvviso") {
+                r.riempi = u'1';
+                r.digitato = "1a,2 -";
+                r.atteso = "12";
+                r.allineamento = Qt::AlignHCenter;
+            }
+            if (r.controllo == "txtCodFisc" || r.controllo == "txtTarga") {
+                r.digitato = QStringLiteral(" rss mra è ");
+                r.atteso = QStringLiteral("RSSMRAè");
+            }
+            if (r.controllo == "txtCosto") {
+                r.riempi = u'1';
+                r.digitato = "1a2.,5- ";
+                r.atteso = "12,5";
+                r.uscite = {{"", "0,00"},         {"  ", "0,00"},        {",", "0,00"},
+                            {"7", "7,00"},        {",5", "0,50"},        {"12,5", "12,50"},
+                            {"12,345", "12,345"}, {"1,23456", "1,2346"}, {"1,2,3", "0,00"}};
+            }
+            QTest::newRow(nome) << r;
+        }
+
+        auto controllo = [](const QString &nome, const QString &suggerimento) {
+            RigaCampo r;
+            r.controllo = nome;
+            r.suggerimento = suggerimento;
+            return r;
+        };
+        const std::pair<const char *, const char *> suggerimenti[] = {
+            {"cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda."},
+            {"cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda "
+                           "duplicando i dati correnti."},
+            {"cmdSalva", "Salva la scheda corrente in archivio."},
+            {"cmdTrova", "Trova una scheda in archivio."},
+            {"cmdStampa", "Stampa la scheda corrente."},
+            {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
+            {"cmdImporta", "Importa i dati dal parco automezzi."},
+            {"cmdDaConfermare", "Visualizza l'elenco degli appuntamenti in attesa di conferma."},
+            {"cmdDaEffettuare",
+             "Visualizza il riepilogo delle manutenzioni da effettuare, sia scadute che non."},
+            {"cmdEffettuate", "Visualizza il riepilogo storico delle manutenzioni effettuate."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+            {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+            {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+            {"btnCodFisc", "Controlla il codice fiscale."},
+        };
+        for (const auto &[nome, frase] : suggerimenti)
+            QTest::newRow(nome) << controllo(nome, QString::fromUtf8(frase));
+        for (const auto &[nome, testo, frase] :
+             {std::tuple{"chkDaConfermare", "Appuntamento da confermare",
+                         "Spunta questa casella per annotare che l'appuntamento è in attesa di "
+                         "conferma."},
+              {"chkEffettuata", "Manutenzione effettuata",
+               "Spunta questa casella per annotare che la manutenzione è stata effettuata."}}) {
+            RigaCampo r = controllo(nome, QString::fromUtf8(frase));
+            r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(testo);
+            QTest::newRow(nome) << r;
+        }
+        for (const auto &[nome, testo] : {std::pair{"titDataScadenza", " Data scadenza: "},
+                                          {"titOraAppuntamento", " Ora appuntamento: "},
+                                          {"titAvvisoGiorni", "giorni prima della scadenza."}}) {
+            RigaCampo r;
+            r.controllo = r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(testo);
+            QTest::newRow(nome) << r;
+        }
+
+        for (const QString nome : {"panInfo", "lblPosizione"}) {
+            RigaCampo r;
+            r.controllo = nome;
+            r.sfondo = true;
+            QTest::newRow(qPrintable(nome + " sfondo")) << r;
+        }
+
+        // The start panel.
+        RigaCampo anno;
+        anno.controllo = "txtAnno";
+        anno.capacita = 4;
+        anno.riempi = u'1';
+        anno.campo = true;
+        anno.invio = "btnApri";
+        anno.digita = true;
+        anno.digitato = "2a0,2 4.";
+        anno.atteso = "2024";
+        anno.pannello = "avvio";
+        QTest::newRow("txtAnno") << anno;
+        for (const auto &[nome, testo] : {std::pair{"btnApri", "Apri"},
+                                          {"btnOK", "OK"},
+                                          {"btnGiorno", "SCADENZE DEL GIORNO"},
+                                          {"btnMese", "SCADENZE DEL MESE"},
+                                          {"imgPresenti", "Ci sono scadenze"},
+                                          {"imgAssenti", "Non ci sono scadenze"}}) {
+            RigaCampo r;
+            r.controllo = r.etichetta = nome;
+            r.didascalia = QString::fromUtf8(testo);
+            r.pannello = "avvio";
+            QTest::newRow(nome) << r;
+        }
+    }
+    void tabellaCampi()
+    {
+        QFETCH(RigaCampo, riga);
+        // The stand-in start menu must not lie over the form the mouse is moved on.
+        Finestre::trova("frmAvvio")->hide();
+        b.mostra(f);
+        if (riga.pannello.isEmpty()) apri();
+        QCOMPARE(f->EditorVisibile(), riga.pannello.isEmpty());
+        const QString altrove = riga.pannello == "avvio"          ? "btnApri"
+                                : riga.controllo == "txtDettagli" ? "txtNote"
+                                                                  : "txtDettagli";
+        TabellaCampi::Verifica(f, riga, altrove);
+        if (QTest::currentTestFailed() || riga.voci.isEmpty()) return;
+        // Backspace or Delete empties the whole combo text.
+        auto *c = Figlio<QComboBox>(f, riga.controllo);
+        for (const Qt::Key tasto : {Qt::Key_Backspace, Qt::Key_Delete}) {
+            c->setFocus();
+            c->setEditText(riga.voci.at(2));
+            c->lineEdit()->setCursorPosition(1);
+            QTest::keyClick(QApplication::focusWidget(), tasto);
+            QCOMPARE(c->currentText(), QString());
+        }
+    }
+
+    // The form keeps within its size with the editor shown, so no field lies off screen.
+    void dimensione()
+    {
+        b.mostra(f);
+        apri();
+        QVERIFY(f->EditorVisibile());
+        const QSize minimo = f->minimumSizeHint();
+        QVERIFY2(minimo.width() <= 1016 && minimo.height() <= 713,
+                 qPrintable(QStringLiteral("%1 x %2").arg(minimo.width()).arg(minimo.height())));
+    }
+
+    // After "Duplica" only the day is lit, also once the message's own window has come and
+    // gone, and the next field entered is the only one lit.
+    void duplicaUnaSolaEvidenza()
+    {
+        b.mostra(f);
+        apri();
+        compila();
+        Clic(f, "cmdSalva");
+        QCOMPARE(Testo(f, "lblPosizione"), QString("1"));
+        auto accesi = [this] {
+            QStringList l;
+            for (QWidget *w : f->findChildren<QWidget *>())
+                if (w->objectName().startsWith("eff") && !w->isHidden()) l << w->objectName();
+            return l;
+        };
+        auto *marca = Figlio<QLineEdit>(f, "txtMarca");
+        marca->setFocus();
+        QTest::keyClick(marca, Qt::Key_X);
+        QCOMPARE(accesi(), QStringList{"effMarca"});
+        // The information takes the focus into a window of its own, as the real box does.
+        Messaggi::impostaRisponditore([](const Messaggi::Richiesta &r) {
+            QMessageBox box(QMessageBox::Information, QString(), r.testo, QMessageBox::Ok);
+            QTimer::singleShot(0, &box, [&box] {
+                const bool attiva = QTest::qWaitForWindowActive(&box);
+                box.accept();
+                QVERIFY(attiva);
+            });
+            box.exec();
+            return QMessageBox::Ok;
+        });
+        Clic(f, "cmdDuplica");
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCoreApplication::processEvents();
+        QCOMPARE(Testo(f, "lblPosizione"), QString());
+        QCOMPARE(TabellaCampi::Fuoco(), QString("txtGiorno"));
+        QCOMPARE(accesi(), QStringList{"effGiorno"});
+        Figlio<QWidget>(f, "txtNote")->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(accesi(), QStringList{"effNote"});
+
+        // Left through "Esci" and opened again: only the day, where "Apri" puts the focus.
+        Clic(f, "cmdEsci");
+        QVERIFY(!f->isVisible());
+        b.mostra(f);
+        apri();
+        QCOMPARE(TabellaCampi::Fuoco(), QString("txtGiorno"));
+        QCOMPARE(accesi(), QStringList{"effGiorno"});
     }
 
     // A combo keeps only a text from its own list when the focus leaves it.
