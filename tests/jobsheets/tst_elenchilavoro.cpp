@@ -9,6 +9,8 @@
 #include "jobsheets/TrovaLavoro.h"
 #include "ui/ListaRighe.h"
 
+#include <QPushButton>
+
 class TestElenchiLavoro : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void cleanup() { m_banco.chiudi(); }
 
     void riga();
+    void testiFissi();
     void daRiconsegnareInOrdineDiArchivio();
     void daRiconsegnareCaricaConPosizione();
     void daRiconsegnareArchivioMancante();
@@ -47,6 +50,51 @@ void TestElenchiLavoro::riga()
                                                  "  Alfa Romeo Giulietta 1.6"
                                                  "  Targa: AB123CD     "
                                                  "  Tot. € 150,00"));
+}
+
+// The fixed texts of the not-returned list and of the search, as their own windows give them.
+void TestElenchiLavoro::testiFissi()
+{
+    TfrmDaRiconsegnare d;
+    TfrmTrovaLavoro t;
+    QCOMPARE(d.windowTitle(), QString(" Riepilogo veicoli non riconsegnati"));
+    QCOMPARE(t.windowTitle(), QString(" Trova Schede di Lavoro in archivio"));
+    QCOMPARE(d.Parametri().titoloStampa, QString("Riepilogo veicoli non riconsegnati"));
+    QCOMPARE(t.Parametri().titoloStampa, QString("Riepilogo Schede di Lavoro emesse"));
+    for (TSchermataConElenco *f :
+         {static_cast<TSchermataConElenco *>(&d), static_cast<TSchermataConElenco *>(&t)}) {
+        QCOMPARE(f->lblRigo01->text(),
+                 QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda "
+                                   "in elenco da cercare e premere il pulsante Trova."));
+        QCOMPARE(f->lblRigo02->text(),
+                 QString("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                         "ricerca, fare di nuovo clic su Trova."));
+        QCOMPARE(f->lblRigo03->text(),
+                 QString("Per richiamare i dati di una scheda, selezionarla con un doppio clic."));
+        QCOMPARE(f->btnTrova->text(), QString("Trova"));
+        QCOMPARE(f->btnStampa->text(), QString("Stampa"));
+        QCOMPARE(f->btnChiudi->text(), QString("Chiudi"));
+    }
+    // The list shows no count; the search its own before and after a search.
+    QVERIFY(!d.findChild<QLabel *>("lblTrovate"));
+    QCOMPARE(t.lblTrovate->text(), QString("Il presente elenco contiene 0 schede."));
+    QCOMPARE(t.btnCerca->text(), QString("Cerca"));
+    QCOMPARE(t.btnAnnulla->text(), QString("Chiudi"));
+    QCOMPARE(t.lblAttendere->text(), QString("Ricerca schede in corso. Attendere..."));
+    const QStringList criteri = {"SCHEDA DI LAVORO N.",
+                                 "Data emissione (gg/mm/aaaa):",
+                                 "Cliente:",
+                                 QString::fromUtf8("Indirizzo e città di residenza:"),
+                                 "Marca e modello veicolo:",
+                                 "Targa:",
+                                 "Meccanico esecutore:",
+                                 "Stato dei lavori:",
+                                 "Lavori eseguiti:",
+                                 "Annotazioni:"};
+    QStringList didascalie;
+    for (const QLineEdit *c : t.txtCriteri)
+        didascalie << t.findChild<QLabel *>("lbl" + c->objectName().mid(3))->text();
+    QCOMPARE(didascalie, criteri);
 }
 
 // Only an explicit "No" is listed, in the order of the archive, not by line text.

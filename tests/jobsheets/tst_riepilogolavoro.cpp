@@ -57,6 +57,7 @@ private slots:
     }
     void cleanup() { m_banco.chiudi(); }
 
+    void testiFissi();
     void riepilogo_data();
     void riepilogo();
     void schedeIlleggibili();
@@ -66,6 +67,36 @@ private slots:
     void visualizzaApreIlRiepilogo();
     void comboSoloDallElenco();
 };
+
+// The summary window's fixed texts before it is filled.
+void TestRiepilogoLavoro::testiFissi()
+{
+    TfrmRiepLavoro r;
+    QCOMPARE(r.windowTitle(), QString(" Brennomar - Riepilogo Schede di Lavoro"));
+    const std::pair<QWidget *, const char *> testi[] = {
+        {r.lblTipologia, "Cliente selezionato:"},
+        {r.titTipologia, "- - -"},
+        {r.infIntervallo, "Intervallo selezionato:"},
+        {r.lblIntervallo, "Dal gg/mm/aaaa al gg/mm/aaaa"},
+        {r.infTotKmPercorsi, "Totale importi fatturati:"},
+        {r.lblTotCosti, "0,00"},
+        {r.btnTrova, "Trova"},
+        {r.btnStampa, "Stampa riepilogo"},
+        {r.btnEsci, "Esci"},
+    };
+    for (const auto &[w, testo] : testi) {
+        const QString t = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                    : static_cast<QPushButton *>(w)->text();
+        QCOMPARE(t, QString::fromUtf8(testo));
+    }
+    QVERIFY(r.lblTotCosti->alignment() & Qt::AlignRight);
+    QCOMPARE(r.findChild<QLabel *>("lblRigo01")->text(),
+             QString::fromUtf8("Immettere una o più parole consecutive presenti nella scheda in "
+                               "elenco da cercare e premere il pulsante Trova."));
+    QCOMPARE(r.findChild<QLabel *>("lblRigo02")->text(),
+             QString("Per spostarsi sulla voce successiva contenente la stessa chiave di "
+                     "ricerca, fare di nuovo clic su Trova."));
+}
 
 void TestRiepilogoLavoro::riepilogo_data()
 {
