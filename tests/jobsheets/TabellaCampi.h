@@ -86,6 +86,24 @@ inline void Sorvola(QWidget *w)
     QApplication::sendEvent(w, &e);
 }
 
+// The check window the tax-code button opens for testo in txtCodFisc: its class and what
+// its input field was given.
+inline QStringList ControlloCodice(QWidget *finestra, const QString &testo)
+{
+    ScriviTesto(finestra->findChild<QWidget *>(QStringLiteral("txtCodFisc")), testo);
+    QStringList aperta;
+    QTimer::singleShot(0, finestra, [&aperta] {
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m) return;
+        aperta << QString::fromLatin1(m->metaObject()->className());
+        for (const char *nome : {"txtCodFisc", "txtPartitaIva"})
+            if (auto *e = m->findChild<QLineEdit *>(QString::fromLatin1(nome))) aperta << e->text();
+        m->close();
+    });
+    if (auto *b = finestra->findChild<QAbstractButton *>(QStringLiteral("btnCodFisc"))) b->click();
+    return aperta;
+}
+
 // Checks row r in finestra; altrove is a field outside the row the focus can go to.
 inline void Verifica(QWidget *finestra, const RigaCampo &r, const QString &altrove)
 {

@@ -911,6 +911,14 @@ private slots:
             QCOMPARE(a.chiavi, QStringList({"lav_art_" + n, "lav_art_" + n}));
             QCOMPARE(a.quantita, QStringList({"3,00", "0"}));
         }
+        if (riga.controllo == "btnCodFisc") {
+            // Digits alone are a VAT number; anything else, or nothing, a tax code.
+            QCOMPARE(TabellaCampi::ControlloCodice(e, " 01234567890 "),
+                     QStringList({"TfrmPartitaIva", "01234567890"}));
+            QCOMPARE(TabellaCampi::ControlloCodice(e, " RSSMRA80A01H501U "),
+                     QStringList({"TfrmCodFisc", "RSSMRA80A01H501U"}));
+            QCOMPARE(TabellaCampi::ControlloCodice(e, ""), QStringList({"TfrmCodFisc", ""}));
+        }
         if (riga.controllo == "btnDettagli") {
             Clic(e, "btnDettagli");
             QVERIFY(e->DettagliVisibili());

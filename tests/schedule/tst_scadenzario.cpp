@@ -528,7 +528,16 @@ private slots:
                                 : riga.controllo == "txtDettagli" ? "txtNote"
                                                                   : "txtDettagli";
         TabellaCampi::Verifica(f, riga, altrove);
-        if (QTest::currentTestFailed() || riga.voci.isEmpty()) return;
+        if (QTest::currentTestFailed()) return;
+        if (riga.controllo == "btnCodFisc") {
+            // Digits alone are a VAT number; anything else, or nothing, a tax code.
+            QCOMPARE(TabellaCampi::ControlloCodice(f, " 01234567890 "),
+                     QStringList({"TfrmPartitaIva", "01234567890"}));
+            QCOMPARE(TabellaCampi::ControlloCodice(f, " RSSMRA80A01H501U "),
+                     QStringList({"TfrmCodFisc", "RSSMRA80A01H501U"}));
+            QCOMPARE(TabellaCampi::ControlloCodice(f, ""), QStringList({"TfrmCodFisc", ""}));
+        }
+        if (riga.voci.isEmpty()) return;
         // Backspace or Delete empties the whole combo text.
         auto *c = Figlio<QComboBox>(f, riga.controllo);
         for (const Qt::Key tasto : {Qt::Key_Backspace, Qt::Key_Delete}) {
