@@ -313,11 +313,13 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     auto *sinistra = new QVBoxLayout;
     sinistra->setSpacing(8);
     auto *sez1 = Etichetta(
-        QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), p);
+        QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), p,
+        QStringLiteral("titArchivio"));
     sez1->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 12, true));
     sinistra->addWidget(sez1);
     auto *riga = new QHBoxLayout;
-    riga->addWidget(Etichetta(QStringLiteral("Indicare l'anno solare e premere Apri."), p));
+    riga->addWidget(Etichetta(QStringLiteral("Indicare l'anno solare e premere Apri."), p,
+                              QStringLiteral("lblArchivio")));
     auto *anno = new QLineEdit(p);
     anno->setObjectName(QStringLiteral("txtAnno"));
     anno->setMaxLength(4);
@@ -330,12 +332,13 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     riga->addStretch();
     sinistra->addLayout(riga);
 
-    auto *sez2 = Etichetta(QStringLiteral("Visualizza le scadenze imminenti."), p);
+    auto *sez2 = Etichetta(QStringLiteral("Visualizza le scadenze imminenti."), p,
+                           QStringLiteral("titImminenti"));
     sez2->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 12, true));
     sinistra->addWidget(sez2);
     auto *riga2 = new QHBoxLayout;
-    riga2->addWidget(
-        Etichetta(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), p));
+    riga2->addWidget(Etichetta(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
+                               p, QStringLiteral("lblImminenti")));
     auto *ok = new QPushButton(QStringLiteral("OK"), p);
     ok->setObjectName(QStringLiteral("btnOK"));
     riga2->addWidget(ok);

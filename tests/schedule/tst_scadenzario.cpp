@@ -503,12 +503,17 @@ private slots:
         anno.atteso = "2024";
         anno.pannello = "avvio";
         QTest::newRow("txtAnno") << anno;
-        for (const auto &[nome, testo] : {std::pair{"btnApri", "Apri"},
-                                          {"btnOK", "OK"},
-                                          {"btnGiorno", "SCADENZE DEL GIORNO"},
-                                          {"btnMese", "SCADENZE DEL MESE"},
-                                          {"imgPresenti", "Ci sono scadenze"},
-                                          {"imgAssenti", "Non ci sono scadenze"}}) {
+        for (const auto &[nome, testo] :
+             {std::pair{"btnApri", "Apri"},
+              {"btnOK", "OK"},
+              {"btnGiorno", "SCADENZE DEL GIORNO"},
+              {"btnMese", "SCADENZE DEL MESE"},
+              {"imgPresenti", "Ci sono scadenze"},
+              {"imgAssenti", "Non ci sono scadenze"},
+              {"titArchivio", "Accedi all'archivio annuale per inserire o modificare le scadenze."},
+              {"lblArchivio", "Indicare l'anno solare e premere Apri."},
+              {"titImminenti", "Visualizza le scadenze imminenti."},
+              {"lblImminenti", "Premere OK per ottenere l'elenco delle scadenze."}}) {
             RigaCampo r;
             r.controllo = r.etichetta = nome;
             r.didascalia = QString::fromUtf8(testo);
