@@ -8,9 +8,11 @@
 #include "registries/Clienti.h"
 #include "reports/AnteprimaReport.h"
 #include "ui/AllegaCartella.h"
-#include "ui/Guida.h"
 #include "ui/CaricaScheda.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Guida.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +68,15 @@ QByteArray Atteso(const QByteArray &testo, int byte)
     for (int i = 0; i < testo.size(); ++i)
         b[1 + i] = testo[i];
     return b;
+}
+
+// The highlight rectangles lit on the form.
+QStringList Accese(QWidget *f)
+{
+    QStringList lit;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
+    return lit;
 }
 
 // A record built by hand at the documented offsets (surname, name and optional flag).
@@ -150,6 +161,48 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE"))
             f->grab().save(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/clienti.png");
         f->NuovaScheda();
+    }
+
+    // A vehicle taken from the fleet picker: the picker, in front of the editor, writes the
+    // card through the window registry by name; a field of the editor is clicked before the
+    // editor is active again. Only that field is lit, the one left behind goes dark.
+    void evidenzaDopoIlParcoAutomezzi()
+    {
+        auto *cognome = Figlio<QLineEdit>(f, "txtCognome");
+        cognome->setFocus(Qt::MouseFocusReason);
+        Digita(cognome, "Rossi");
+        // A window of its own, so that the editor loses its activation as under a desktop.
+        QDialog picker;
+        picker.resize(200, 100);
+        picker.show();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        const QList<VoceChiave> chiavi = {{"clienti",
+                                           "frmClienti",
+                                           {{"txtVeicolo", "Veicolo"},
+                                            {"txtMarca", "Marca"},
+                                            {"txtColore", "Telaio"},
+                                            {"txtImmatricolazione", "Immatricolazione"},
+                                            {"txtAlimentazione", "Alimentazione"},
+                                            {"txtTarga", "Targa"}}}};
+        QVERIFY(ScriviPerChiave("clienti", chiavi,
+                                {{"Veicolo", "Autovettura"},
+                                 {"Marca", "Fiat Panda"},
+                                 {"Telaio", "ZFA123"},
+                                 {"Immatricolazione", "01/02/2020"},
+                                 {"Alimentazione", "Benzina"},
+                                 {"Targa", "AB123CD"}}));
+        // The click lands on the editor before it is active again.
+        auto *targa = Figlio<QLineEdit>(f, "txtTarga");
+        targa->setFocus(Qt::MouseFocusReason);
+        picker.hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(targa->hasFocus());
+        QCOMPARE(Accese(f), QStringList{"effTarga"});
+        QCOMPARE(targa->text(), QString("AB123CD"));
+        QCOMPARE(cognome->text(), QString("Rossi"));
+        QCOMPARE(posizione(), QString());
     }
 
     // Every field lands at its documented offset: trimmed, cut at its capacity, zeros after

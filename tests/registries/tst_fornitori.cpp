@@ -36,6 +36,15 @@ const Posto kPosti[] = {
     {"lblDesc01", 2890, 251},     {"lblDesc02", 3141, 251},   {"lblDesc03", 3392, 251},
 };
 
+// The highlight rectangles lit on the form.
+QStringList Accese(QWidget *f)
+{
+    QStringList lit;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
+    return lit;
+}
+
 QByteArray Atteso(const QByteArray &testo, int byte)
 {
     QByteArray b(byte, '\0');
@@ -77,6 +86,22 @@ private slots:
         QTest::qWait(20);
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE"))
             f->grab().save(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/fornitori.png");
+    }
+
+    // Typing in "Titolare", leaving with "Esci" and opening the editor again: only the field
+    // that has the focus is lit.
+    void evidenzaDopoLaRiapertura()
+    {
+        auto *titolare = Figlio<QLineEdit>(f, "txtTitolare");
+        titolare->setFocus(Qt::MouseFocusReason);
+        Digita(titolare, "Rossi");
+        QCOMPARE(Accese(f), QStringList{"effTitolare"});
+        Clic(f, "cmdEsci");
+        QVERIFY(!f->isVisible());
+        b.mostra(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(Figlio<QLineEdit>(f, "txtDitta")->hasFocus());
+        QCOMPARE(Accese(f), QStringList{"effDitta"});
     }
 
     // Each field at its documented offset, trimmed and cut at its capacity, zeros after.
