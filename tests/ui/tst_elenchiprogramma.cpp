@@ -76,6 +76,12 @@ private slots:
              "Riepilogo veicoli non riconsegnati", kDoppioClic);
         riga("frmDisponibili", " Riepilogo automezzi in vendita", {},
              "Riepilogo automezzi in vendita", kDoppioClic);
+        riga("frmConfermati", " Riepilogo manutenzioni da effettuare", {},
+             "Riepilogo manutenzioni da effettuare", kDoppioClic);
+        riga("frmNonConfermati", " Riepilogo manutenzioni effettuate", {},
+             "Riepilogo manutenzioni effettuate", kDoppioClic);
+        riga("frmDaConfermare", " Riepilogo appuntamenti da confermare", {},
+             "Riepilogo appuntamenti da confermare", kDoppioClic);
         riga("frmSospesi_PB", " Riepilogo preventivi in sospeso", {},
              "Riepilogo preventivi in sospeso", kDoppioClic);
     }
