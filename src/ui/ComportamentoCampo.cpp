@@ -251,6 +251,24 @@ void ComportamentoCampo::entrata(bool azzera)
     if (m_evidenza) m_evidenza->show();
 }
 
+void ComportamentoCampo::attendiRitorno()
+{
+    if (m_attesa) return;
+    // While its window is inactive, moving the focus inside it sends no focus events: the
+    // field would never hear that it was left. The next focus change inside its window tells.
+    m_attesa = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *ora) {
+        if (!ora || ora->window() != m_campo->window()) return;
+        if (ora != m_campo && !m_campo->isAncestorOf(ora) && m_evidenza) m_evidenza->hide();
+        fineAttesa();
+    });
+}
+
+void ComportamentoCampo::fineAttesa()
+{
+    if (m_attesa) disconnect(m_attesa);
+    m_attesa = {};
+}
+
 void ComportamentoCampo::uscita()
 {
     if (m_evidenza) m_evidenza->hide();
@@ -311,12 +329,19 @@ bool ComportamentoCampo::eventFilter(QObject *obj, QEvent *e)
         // Coming back from a message box or a popup lights the field again but is not
         // entering it anew.
         const bool nuovo = !motivoIgnorato(static_cast<QFocusEvent *>(e)->reason());
+        fineAttesa();
         Protetto([&] { entrata(nuovo); }, m_campo);
         return false;
     }
     case QEvent::FocusOut:
-        if (!motivoIgnorato(static_cast<QFocusEvent *>(e)->reason()))
+        // Focus lost to another window is not leaving the field (no normaliser runs), but the
+        // highlight must still go if the field is left while that window is in front.
+        if (motivoIgnorato(static_cast<QFocusEvent *>(e)->reason())) {
+            Protetto([&] { attendiRitorno(); }, m_campo);
+        } else {
+            fineAttesa();
             Protetto([&] { uscita(); }, m_campo);
+        }
         return false;
     default:
         return false;

@@ -33,6 +33,10 @@ private:
     bool eventoEditor(QEvent *e);
     void entrata(bool azzera);
     void uscita();
+    // The focus went to another window: the field stays its window's focus widget, lit, until
+    // that window gives the focus to something else.
+    void attendiRitorno();
+    void fineAttesa();
     QLineEdit *editor() const;
     void applica(Trasformazione t);
 
@@ -40,4 +44,5 @@ private:
     CampoModulo m_riga;
     QPointer<QWidget> m_modulo;
     QPointer<QWidget> m_evidenza;
+    QMetaObject::Connection m_attesa;
 };

@@ -1,6 +1,7 @@
 // The customer editor, and through it the record-editor pattern: saved bytes, navigation,
 // duplicate, required fields, field behaviours, hints, failures and the record card.
 #include "BancoEditori.h"
+#include "ProvaCampi.h"
 
 #include "common/Province.h"
 #include "common/StringaCorta.h"
@@ -8,9 +9,11 @@
 #include "registries/Clienti.h"
 #include "reports/AnteprimaReport.h"
 #include "ui/AllegaCartella.h"
-#include "ui/Guida.h"
 #include "ui/CaricaScheda.h"
+#include "ui/ChiaveChiamante.h"
+#include "ui/Guida.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,6 +71,86 @@ QByteArray Atteso(const QByteArray &testo, int byte)
     return b;
 }
 
+// The customer card's field table, row by row. Set B fields refuse "è", "°", "/" and "&";
+// upper-cased fields trim and upper-case as each key is typed.
+const char kB[] = "d'Arco è°/&x";
+const char kBDopo[] = "d'Arco x";
+const char kLibero[] = "Via è°&/x";
+const char kCaricato[] = " x ";
+const RigaCampo kCampiClienti[] = {
+    {"txtCognome", "Cognome:", 50, "txtNome", "txtNome", kB, kBDopo, kCaricato, kCaricato, "", "",
+     ""},
+    {"txtNome", "Nome:", 50, "txtDitta", "txtDitta", kB, kBDopo, kCaricato, kCaricato, "", "", ""},
+    {"txtDitta", "Denominazione Ditta:", 50, "txtSesso", "txtSesso", kB, kBDopo, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtSesso", "Sesso:", 1, "txtRecapito", "txtRecapito", "m", "M", " f", " f", "", "", ""},
+    {"txtRecapito", "Telefono preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes", kB, kBDopo,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 50, "txtProvRes",
+     "txtProvRes", kB, kBDopo, kCaricato, kCaricato, "", "", ""},
+    {"txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " è/m°i", "MI", " to", "TO", "", "",
+     ""},
+    {"txtComuneRes", "Comune di residenza:", 50, "txtCapRes", "txtCapRes", kB, kBDopo, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtCapRes", "CAP:", 5, "txtDataNasc", "txtDataNasc", "1a 2,3", "123", kCaricato, kCaricato,
+     "", "", ""},
+    {"txtDataNasc", "Data di nascita:", 30, "txtComuneNasc", "txtComuneNasc", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtComuneNasc", "Comune di nascita:", 50, "txtProvNasc", "txtProvNasc", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtProvNasc", "Prov.", 2, "txtTelCasa", "txtTelCasa", " èa", "èA", " rm", "RM", "", "", ""},
+    {"txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtTelCel", "Tel. cellulare:", 30, "txtPec", "txtPec", kLibero, kLibero, kCaricato, kCaricato,
+     "", "", ""},
+    {"txtPec", "Indirizzo PEC:", 60, "txtEmail", "txtEmail", " posta@pec.it è", "POSTA@PEC.IT",
+     kCaricato, kCaricato, "", "", ""},
+    {"txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Mario@Posta.it è ", "Mario@Posta.itè",
+     "  mario@posta.it ", "mario@posta.it", "btnEmail", "Invia una e-mail all'indirizzo indicato.",
+     "shell:\"mailto:mario@posta.it\""},
+    {"txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss mra è°", "RSSMRA",
+     " RSSMRA80A01H501U", " RSSMRA80A01H501U", "btnCodFisc", "Controlla il codice fiscale.",
+     "TfrmCodFisc"},
+    {"txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1", "41111",
+     "4111111111111111", "4111111111111111", "btnCarta", "Controlla il numero di carta di credito.",
+     "TfrmCarta"},
+    {"txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12", "01234567890",
+     "01234567890", "btnPartitaIva", "Controlla il numero di partita IVA.", "TfrmPartitaIva"},
+    {"txtIban", "IBAN:", 27, "txtVeicolo", "txtVeicolo", "it60 x è", "IT60X", kCaricato, kCaricato,
+     "btnIban", "Controlla l'IBAN.", "TfrmIban"},
+    {"txtVeicolo", "Tipo veicolo:", 50, "txtMarca", "txtMarca", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtMarca", "Marca e modello:", 50, "txtColore", "txtColore", kB, kBDopo, kCaricato, kCaricato,
+     "", "", ""},
+    {"txtColore", "Telaio:", 50, "txtImmatricolazione", "txtImmatricolazione", kB, kBDopo,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtImmatricolazione", "Data immatricolazione:", 30, "txtAlimentazione", "txtAlimentazione",
+     kLibero, kLibero, kCaricato, kCaricato, "", "", ""},
+    {"txtAlimentazione", "Alimentazione:", 50, "txtTarga", "txtTarga", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtTarga", "Targa:", 30, "txtQuestioni", "txtQuestioni", "ab 123 cd°", "AB123CD", kCaricato,
+     kCaricato, "impAutomezzo", "Importa i dati dal parco automezzi.", "frmTrovaFlotta:clienti"},
+    {"txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtNote", "Note:", 250, "txtCodiceDest", "txtCodiceDest", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtCodiceDest", "Codice Destinatario:", 7, "txtCognome", "", "abc°è/1", "ABC°1", kCaricato,
+     kCaricato, "", "", ""},
+};
+
+// The highlight rectangles lit on the form.
+QStringList Accese(QWidget *f)
+{
+    QStringList lit;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
+    return lit;
+}
+
 // A record built by hand at the documented offsets (surname, name and optional flag).
 QByteArray Record(const QByteArray &cognome, const QByteArray &nome = "Mario",
                   const QByteArray &flag = "No")
@@ -105,6 +188,13 @@ private slots:
         f = new TfrmClienti;
         Finestre::registra("frmClienti", f);
         frmClienti = f;
+        // The fleet's vehicle picker, as start-up registers it: a stand-in that tells it was
+        // opened.
+        Finestre::registraFabbrica("frmTrovaFlotta", [](QWidget *p) -> QDialog * {
+            auto *d = new QDialog(p);
+            d->setObjectName("frmTrovaFlotta");
+            return d;
+        });
     }
     void cleanupTestCase() { Finestre::distruggiTutte(); }
     void init()
@@ -150,6 +240,63 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE"))
             f->grab().save(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/clienti.png");
         f->NuovaScheda();
+    }
+
+    // Every row of the card's field table against the running editor.
+    void tabellaCampi_data()
+    {
+        QTest::addColumn<int>("riga");
+        for (int i = 0; i < int(std::size(kCampiClienti)); ++i)
+            QTest::newRow(kCampiClienti[i].controllo) << i;
+    }
+    void tabellaCampi()
+    {
+        QFETCH(int, riga);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        VerificaRigaCampo(f, f->panInfo(), b, kCampiClienti[riga]);
+    }
+
+    // A vehicle taken from the fleet picker: the picker, in front of the editor, writes the
+    // card through the window registry by name; a field of the editor is clicked before the
+    // editor is active again. Only that field is lit, the one left behind goes dark.
+    void evidenzaDopoIlParcoAutomezzi()
+    {
+        auto *cognome = Figlio<QLineEdit>(f, "txtCognome");
+        cognome->setFocus(Qt::MouseFocusReason);
+        Digita(cognome, "Rossi");
+        // A window of its own, so that the editor loses its activation as under a desktop.
+        QDialog picker;
+        picker.resize(200, 100);
+        picker.show();
+        picker.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        const QList<VoceChiave> chiavi = {{"clienti",
+                                           "frmClienti",
+                                           {{"txtVeicolo", "Veicolo"},
+                                            {"txtMarca", "Marca"},
+                                            {"txtColore", "Telaio"},
+                                            {"txtImmatricolazione", "Immatricolazione"},
+                                            {"txtAlimentazione", "Alimentazione"},
+                                            {"txtTarga", "Targa"}}}};
+        QVERIFY(ScriviPerChiave("clienti", chiavi,
+                                {{"Veicolo", "Autovettura"},
+                                 {"Marca", "Fiat Panda"},
+                                 {"Telaio", "ZFA123"},
+                                 {"Immatricolazione", "01/02/2020"},
+                                 {"Alimentazione", "Benzina"},
+                                 {"Targa", "AB123CD"}}));
+        // The click lands on the editor before it is active again.
+        auto *targa = Figlio<QLineEdit>(f, "txtTarga");
+        targa->setFocus(Qt::MouseFocusReason);
+        picker.hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(targa->hasFocus());
+        QCOMPARE(Accese(f), QStringList{"effTarga"});
+        QCOMPARE(targa->text(), QString("AB123CD"));
+        QCOMPARE(cognome->text(), QString("Rossi"));
+        QCOMPARE(posizione(), QString());
     }
 
     // Every field lands at its documented offset: trimmed, cut at its capacity, zeros after

@@ -1,6 +1,7 @@
 // The supplier editor: its record bytes, its one required field, its field behaviours (which
 // differ from the customer card's), hints, help and record card.
 #include "BancoEditori.h"
+#include "ProvaCampi.h"
 
 #include "common/Province.h"
 #include "common/Tracciati.h"
@@ -35,6 +36,69 @@ const Posto kPosti[] = {
     {"lblFile01", 2137, 251},     {"lblFile02", 2388, 251},   {"lblFile03", 2639, 251},
     {"lblDesc01", 2890, 251},     {"lblDesc02", 3141, 251},   {"lblDesc03", 3392, 251},
 };
+
+// The supplier card's field table, row by row: no field refuses a character but the two
+// digits-only ones; tax code, IBAN and province are trimmed and upper-cased on key release.
+const char kLibero[] = "Via è°&/x";
+const char kCaricato[] = " x ";
+const RigaCampo kCampiFornitori[] = {
+    {"txtDitta", "Denominazione Ditta:", 50, "txtTitolare", "txtTitolare", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtTitolare", "Titolare o responsabile:", 120, "txtRecapito", "txtRecapito", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtRecapito", "Recapito preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes", kLibero,
+     kLibero, kCaricato, kCaricato, "", "", ""},
+    {"txtIndirizzoRes", "Via / Piazza e numero civico:", 50, "txtProvRes", "txtProvRes", kLibero,
+     kLibero, kCaricato, kCaricato, "", "", ""},
+    {"txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " mè", "Mè", " to", "TO", "", "",
+     ""},
+    {"txtComuneRes", "Città:", 50, "txtCapRes", "txtCapRes", kLibero, kLibero, kCaricato, kCaricato,
+     "", "", ""},
+    {"txtCapRes", "CAP:", 5, "txtPagamento", "txtPagamento", "1a è", "1a è", kCaricato, kCaricato,
+     "", "", ""},
+    {"txtPagamento", "Modalità di pagamento:", 250, "txtTelCasa", "txtTelCasa", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtTelCel", "Tel. cellulare:", 30, "txtFax", "txtFax", kLibero, kLibero, kCaricato, kCaricato,
+     "", "", ""},
+    {"txtFax", "Fax:", 30, "txtEmail", "txtEmail", kLibero, kLibero, kCaricato, kCaricato, "", "",
+     ""},
+    {"txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Ordini@Ricambi.it è ",
+     "Ordini@Ricambi.itè", " ordini@ricambi.it  ", "ordini@ricambi.it", "btnEmail",
+     "Invia una e-mail all'indirizzo indicato.", "shell:\"mailto:ordini@ricambi.it\""},
+    {"txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss è", "RSSè", "01234567890",
+     "01234567890", "btnCodFisc", "Controlla il codice fiscale.", "TfrmPartitaIva"},
+    {"txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1", "41111",
+     "4111111111111111", "4111111111111111", "btnCarta", "Controlla il numero di carta di credito.",
+     "TfrmCarta"},
+    {"txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12", "01234567890",
+     "01234567890", "btnPartitaIva", "Controlla il numero di partita IVA.", "TfrmPartitaIva"},
+    {"txtIban", "IBAN:", 27, "txtArticoli", "txtArticoli", "it60 è", "IT60è", kCaricato, kCaricato,
+     "btnIban", "Controlla l'IBAN.", "TfrmIban"},
+    {"txtArticoli", "Articoli forniti:", 250, "txtOfferte", "txtOfferte", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtOfferte", "Offerte e sconti:", 250, "txtOrdine", "txtOrdine", kLibero, kLibero, kCaricato,
+     kCaricato, "", "", ""},
+    {"txtOrdine", "Modalità di ordine merce:", 250, "txtQuestioni", "txtQuestioni", kLibero,
+     kLibero, kCaricato, kCaricato, "", "", ""},
+    {"txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero, kLibero,
+     kCaricato, kCaricato, "", "", ""},
+    {"txtNote", "Note:", 250, "txtDitta", "", kLibero, kLibero, kCaricato, kCaricato, "", "", ""},
+};
+
+// The highlight rectangles lit on the form.
+QStringList Accese(QWidget *f)
+{
+    QStringList lit;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
+    return lit;
+}
 
 QByteArray Atteso(const QByteArray &testo, int byte)
 {
@@ -77,6 +141,37 @@ private slots:
         QTest::qWait(20);
         if (!qEnvironmentVariableIsEmpty("BRENNOMAR_CATTURE"))
             f->grab().save(qEnvironmentVariable("BRENNOMAR_CATTURE") + "/fornitori.png");
+    }
+
+    // Every row of the card's field table against the running editor.
+    void tabellaCampi_data()
+    {
+        QTest::addColumn<int>("riga");
+        for (int i = 0; i < int(std::size(kCampiFornitori)); ++i)
+            QTest::newRow(kCampiFornitori[i].controllo) << i;
+    }
+    void tabellaCampi()
+    {
+        QFETCH(int, riga);
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        VerificaRigaCampo(f, f->panInfo(), b, kCampiFornitori[riga]);
+    }
+
+    // Typing in "Titolare", leaving with "Esci" and opening the editor again: only the field
+    // that has the focus is lit.
+    void evidenzaDopoLaRiapertura()
+    {
+        auto *titolare = Figlio<QLineEdit>(f, "txtTitolare");
+        titolare->setFocus(Qt::MouseFocusReason);
+        Digita(titolare, "Rossi");
+        QCOMPARE(Accese(f), QStringList{"effTitolare"});
+        Clic(f, "cmdEsci");
+        QVERIFY(!f->isVisible());
+        b.mostra(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(Figlio<QLineEdit>(f, "txtDitta")->hasFocus());
+        QCOMPARE(Accese(f), QStringList{"effDitta"});
     }
 
     // Each field at its documented offset, trimmed and cut at its capacity, zeros after.

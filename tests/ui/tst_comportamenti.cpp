@@ -437,6 +437,47 @@ private slots:
         QCOMPARE(effCifre->geometry(), m->cifre->geometry().adjusted(-4, -4, 4, 4));
     }
 
+    // Focus that moves inside a window while another window is in front reaches no field as
+    // an exit: the field left that way must still go dark when its window is back, so that
+    // only the focused field is lit.
+    void evidenzaLasciataDaUnAltraFinestra_data()
+    {
+        QTest::addColumn<QString>("ritorno"); // where the focus is when the form is back
+        QTest::addColumn<QStringList>("accese");
+        QTest::newRow("altro campo") << "txtInsiemeA" << QStringList{"effInsiemeA"};
+        QTest::newRow("stesso campo") << "txtCifre" << QStringList{"effCifre"};
+        QTest::newRow("campo senza evidenza") << "txtLibero" << QStringList{};
+        QTest::newRow("combo") << "txtProvRes" << QStringList{"effProvRes"};
+    }
+    void evidenzaLasciataDaUnAltraFinestra()
+    {
+        QFETCH(QString, ritorno);
+        QFETCH(QStringList, accese);
+        entra(m->cifre);
+        digita(m->cifre, "12");
+        QWidget altra;
+        altra.resize(100, 100);
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        // Still its window's focus widget, lit behind the other window.
+        QVERIFY(m->findChild<QWidget *>("effCifre")->isVisible());
+        // A click into an inactive window, or a command run while it is behind another one.
+        m->findChild<QWidget *>(ritorno)->setFocus(Qt::MouseFocusReason);
+        altra.hide();
+        m->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m));
+        QWidget *qui = m->findChild<QWidget *>(ritorno);
+        QVERIFY(QApplication::focusWidget() == qui ||
+                qui->isAncestorOf(QApplication::focusWidget()));
+        QStringList lit;
+        for (QWidget *w : m->findChildren<QWidget *>())
+            if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
+        QCOMPARE(lit, accese);
+        // Leaving without a normaliser run: the left field keeps its text as typed.
+        QCOMPARE(m->cifre->text(), QString("12"));
+    }
+
     void invioPercorreLAnello()
     {
         const QList<QWidget *> anello = {m->cifre,       m->decimale, m->insiemeA, m->insiemeB,
