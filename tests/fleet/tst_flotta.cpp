@@ -843,9 +843,13 @@ private slots:
         QVERIFY(c);
         Sorvola(c);
         QTEST(f->panInfo()->text(), "frase");
+        // The commands are pictures: Tab never reaches them, a click leaves the field alone.
+        if (controllo != "chkDisponibile") {
+            QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(c->cursor().shape(), Qt::PointingHandCursor);
+        }
         if (accanto.isEmpty()) return;
         QVERIFY(Accanto(f->findChild<QWidget *>(accanto), c));
-        QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
         Imposta(f, "txtCodFisc", prima);
         QString aperto;
         Finestre::registraFabbrica("frmTrovaClienti",
