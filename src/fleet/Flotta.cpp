@@ -53,6 +53,7 @@ EditorScheda::Descrizione TfrmFlotta::Descrizione()
     d.titoloFinestra = QStringLiteral(" Brennomar - Parco Automezzi");
     d.tracciato = &TAutomezzo();
     d.archivio = kFileFlotta;
+    d.nomeSezioni = QStringLiteral("shpSezione");
     d.sezioni = {{Immagine(Disegni::Soggetto::Flotta)},
                  {Simbolo(Disegni::Icona::Info)},
                  {Immagine(Disegni::Soggetto::Clienti)},

@@ -214,7 +214,7 @@ void EditorScheda::costruisci()
     QList<QVBoxLayout *> righeSezione;
     for (int s = 0; s < m_descr.sezioni.size(); ++s) {
         auto *cornice = new QFrame(m_area);
-        cornice->setObjectName(QStringLiteral("grpSezione") + NumeroSezione(s));
+        cornice->setObjectName(m_descr.nomeSezioni + NumeroSezione(s));
         cornice->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
                                               " border: 1px solid #7F9BD6; border-radius: 8px; }")
                                    .arg(cornice->objectName()));
@@ -271,6 +271,11 @@ void EditorScheda::costruisci()
             campo = new QLineEdit(cornice);
         }
         campo->setObjectName(c.controllo);
+        if (m_descr.campiInGrassetto) {
+            QFont grassetto = campo->font();
+            grassetto.setBold(true);
+            campo->setFont(grassetto);
+        }
         auto *etichetta = new QLabel(c.etichetta, cornice);
         // A caption never takes the name of a record's control (a hidden label such as
         // lblFile01), which would then be read and written in its place.

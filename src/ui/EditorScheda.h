@@ -82,6 +82,9 @@ public:
     struct Descrizione : LogicaScheda::Descrizione {
         QString titoloFinestra; // " Brennomar - Anagrafica Clienti"
         QList<Sezione> sezioni;
+        // The sections' frames are named this and their number ("grpSezione01").
+        QString nomeSezioni = QStringLiteral("grpSezione");
+        bool campiInGrassetto = false; // the fields' text in bold
         // Every field of the card, in ring order; it stands for the logic's own list, which
         // the editor fills from it.
         QList<CampoEditor> campi;

@@ -134,7 +134,8 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *proprietario)
     const char *icone[] = {"icoConsumo", "icoAderenza", "icoRumore", "icoOnde"};
     for (int i = 0; i < 6; ++i) {
         const int y = kPrimaRiga + i * kRiga;
-        Etichetta(QString::fromUtf8(righe[i].etichetta), this, y);
+        Etichetta(QString::fromUtf8(righe[i].etichetta), this, y)
+            ->setObjectName(QStringLiteral("lbl") + righe[i].campo->objectName().mid(3));
         righe[i].campo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true));
         righe[i].campo->setGeometry(296, y, righe[i].larghezza, 30);
         if (i >= 2) {

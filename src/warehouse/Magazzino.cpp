@@ -136,6 +136,8 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     d.titoloFinestra = QStringLiteral(" Brennomar - Magazzino Autoricambi");
     d.tracciato = &TArticolo();
     d.archivio = kFileMagazzino;
+    d.nomeSezioni = QStringLiteral("shpSezione");
+    d.campiInGrassetto = true;
     d.sezioni = {
         {Immagine(Disegni::Tessera(Disegni::Soggetto::Magazzino), 56)},
         {Immagine(Disegni::Tessera(Disegni::Soggetto::Fornitori), 56)},
@@ -281,6 +283,14 @@ TfrmMagazzino::TfrmMagazzino(QWidget *parent) : EditorScheda(Descrizione(), pare
         if (auto *b = findChild<QPushButton *>(QString::fromLatin1(nome))) b->setFixedWidth(30);
     for (const char *nome : {"txtGiacenza", "txtSottoscorta"})
         if (auto *w = findChild<QWidget *>(QString::fromLatin1(nome))) w->setMinimumWidth(60);
+    // After the fields, Tab reaches the card's buttons in this order.
+    QWidget *prima = findChild<QWidget *>(QStringLiteral("txtNote"));
+    for (const char *nome :
+         {"btnSottrai", "btnValore", "btnCalcola", "btnScorpora", "btnAggiungi", "btnPneumatici"})
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(nome))) {
+            if (prima) setTabOrder(prima, w);
+            prima = w;
+        }
 
     collegaComando(QStringLiteral("btnCalcola"), [this] { btnCalcolaClick(); });
     collegaComando(QStringLiteral("btnScorpora"), [this] { btnScorporaClick(); });

@@ -72,6 +72,9 @@ private slots:
         TfrmTrovaFlotta t;
         QCOMPARE(t.windowTitle(), QString(" Trova automezzi in archivio"));
         QCOMPARE(t.size(), QSize(862, 560));
+        // Design texts; the count after a search says "riepilogo" (tested with the search).
+        QCOMPARE(t.lblTrovate->text(), QString("Il presente elenco contiene 0 schede."));
+        QCOMPARE(t.lblAttendere->text(), QString("Ricerca schede in corso. Attendere..."));
         const QStringList controlli = {
             "txtVeicolo", "txtAlimentazione", "txtMarca",   "txtModello",   "txtTarga",
             "txtTelaio",  "txtConducente",    "txtCodFisc", "txtIncidenti", "txtNote"};
@@ -93,6 +96,7 @@ private slots:
         t.hide();
         TfrmDisponibili d;
         QCOMPARE(d.windowTitle(), QString(" Riepilogo automezzi in vendita"));
+        QVERIFY(!d.findChild<QLabel *>("lblTrovate")); // no count line
         TfrmExpFlotta e;
         QCOMPARE(e.windowTitle(), QString(" Esporta archivio parco automezzi in Microsoft Excel"));
     }

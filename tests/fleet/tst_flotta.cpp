@@ -1,5 +1,6 @@
 // The fleet editor: the bytes it saves, its required fields, navigation and duplicate, its
 // own field behaviours, the commands that open other windows, and the vehicle card.
+#include "../warehouse/ProvaCampi.h"
 #include "BancoEditori.h"
 
 #include "common/StringaCorta.h"
@@ -11,12 +12,14 @@
 #include "ui/AllegaCartella.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/CodFisc.h"
+#include "ui/Dialogo.h"
 #include "ui/Guida.h"
 #include "ui/PartitaIva.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace
@@ -672,6 +675,259 @@ private slots:
         QCOMPARE(b.erroriReport.size(), 1);
         QVERIFY(b.messaggi.isEmpty());
         QVERIFY(b.aperti.isEmpty());
+    }
+
+    // The fleet editor's field table, row by row: caption, longest text, the combo's entries,
+    // what typing a sample leaves (character filter, digits, upper case), the highlight lit
+    // only while the field has the focus, where Return and Tab lead, what leaving leaves.
+    void campiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<int>("voci"); // entries of a combo; 0: an edit
+        QTest::addColumn<QString>("campione");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("uscito");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<QString>("tab");
+        const QString libero = QString::fromUtf8("Aé&/<>£°'x€ ã");
+        const QString filtrato = QString::fromUtf8("A'x€ ã"); // the fleet's own set
+        auto riga = [&](const char *c, const char *did, int lung, int voci, const char *inv,
+                        QString camp = {}, QString dig = {}, QString usc = {}) {
+            if (camp.isNull()) camp = dig = usc = libero;
+            QTest::newRow(c) << QString(c) << QString::fromUtf8(did) << lung << voci << camp << dig
+                             << usc << QString(inv) << QString(inv);
+        };
+        riga("txtVeicolo", "Tipo veicolo:", 50, 19, "txtMarca");
+        riga("txtMarca", "Marca:", 50, 0, "txtModello", libero, filtrato, filtrato);
+        riga("txtModello", "Modello:", 50, 0, "txtColore", libero, filtrato, filtrato);
+        riga("txtColore", "Colore:", 50, 0, "txtAlimentazione");
+        riga("txtAlimentazione", "Alimentazione:", 50, 6, "txtTarga");
+        riga("txtTarga", "Targa:", 30, 0, "txtImpianti", QString::fromUtf8(" ab é1 c&"), "AB1C",
+             "AB1C");
+        riga("txtImpianti", "Impianti e accessori:", 250, 0, "txtTelaio");
+        riga("txtTelaio", "Telaio:", 50, 0, "txtImmatricolazione", libero, filtrato, filtrato);
+        riga("txtImmatricolazione", "Data immatricolazione:", 30, 0, "txtCilindrata");
+        riga("txtCilindrata", "Cilindrata:", 30, 0, "txtCavalli");
+        riga("txtCavalli", "Cavalli fiscali / kW:", 30, 0, "txtDataAcq");
+        riga("txtDataAcq", "Data acquisto:", 30, 0, "txtPrezzoAcq");
+        riga("txtPrezzoAcq", "Prezzo acquisto:", 30, 0, "txtTelepass");
+        riga("txtTelepass", "Apparato Telepass:", 50, 0, "txtPosti");
+        riga("txtPosti", "Numero posti:", 30, 0, "txtPeso");
+        riga("txtPeso", "Peso massimo (in t):", 30, 0, "txtViacard");
+        riga("txtViacard", "Tessera Viacard:", 50, 0, "txtLitro");
+        riga("txtLitro", "Km al litro:", 30, 0, "txtUso", "1a2,5 -3", "1253", "1253");
+        riga("txtUso", "Destinazione ed uso:", 50, 0, "txtPneumatici");
+        riga("txtPneumatici", "Pneumatici:", 120, 0, "txtAssi");
+        riga("txtAssi", "Numero assi:", 30, 0, "txtAmbientale");
+        riga("txtAmbientale", "Compatibilità ambientale:", 30, 0, "txtOfficina");
+        riga("txtOfficina", "Estremi Libretto di circolazione e Certificato di proprietà:", 250, 0,
+             "txtCompagnia");
+        riga("txtCompagnia", "Compagnia assicurazione:", 50, 0, "txtIncidenti");
+        riga("txtIncidenti", "Incidenti subiti:", 250, 0, "txtStato");
+        riga("txtStato", "Stato veicolo:", 30, 6, "txtConducente");
+        riga("txtConducente", "Proprietario o responsabile:", 50, 0, "txtCodFisc");
+        riga("txtCodFisc", "Codice fiscale:", 16, 0, "txtRecapito", "rss mra", "RSSMRA", "RSSMRA");
+        riga("txtRecapito", "Telefono preferenziale:", 50, 0, "txtNote");
+        riga("txtNote", "Note:", 250, 0, "txtVeicolo");
+        QTest::newRow("chkDisponibile") << "chkDisponibile"
+                                        << "Veicolo in vendita" << 0 << 0 << QString() << QString()
+                                        << QString() << "chkDisponibile"
+                                        << "*";
+    }
+    void campiDellaTabella()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(int, lunghezza);
+        QFETCH(int, voci);
+        QFETCH(QString, campione);
+        QFETCH(QString, invio);
+        QFETCH(QString, tab);
+        using namespace ProvaCampi;
+        QWidget *w = f->findChild<QWidget *>(controllo);
+        QVERIFY(w);
+        if (auto *chk = qobject_cast<QCheckBox *>(w)) {
+            // After the notes in the tab order; Return does not move it round the ring.
+            QTEST(chk->text(), "didascalia");
+            QVERIFY(chk->focusPolicy() & Qt::TabFocus);
+            chk->setFocus(Qt::TabFocusReason);
+            QVERIFY(!Acceso(f, controllo)); // a check box has no highlight
+            QCOMPARE(FuocoDopo(chk, Qt::Key_Return), invio);
+            return;
+        }
+        QVERIFY(Linea(w));
+        QTEST(Didascalia(f, controllo), "didascalia");
+        QCOMPARE(TestoDi(w), QString());
+        auto *combo = qobject_cast<QComboBox *>(w);
+        QCOMPARE(combo ? combo->count() : 0, voci);
+        if (combo) {
+            // Whenever the combo takes the focus, no entry is chosen; the text stays.
+            Figlio<QWidget>(f, "txtNote")->setFocus(Qt::MouseFocusReason);
+            combo->setCurrentIndex(2);
+            const QString scelta = combo->currentText();
+            w->setFocus(Qt::TabFocusReason);
+            QCOMPARE(combo->currentIndex(), -1);
+            QCOMPARE(combo->currentText(), scelta);
+        }
+
+        w->setFocus(Qt::MouseFocusReason);
+        QVERIFY(Acceso(f, controllo));
+        Riscrivi(w, campione);
+        QTEST(TestoDi(w), "digitato");
+        QCOMPARE(FuocoDopo(w, Qt::Key_Return), invio);
+        QVERIFY(!Acceso(f, controllo));
+        QVERIFY(Acceso(f, invio));
+        QTEST(TestoDi(w), "uscito");
+
+        w->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(FuocoDopo(w, Qt::Key_Tab), controllo == "txtNote" ? "chkDisponibile" : tab);
+
+        Linea(w)->setText(QString(lunghezza, QLatin1Char('1')));
+        w->setFocus(Qt::MouseFocusReason);
+        Linea(w)->end(false);
+        Batti(w, QStringLiteral("1"));
+        QCOMPARE(TestoDi(w).size(), lunghezza);
+    }
+
+    // The commands and the pictures beside the fields, row by row: the hint a hover shows,
+    // the field a picture sits beside and the window a click opens.
+    void comandiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("accanto");
+        QTest::addColumn<QString>("prima"); // txtCodFisc before the click
+        QTest::addColumn<QString>("apre");  // class/key or class/prefilled text
+        auto riga = [](const char *c, const char *frase, const char *accanto = "",
+                       const char *prima = "", const char *apre = "") {
+            QTest::newRow(c) << QString(c) << QString::fromUtf8(frase) << QString(accanto)
+                             << QString(prima) << QString(apre);
+        };
+        riga("cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda.");
+        riga("cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda "
+                           "duplicando i dati correnti.");
+        riga("cmdAllega", "Allega file alla scheda corrente.");
+        riga("cmdSalva", "Salva la scheda corrente in archivio.");
+        riga("cmdTrova", "Trova una scheda in archivio.");
+        riga("cmdAnteprima", "Visualizza l'anteprima di stampa.");
+        riga("cmdStampa", "Stampa la scheda corrente.");
+        riga("cmdPDF", "Esporta la scheda in formato PDF.");
+        riga("cmdDisponibili", "Visualizza il riepilogo dei veicoli in vendita.");
+        riga("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
+        riga("cmdGuida", "Visualizza la pagina della guida sensibile al contesto.");
+        riga("cmdEsci", "Esci da questa schermata di lavoro.");
+        riga("cmdPrimo", "Visualizza la prima scheda in archivio.");
+        riga("cmdIndietro", "Visualizza la scheda precedente in archivio.");
+        riga("cmdAvanti", "Visualizza la scheda successiva in archivio.");
+        riga("cmdUltimo", "Visualizza l'ultima scheda in archivio.");
+        riga("impAutomezzo",
+             "Importa i dati del proprietario del veicolo dall'archivio anagrafico dei clienti.",
+             "txtConducente", "", "Dialogo/flotta");
+        riga("btnCodFisc", "Controlla il codice fiscale.", "txtCodFisc", "12345678901",
+             "TfrmPartitaIva/12345678901");
+        riga("chkDisponibile",
+             "Spunta questa casella per annotare che il veicolo è stato messo in vendita.");
+    }
+    void comandiDellaTabella()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, accanto);
+        QFETCH(QString, prima);
+        QFETCH(QString, apre);
+        using namespace ProvaCampi;
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        QTest::qWait(10);
+        QWidget *c = f->findChild<QWidget *>(controllo);
+        QVERIFY(c);
+        Sorvola(c);
+        QTEST(f->panInfo()->text(), "frase");
+        // The commands are pictures: Tab never reaches them, a click leaves the field alone.
+        if (controllo != "chkDisponibile") {
+            QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
+            QCOMPARE(c->cursor().shape(), Qt::PointingHandCursor);
+        }
+        if (accanto.isEmpty()) return;
+        QVERIFY(Accanto(f->findChild<QWidget *>(accanto), c));
+        Imposta(f, "txtCodFisc", prima);
+        QString aperto;
+        Finestre::registraFabbrica("frmTrovaClienti",
+                                   [](QWidget *p) -> QDialog * { return new Dialogo(p); });
+        QTimer::singleShot(0, this, [&aperto] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d) return;
+            aperto = QString::fromLatin1(d->metaObject()->className());
+            const auto campi = d->findChildren<QLineEdit *>(QRegularExpression("^txt"));
+            if (!campi.isEmpty())
+                aperto += "/" + campi.first()->text();
+            else if (auto *dd = qobject_cast<Dialogo *>(d))
+                aperto += "/" + dd->ChiaveChiamante();
+            d->reject();
+        });
+        qobject_cast<QAbstractButton *>(c)->click();
+        Finestre::registraFabbrica("frmTrovaClienti", {});
+        QCOMPARE(aperto, apre);
+    }
+
+    // Hovering the form's background empties the hint bar.
+    void sfondiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("sfondo");
+        for (const char *s : {"shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04",
+                              "panControlli", "shpFrecce", "lblPosizione", "imgDecoro"})
+            QTest::newRow(s) << QString(s);
+    }
+    void sfondiDellaTabella()
+    {
+        QFETCH(QString, sfondo);
+        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        QWidget *w = f->findChild<QWidget *>(sfondo);
+        QVERIFY2(w, qPrintable(sfondo));
+        ProvaCampi::Sorvola(w);
+        QCOMPARE(f->panInfo()->text(), QString());
+    }
+
+    // At most one field is lit, the one with the focus, also after the focus went to another
+    // window: the editor closed and opened again, or a dialog opened from a field and closed.
+    void unaSolaEvidenza_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("acceso");
+        QTest::newRow("esci e riapri") << "txtColore"
+                                       << "cmdEsci"
+                                       << "effVeicolo";
+        QTest::newRow("controllo codice fiscale") << "txtCodFisc"
+                                                  << "btnCodFisc"
+                                                  << "effCodFisc";
+    }
+    void unaSolaEvidenza()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, comando);
+        using namespace ProvaCampi;
+        QWidget *w = f->findChild<QWidget *>(campo);
+        w->setFocus(Qt::MouseFocusReason);
+        Batti(w, "x");
+        QTimer::singleShot(0, this, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+        });
+        Clic(f, comando);
+        if (!f->isVisible()) {
+            f->mostra();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QApplication::setActiveWindow(f);
+        }
+        QTest::qWait(10);
+        // Until the field behaviours hide a highlight whose field lost the focus with its
+        // window, every highlight left so stays lit.
+        QEXPECT_FAIL("", "a highlight stays lit after its field lost the focus with its window",
+                     Continue);
+        QTEST(Evidenziati(f).join(","), "acceso");
+        Figlio<QWidget>(f, "txtNote")->setFocus(Qt::MouseFocusReason);
+        QEXPECT_FAIL("", "as above", Continue);
+        QCOMPARE(Evidenziati(f), QStringList{"effNote"});
     }
 };
 

@@ -1,12 +1,14 @@
 // The stock and tyre-label dialogs, opened from the article card: what they show, what they
 // write back into the card, and what they refuse.
 #include "BancoEditori.h"
+#include "ProvaCampi.h"
 
 #include "common/Tracciati.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Magazzino.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -276,6 +278,152 @@ private slots:
             QVERIFY(d->txtMarca->hasFocus());
             d->btnAnnulla->click();
         });
+    }
+
+    // The stock dialog's control table, row by row: the text it is designed with, alignment,
+    // bold face, read-only, where Tab leads; for the two fields also what typing a sample
+    // leaves, where Return leads and what leaving makes of it. Neither field is highlighted.
+    void tabellaGiacenza_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("allineamento"); // fields only
+        QTest::addColumn<bool>("solaLettura");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("campione"); // empty: not typed into
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<QString>("uscito");
+        auto riga = [](const char *c, const char *testo, const char *alli, bool sola,
+                       const char *tab, const char *camp = "", const char *dig = "",
+                       const char *inv = "", const char *usc = "") {
+            QTest::newRow(c) << QString(c) << QString::fromUtf8(testo) << QString(alli) << sola
+                             << QString(tab) << QString(camp) << QString(dig) << QString(inv)
+                             << QString(usc);
+        };
+        riga("lblGiacenza", "Giacenza attuale:", "", false, "");
+        riga("txtGiacenza", "0", "destra", false, "txtAggiunta", "1a2,5-", "125", "txtAggiunta",
+             "125");
+        riga("lblAggiunta", "Quantità da aggiungere:", "", false, "");
+        riga("txtAggiunta", "0", "destra", false, "btnTotale", "", "", "btnTotale", "0");
+        riga("btnTotale", "Calcola totale", "", false, "txtTotale");
+        riga("txtTotale", "0", "destra", true, "btnAggiorna");
+        riga("btnAggiorna", "Applica e chiudi", "", false, "btnChiudi");
+        riga("btnChiudi", "Annulla", "", false, "*");
+    }
+    void tabellaGiacenza()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, tab);
+        QFETCH(QString, campione);
+        using namespace ProvaCampi;
+        TfrmGiacenza d(f);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::setActiveWindow(&d);
+        QWidget *w = d.findChild<QWidget *>(controllo);
+        QVERIFY(w);
+        if (auto *l = qobject_cast<QLabel *>(w)) QTEST(l->text(), "testo");
+        if (auto *p = qobject_cast<QAbstractButton *>(w)) QTEST(p->text(), "testo");
+        if (QLineEdit *e = Linea(w)) {
+            QTEST(e->text(), "testo");
+            QTEST(Allineamento(w), "allineamento");
+            QVERIFY(e->font().bold());
+            QTEST(e->isReadOnly(), "solaLettura");
+        }
+        if (tab == "*") {
+            QVERIFY(w->focusPolicy() & Qt::TabFocus);
+        } else if (!tab.isEmpty()) {
+            w->setFocus(Qt::TabFocusReason);
+            QCOMPARE(FuocoDopo(w, Qt::Key_Tab), tab);
+        }
+        if (!Linea(w) || Linea(w)->isReadOnly()) return;
+        w->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(Evidenziati(&d), QStringList());
+        Riscrivi(w, campione);
+        QTEST(TestoDi(w), "digitato");
+        QTEST(FuocoDopo(w, Qt::Key_Return), "invio");
+        QTEST(TestoDi(w), "uscito");
+        QCOMPARE(Evidenziati(&d), QStringList());
+    }
+
+    // The tyre dialog's field table, row by row: caption, longest text, list entries, free
+    // text typed as it is, the highlight lit only while the field has the focus, the Return
+    // ring and the tab order, and a list selection cleared whenever a combo takes the focus.
+    void tabellaPneumatici_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<QStringList>("voci");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<QString>("tab");
+        const QStringList classi = {"A", "B", "C", "D", "E", "F", "G"};
+        QTest::newRow("txtMarca") << "txtMarca"
+                                  << "Marca:" << 250 << QStringList() << "txtModello"
+                                  << "txtModello";
+        QTest::newRow("txtModello") << "txtModello"
+                                    << "Modello:" << 250 << QStringList() << "txtConsumo"
+                                    << "txtConsumo";
+        QTest::newRow("txtConsumo") << "txtConsumo"
+                                    << "Consumo:" << 12 << classi << "txtAderenza"
+                                    << "txtAderenza";
+        QTest::newRow("txtAderenza") << "txtAderenza"
+                                     << "Aderenza:" << 12 << classi << "txtRumore"
+                                     << "txtRumore";
+        QTest::newRow("txtRumore")
+            << "txtRumore" << QString::fromUtf8("Rumorosità:") << 12 << QStringList() << "txtOnde"
+            << "txtOnde";
+        QTest::newRow("txtOnde") << "txtOnde"
+                                 << "Onde nere:" << 12 << QStringList{"1", "2", "3"} << "txtMarca"
+                                 << "btnApplica";
+    }
+    void tabellaPneumatici()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(int, lunghezza);
+        QFETCH(QStringList, voci);
+        QFETCH(QString, invio);
+        using namespace ProvaCampi;
+        TfrmDatiPneumatici d(f);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::setActiveWindow(&d);
+        QWidget *w = d.findChild<QWidget *>(controllo);
+        QVERIFY(w && Linea(w));
+        QTEST(Didascalia(&d, controllo), "didascalia");
+        if (controllo == "txtRumore") {
+            auto *db = d.findChild<QLabel *>("lblDecibel");
+            QVERIFY(db && db->text() == "dB" && Accanto(w, db));
+        }
+        if (auto *c = qobject_cast<QComboBox *>(w)) {
+            QStringList lette;
+            for (int i = 0; i < c->count(); ++i)
+                lette << c->itemText(i);
+            QCOMPARE(lette, voci);
+            c->setCurrentIndex(1);
+            const QString scelta = c->currentText();
+            w->setFocus(Qt::TabFocusReason);
+            QCOMPARE(c->currentIndex(), -1);
+            QCOMPARE(c->currentText(), scelta);
+        } else {
+            QVERIFY(voci.isEmpty());
+        }
+        w->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(Evidenziati(&d), QStringList{"eff" + controllo.mid(3)});
+        const QString libero = QString::fromUtf8("A+ è&/°1");
+        Riscrivi(w, libero);
+        QCOMPARE(TestoDi(w), libero);
+        QTEST(FuocoDopo(w, Qt::Key_Return), "invio");
+        QCOMPARE(Evidenziati(&d), QStringList{"eff" + invio.mid(3)});
+        QCOMPARE(TestoDi(w), libero);
+        w->setFocus(Qt::MouseFocusReason);
+        QTEST(FuocoDopo(w, Qt::Key_Tab), "tab");
+        Linea(w)->setText(QString(lunghezza, QLatin1Char('x')));
+        w->setFocus(Qt::MouseFocusReason);
+        Linea(w)->end(false);
+        Batti(w, QStringLiteral("y"));
+        QCOMPARE(TestoDi(w).size(), lunghezza);
     }
 };
 

@@ -112,6 +112,8 @@ private slots:
     {
         TfrmTrovaMagazzino f;
         QCOMPARE(f.windowTitle(), QStringLiteral(" Trova articoli in magazzino"));
+        QCOMPARE(f.lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
+        QCOMPARE(f.lblAttendere->text(), QStringLiteral("Ricerca schede in corso. Attendere..."));
         const QStringList controlli{
             "txtCodice",    "txtTipologia", "txtMarca",     "txtModello",      "txtDescrizione",
             "txtAccessori", "txtFornitore", "txtDocumento", "txtCollocazione", "txtNote"};

@@ -2,6 +2,7 @@
 // computations, refusals that write nothing, the VAT rates of Quadrivel.ini, the web search,
 // duplicate, the record card, help and the field behaviours.
 #include "BancoEditori.h"
+#include "ProvaCampi.h"
 
 #include "common/Tracciati.h"
 #include "ui/AllegaCartella.h"
@@ -789,6 +790,302 @@ private slots:
                          "corrente."));
         muovi(f->findChild<QWidget *>("imgDecoro"));
         QCOMPARE(f->panInfo()->text(), QString());
+    }
+
+    // The article editor's field table, row by row: caption, longest text, text and alignment
+    // of a new card, what typing a sample leaves, the highlight lit only while the field has
+    // the focus, where Return and Tab lead, and what leaving the field makes of the sample.
+    void campiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<int>("lunghezza"); // 0: no limit
+        QTest::addColumn<QString>("iniziale");
+        QTest::addColumn<QString>("allineamento");
+        QTest::addColumn<QString>("campione");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("uscito");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<QString>("tab");
+        const QString libero = QString::fromUtf8("Aé&/<>£°'x");
+        const QString bloccato = QString::fromUtf8("A'x"); // set B swallowed
+        auto riga = [&](const char *c, const char *did, int lung, const char *iniz,
+                        const char *alli, const QString &camp, const QString &dig,
+                        const QString &usc, const char *inv, const char *tab) {
+            QTest::newRow(c) << QString(c) << QString::fromUtf8(did) << lung << QString(iniz)
+                             << QString(alli) << camp << dig << usc << QString(inv) << QString(tab);
+        };
+        riga("txtCodice", "Codice articolo:", 30, "", "sinistra", libero, libero, libero,
+             "txtTipologia", "txtTipologia");
+        riga("txtTipologia", "Tipologia:", 250, "", "sinistra", libero, libero, libero, "txtMarca",
+             "txtMarca");
+        riga("txtMarca", "Marca:", 250, "", "sinistra", libero, libero, libero, "txtModello",
+             "txtModello");
+        riga("txtModello", "Modello:", 250, "", "sinistra", libero, libero, libero,
+             "txtDescrizione", "txtDescrizione");
+        riga("txtDescrizione", "Descrizione:", 250, "", "sinistra", libero, bloccato, bloccato,
+             "txtAccessori", "txtAccessori");
+        riga("txtAccessori", "Accessori:", 250, "", "sinistra", libero, libero, libero,
+             "txtFornitore", "txtFornitore");
+        riga("txtFornitore", "Fornitore:", 250, "", "sinistra", libero, libero, libero,
+             "txtRecapiti", "txtRecapiti");
+        riga("txtRecapiti", "Recapito preferenziale:", 50, "", "sinistra", libero, libero, libero,
+             "txtData", "txtData");
+        riga("txtData", "Data di acquisto:", 50, "", "sinistra", libero, libero, libero,
+             "txtDocumento", "txtDocumento");
+        riga("txtDocumento", "Estremi documento di acquisto:", 250, "", "sinistra", libero, libero,
+             libero, "txtOrdine", "txtOrdine");
+        riga("txtOrdine", "Modalità di ordine merce:", 250, "", "sinistra", libero, libero, libero,
+             "txtGiacenza", "txtGiacenza");
+        riga("txtGiacenza", "Giacenza:", 15, "0", "centro", "2,6a.-5", "265", "265",
+             "txtSottoscorta", "txtSottoscorta");
+        riga("txtSottoscorta", "Avviso sottoscorta n.", 15, "0", "centro", "", "", "0", "txtCosto",
+             "txtCosto");
+        riga("txtCosto", "Costo:", 15, "0,00", "destra", "1a.2,5-", "12,5", "12,50", "txtValore",
+             "txtValore");
+        riga("txtValore", "Valore (costo x giacenza):", 15, "0,00", "destra", "", "", "0,00",
+             "txtPrezzo", "txtPrezzo");
+        riga("txtPrezzo", "Prezzo:", 15, "0,00", "destra", "1,23456", "1,23456", "1,2346",
+             "txtPercIva", "txtPercIva");
+        riga("txtPercIva", "Perc. IVA:", 0, "", "destra", "22,456%", "22,456", "22,46",
+             "txtPrezzo_con_Iva", "txtPrezzo_con_Iva");
+        riga("txtPrezzo_con_Iva", "Prezzo con IVA:", 15, "0,00", "destra", "4,,5", "4,,5", "0,00",
+             "txtCollocazione", "txtCollocazione");
+        riga("txtCollocazione", "Collocazione in magazzino:", 250, "", "sinistra", libero, libero,
+             libero, "txtNote", "txtNote");
+        riga("txtNote", "Note:", 250, "", "sinistra", libero, libero, libero, "txtCodice",
+             "btnSottrai");
+    }
+    void campiDellaTabella()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(int, lunghezza);
+        QFETCH(QString, campione);
+        using namespace ProvaCampi;
+        QWidget *w = f->findChild<QWidget *>(controllo);
+        QVERIFY(w && Linea(w));
+        QTEST(Didascalia(f, controllo), "didascalia");
+        QTEST(TestoDi(w), "iniziale");
+        QTEST(Allineamento(w), "allineamento");
+        QVERIFY(w->font().bold());
+        // The words after a field: "%" after the rate, "pezzi rimasti." after the threshold.
+        const QString dopo = controllo == "txtPercIva"       ? "%"
+                             : controllo == "txtSottoscorta" ? "pezzi rimasti."
+                                                             : "";
+        auto *testoDopo = f->findChild<QLabel *>("titDopo" + controllo.mid(3));
+        QCOMPARE(testoDopo ? testoDopo->text() : QString(), dopo);
+        if (testoDopo) QVERIFY(Accanto(w, testoDopo));
+
+        w->setFocus(Qt::MouseFocusReason);
+        QVERIFY(Acceso(f, controllo));
+        Riscrivi(w, campione);
+        QTEST(TestoDi(w), "digitato");
+        // Return leaves the field: its highlight goes, the next one lights, it is normalised.
+        QTEST(FuocoDopo(w, Qt::Key_Return), "invio");
+        QFETCH(QString, invio);
+        QVERIFY(!Acceso(f, controllo));
+        QVERIFY(Acceso(f, invio));
+        QTEST(TestoDi(w), "uscito");
+
+        w->setFocus(Qt::MouseFocusReason);
+        QTEST(FuocoDopo(w, Qt::Key_Tab), "tab");
+
+        // The longest text typing can make.
+        const QString pieno(lunghezza ? lunghezza : 300, QLatin1Char('1'));
+        Linea(w)->setText(pieno);
+        w->setFocus(Qt::MouseFocusReason);
+        Linea(w)->end(false);
+        Batti(w, QStringLiteral("1"));
+        QCOMPARE(TestoDi(w).size(), lunghezza ? lunghezza : 301);
+    }
+
+    // The VAT combo offers the rates and, whenever it takes the focus, selects none of them;
+    // its text stays.
+    void comboIvaSenzaScelta()
+    {
+        iva()->setCurrentIndex(1);
+        QCOMPARE(iva()->currentText(), QString("10,00"));
+        iva()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(iva()->currentIndex(), -1);
+        QCOMPARE(iva()->currentText(), QString("10,00"));
+    }
+
+    // The commands and the buttons beside the fields, row by row: the hint a hover shows, the
+    // text on the card, the field the button sits beside, whether Tab reaches it and where Tab
+    // goes on from it, and what a click does.
+    void comandiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("testo");   // on a text button
+        QTest::addColumn<QString>("accanto"); // the field it follows on the card
+        QTest::addColumn<QString>("tab");     // empty: Tab never reaches it
+        QTest::addColumn<QStringList>("prima");
+        QTest::addColumn<QStringList>("dopo"); // the card after a click; "apre": the dialog
+        auto riga = [](const char *c, const char *frase, const char *testo = "",
+                       const char *accanto = "", const char *tab = "", QStringList prima = {},
+                       QStringList dopo = {}) {
+            QTest::newRow(c) << QString(c) << QString::fromUtf8(frase) << QString::fromUtf8(testo)
+                             << QString(accanto) << QString(tab) << prima << dopo;
+        };
+        riga("cmdNuovo", "Prepara la schermata per la registrazione di una nuova scheda.");
+        riga("cmdDuplica", "Prepara la schermata per la registrazione di una nuova scheda "
+                           "duplicando i dati correnti.");
+        riga("cmdSalva", "Salva la scheda corrente in archivio.");
+        riga("cmdTrova", "Trova una scheda in archivio.");
+        riga("cmdStampa", "Stampa la scheda corrente.");
+        riga("cmdPDF", "Esporta la scheda in formato PDF.");
+        riga("cmdFile", "Allega file alla scheda corrente.");
+        riga("cmdWeb",
+             "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.");
+        riga("cmdGuida", "Visualizza la pagina della guida sensibile al contesto.");
+        riga("cmdEsci", "Esci da questa schermata di lavoro.");
+        riga("cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.");
+        riga("cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento.");
+        riga("cmdPrimo", "Visualizza la prima scheda in archivio.");
+        riga("cmdIndietro", "Visualizza la scheda precedente in archivio.");
+        riga("cmdAvanti", "Visualizza la scheda successiva in archivio.");
+        riga("cmdUltimo", "Visualizza l'ultima scheda in archivio.");
+        riga("impFornitore", "Importa i dati dall'archivio anagrafico dei Fornitori.", "",
+             "txtRecapiti", "", {}, {"apre=frmTrovaFornitori/magazzino"});
+        riga("btnAggiungi", "Aggiorna la giacenza aggiungendo una certa quantità.", "+",
+             "txtGiacenza", "btnPneumatici", {"txtGiacenza=12"},
+             {QString::fromUtf8("apre= Aggiornamento giacenza/Quantità da aggiungere:/12")});
+        riga("btnSottrai", "Aggiorna la giacenza sottraendo una certa quantità.", "-",
+             "txtGiacenza", "btnValore", {"txtGiacenza= "},
+             {QString::fromUtf8("apre= Aggiornamento giacenza/Quantità da sottrarre:/0"),
+              "txtGiacenza=0"});
+        riga("btnPneumatici", "Indica i dati relativi agli pneumatici.", "Dati pneumatici",
+             "txtTipologia", "*", {"txtMarca=Pirelli"}, {"apre= Dati pneumatici"});
+        riga("btnCalcola",
+             "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota "
+             "indicata.",
+             "Calcola", "txtPrezzo_con_Iva", "btnScorpora", {"txtPrezzo=9,99", "txtPercIva=22"},
+             {"txtPrezzo_con_Iva=12,19"});
+        riga("btnScorpora",
+             "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+             "all'aliquota IVA indicata.",
+             "Scorpora", "txtPrezzo_con_Iva", "btnAggiungi",
+             {"txtPrezzo_con_Iva=100", "txtPercIva=22,00"}, {"txtPrezzo=81,97", "txtPercIva=22"});
+        riga("btnValore",
+             "Calcola il valore totale della merce in magazzino moltiplicando il costo per la "
+             "giacenza.",
+             "Calcola valore", "txtValore", "btnCalcola", {"txtCosto=2,50", "txtGiacenza=3"},
+             {"txtValore=7,50"});
+    }
+    void comandiDellaTabella()
+    {
+        QFETCH(QString, controllo);
+        QFETCH(QString, testo);
+        QFETCH(QString, accanto);
+        QFETCH(QString, tab);
+        QFETCH(QStringList, prima);
+        QFETCH(QStringList, dopo);
+        using namespace ProvaCampi;
+        f->setWindowState(Qt::WindowNoState);
+        f->resize(1100, 760);
+        QTest::qWait(10);
+        auto *c = Figlio<QAbstractButton>(f, controllo);
+        QVERIFY(c);
+        Sorvola(c);
+        QTEST(f->panInfo()->text(), "frase");
+        if (!testo.isEmpty())
+            QCOMPARE(c->text(), testo);
+        else // a picture command shows the hand
+            QCOMPARE(c->cursor().shape(), Qt::PointingHandCursor);
+        if (!accanto.isEmpty()) QVERIFY(Accanto(f->findChild<QWidget *>(accanto), c));
+        if (tab.isEmpty()) {
+            QVERIFY(!(c->focusPolicy() & Qt::TabFocus));
+        } else if (tab == "*") {
+            QVERIFY(c->focusPolicy() & Qt::TabFocus); // the last stop: where Tab goes is free
+        } else {
+            c->setFocus(Qt::TabFocusReason);
+            QCOMPARE(FuocoDopo(c, Qt::Key_Tab), tab);
+        }
+        if (dopo.isEmpty()) return;
+
+        for (const QString &p : prima)
+            Imposta(f, p.section('=', 0, 0), p.section('=', 1));
+        QString aperto;
+        Finestre::registraFabbrica("frmTrovaFornitori", [](QWidget *p) -> QDialog * {
+            auto *d = new Dialogo(p);
+            d->setWindowTitle("frmTrovaFornitori");
+            return d;
+        });
+        QTimer::singleShot(0, this, [&aperto] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!d) return;
+            aperto = d->windowTitle();
+            if (auto *dd = qobject_cast<Dialogo *>(d); dd && d->windowTitle().startsWith("frm"))
+                aperto += "/" + dd->ChiaveChiamante();
+            if (auto *l = d->findChild<QLabel *>("lblAggiunta")) aperto += "/" + l->text();
+            if (auto *g = d->findChild<QLineEdit *>("txtGiacenza")) aperto += "/" + g->text();
+            d->reject();
+        });
+        c->click();
+        Finestre::registraFabbrica("frmTrovaFornitori", {});
+        for (const QString &d : dopo) {
+            const QString chi = d.section('=', 0, 0), valore = d.section('=', 1);
+            QCOMPARE(chi == "apre" ? aperto : Testo(f, chi), valore);
+        }
+        QCOMPARE(b.messaggi.size(), 0);
+    }
+
+    // Hovering the card's background empties the hint bar.
+    void sfondiDellaTabella_data()
+    {
+        QTest::addColumn<QString>("sfondo");
+        for (const char *s :
+             {"panContainer", "shpContainer", "panControlli", "shpFrecce", "lblPosizione",
+              "shpSezione01", "shpSezione02", "shpSezione03", "shpSezione04", "imgDecoro"})
+            QTest::newRow(s) << QString(s);
+    }
+    void sfondiDellaTabella()
+    {
+        QFETCH(QString, sfondo);
+        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        QWidget *w = f->findChild<QWidget *>(sfondo);
+        QVERIFY2(w, qPrintable(sfondo));
+        ProvaCampi::Sorvola(w);
+        QCOMPARE(f->panInfo()->text(), QString());
+    }
+
+    // At most one field is lit, the one with the focus, also after the focus went to another
+    // window: the editor closed and opened again, or a dialog opened from a field and closed.
+    void unaSolaEvidenza_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("acceso");
+        QTest::newRow("esci e riapri") << "txtNote"
+                                       << "cmdEsci"
+                                       << "effCodice";
+        QTest::newRow("dati pneumatici") << "txtMarca"
+                                         << "btnPneumatici"
+                                         << "effMarca";
+    }
+    void unaSolaEvidenza()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, comando);
+        using namespace ProvaCampi;
+        QWidget *w = f->findChild<QWidget *>(campo);
+        w->setFocus(Qt::MouseFocusReason);
+        Batti(w, "x");
+        QTimer::singleShot(0, this, [] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+        });
+        Clic(f, comando);
+        if (!f->isVisible()) b.mostra(f);
+        QTest::qWait(10);
+        // Until the field behaviours hide a highlight whose field lost the focus with its
+        // window, every highlight left so stays lit.
+        QEXPECT_FAIL("", "a highlight stays lit after its field lost the focus with its window",
+                     Continue);
+        QTEST(Evidenziati(f).join(","), "acceso");
+        Figlio<QWidget>(f, "txtCollocazione")->setFocus(Qt::MouseFocusReason);
+        QEXPECT_FAIL("", "as above", Continue);
+        QCOMPARE(Evidenziati(f), QStringList{"effCollocazione"});
     }
 };
 
