@@ -1078,13 +1078,8 @@ private slots:
         Clic(f, comando);
         if (!f->isVisible()) b.mostra(f);
         QTest::qWait(10);
-        // Until the field behaviours hide a highlight whose field lost the focus with its
-        // window, every highlight left so stays lit.
-        QEXPECT_FAIL("", "a highlight stays lit after its field lost the focus with its window",
-                     Continue);
         QTEST(Evidenziati(f).join(","), "acceso");
         Figlio<QWidget>(f, "txtCollocazione")->setFocus(Qt::MouseFocusReason);
-        QEXPECT_FAIL("", "as above", Continue);
         QCOMPARE(Evidenziati(f), QStringList{"effCollocazione"});
     }
 };
