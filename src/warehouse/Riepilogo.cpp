@@ -18,6 +18,7 @@
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
 #include "ui/SchermataConElenco.h"
+#include "ui/UscitaReport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,7 +232,8 @@ void TfrmRiepilogo::btnStampaClick()
     QStringList righe = lstRecords->Testi();
     righe.append(QString(26, u'-'));
     righe.append(QStringLiteral("VALORE TOTALE: ") + Rifila(lblTotale->text()));
-    RiepilogoDati::Stampa(
-        this, QStringLiteral("Inventario merce - Tipologia: ") + Rifila(titTipologia->text()),
-        righe);
+    UscitaReport::Stampa(RiepilogoDati::Prepara(QStringLiteral("Inventario merce - Tipologia: ") +
+                                                    Rifila(titTipologia->text()),
+                                                righe),
+                         this);
 }

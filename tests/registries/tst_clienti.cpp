@@ -6,10 +6,10 @@
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
 #include "registries/Clienti.h"
-#include "reports/AnteprimaReport.h"
 #include "ui/AllegaCartella.h"
-#include "ui/Guida.h"
+#include "ui/AnteprimaReport.h"
 #include "ui/CaricaScheda.h"
+#include "ui/Guida.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
