@@ -205,11 +205,9 @@ void TfrmRiepLavoro::btnStampaClick()
     }
     if (!Messaggi::Domanda(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
         return;
-    UscitaReport::Stampa(RiepilogoDati::Prepara(QStringLiteral("Riepilogo Schede di Lavoro - "
-                                                               "Cliente: ") +
-                                                    Rifila(titTipologia->text()),
-                                                RigheStampa()),
-                         this);
+    const QString titolo =
+        QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") + Rifila(titTipologia->text());
+    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, RigheStampa()), this);
 }
 
 void TfrmRiepLavoro::done(int r)

@@ -232,8 +232,7 @@ void TfrmRiepilogo::btnStampaClick()
     QStringList righe = lstRecords->Testi();
     righe.append(QString(26, u'-'));
     righe.append(QStringLiteral("VALORE TOTALE: ") + Rifila(lblTotale->text()));
-    UscitaReport::Stampa(RiepilogoDati::Prepara(QStringLiteral("Inventario merce - Tipologia: ") +
-                                                    Rifila(titTipologia->text()),
-                                                righe),
-                         this);
+    const QString titolo =
+        QStringLiteral("Inventario merce - Tipologia: ") + Rifila(titTipologia->text());
+    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, righe), this);
 }
