@@ -8,9 +8,9 @@
 #include "common/Tracciato.h"
 #include "quotes/DocumentoPreventivo.h"
 #include "reports/Report.h"
-#include "reports/UscitaReport.h"
 #include "ui/Finestre.h"
 #include "ui/Logo.h"
+#include "ui/UscitaReport.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

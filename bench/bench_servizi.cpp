@@ -13,10 +13,10 @@
 #include "jobsheets/RiepLavoro.h"
 #include "jobsheets/TrovaLavoro.h"
 #include "reports/Report.h"
-#include "reports/UscitaReport.h"
 #include "ui/Finestre.h"
 #include "ui/ListaRighe.h"
 #include "ui/Messaggi.h"
+#include "ui/UscitaReport.h"
 
 #include <QApplication>
 #include <QDir>

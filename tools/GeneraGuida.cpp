@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QStringList scartati;
-    const QList<ArgomentoGuida> testi = Guida::LeggiCartella(argomenti[1], &scartati);
+    const QList<TestoGuida> testi = Guida::LeggiCartella(argomenti[1], &scartati);
     for (const QString &nome : scartati)
         err << "GeneraGuida: " << nome << " has no topic line, left out\n";
     const EsitoReport esito = Guida::Scrivi(testi, argomenti[2]);

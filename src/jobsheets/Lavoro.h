@@ -45,9 +45,6 @@ public:
     void btnCodFiscClick();
     void cmdGuidaClick();
 
-public slots:
-    void SchedaCaricata() { LogicaScheda::SchedaCaricata(); }
-
 protected:
     void FormShow() override { AllaMostra(); }
     void DopoSvuota() override;

@@ -20,6 +20,7 @@
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
 #include "ui/SchermataConElenco.h"
+#include "ui/UscitaReport.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -204,10 +205,9 @@ void TfrmRiepLavoro::btnStampaClick()
     }
     if (!Messaggi::Domanda(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
         return;
-    RiepilogoDati::Stampa(this,
-                          QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") +
-                              Rifila(titTipologia->text()),
-                          RigheStampa());
+    const QString titolo =
+        QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") + Rifila(titTipologia->text());
+    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, RigheStampa()), this);
 }
 
 void TfrmRiepLavoro::done(int r)

@@ -35,7 +35,6 @@
 #include "registries/RicontattaFor.h"
 #include "registries/TrovaClienti.h"
 #include "registries/TrovaFornitori.h"
-#include "reports/ErroriReport.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
 #include "schedule/ExpGiornaliere.h"
@@ -57,7 +56,6 @@
 #include "ui/Guida.h"
 #include "ui/Iban.h"
 #include "ui/Logo.h"
-#include "ui/Messaggi.h"
 #include "ui/PartitaIva.h"
 #include "ui/Programma.h"
 #include "ui/TornaAlMenu.h"
@@ -96,8 +94,6 @@ T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
 void AvviaProgramma()
 {
     Programma::ImpostaFormati();
-    // Print and export failures of the report layer show as the program's error dialogs.
-    ImpostaSegnalatorePredefinito([](QWidget *w, const QString &t) { Messaggi::Errore(t, w); });
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The creation order of the 64 windows. To put a real form in place of a stand-in,

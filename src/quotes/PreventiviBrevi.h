@@ -50,9 +50,6 @@ public:
     bool SalvaImpostazioni();
     void LeggiImpostazioni();
 
-public slots:
-    void SchedaCaricata() { LogicaScheda::SchedaCaricata(); }
-
 protected:
     void FormShow() override;
     void FormClose() override;

@@ -119,45 +119,42 @@ private:
 
 } // namespace
 
-ArgomentoGuida Guida::Leggi(const QByteArray &utf8)
+TestoGuida Guida::Leggi(const QByteArray &utf8)
 {
     QString testo = QString::fromUtf8(utf8);
     if (testo.startsWith(QChar(0xFEFF))) testo.remove(0, 1);
     testo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     testo.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList righe = testo.split(QLatin1Char('\n'));
-    ArgomentoGuida a;
-    if (righe.isEmpty()) return a;
-    a.titolo = Rifila(righe.first());
-    for (qsizetype i = 1; i < righe.size(); ++i) {
-        const QString p = Rifila(righe[i]);
-        if (!p.isEmpty()) a.paragrafi.append(p);
-    }
-    return a;
+    TestoGuida t;
+    t.argomento = righe.first();
+    for (qsizetype i = 1; i < righe.size(); ++i)
+        if (!Rifila(righe[i]).isEmpty()) t.paragrafi.append(righe[i]);
+    return t;
 }
 
-QList<ArgomentoGuida> Guida::LeggiCartella(const QString &cartella, QStringList *scartati)
+QList<TestoGuida> Guida::LeggiCartella(const QString &cartella, QStringList *scartati)
 {
     QStringList nomi = QDir(cartella).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     if (nomi.removeAll(kFileGenerale) > 0) nomi.prepend(kFileGenerale);
-    QList<ArgomentoGuida> argomenti;
+    QList<TestoGuida> argomenti;
     for (const QString &nome : std::as_const(nomi)) {
         QFile f(QDir(cartella).filePath(nome));
-        ArgomentoGuida a;
+        TestoGuida a;
         if (f.open(QIODevice::ReadOnly)) a = Leggi(f.readAll());
-        if (a.titolo.isEmpty()) {
+        if (Rifila(a.argomento).isEmpty()) {
             if (scartati) scartati->append(nome);
             continue;
         }
         bool ripetuto = false;
         for (const auto &b : std::as_const(argomenti))
-            ripetuto = ripetuto || (b.titolo == a.titolo && b.paragrafi == a.paragrafi);
+            ripetuto = ripetuto || (b.argomento == a.argomento && b.paragrafi == a.paragrafi);
         if (!ripetuto) argomenti.append(a);
     }
     return argomenti;
 }
 
-QList<PaginaReport> Guida::Impagina(const QList<ArgomentoGuida> &argomenti)
+QList<PaginaReport> Guida::Impagina(const QList<TestoGuida> &argomenti)
 {
     QList<PaginaReport> pagine;
     Impaginatore imp(pagine);
@@ -173,11 +170,12 @@ QList<PaginaReport> Guida::Impagina(const QList<ArgomentoGuida> &argomenti)
                       QStringLiteral("Guida all'utilizzo del software"), 20, false, kBlu,
                       Qt::AlignCenter));
 
-    for (const ArgomentoGuida &a : argomenti) {
+    // The word wrap takes the words of the texts: blanks at a line's ends do not print.
+    for (const TestoGuida &a : argomenti) {
         imp.NuovaPagina();
         const double interlineaTitolo = ElementoReport::MmDiPunti(kPuntiTitolo * 1.3);
-        imp.Righe(ACapo(a.titolo, larghezzaTesto, kPuntiTitolo, true, misura), kPuntiTitolo, true,
-                  kCremisi, interlineaTitolo);
+        imp.Righe(ACapo(a.argomento, larghezzaTesto, kPuntiTitolo, true, misura), kPuntiTitolo,
+                  true, kCremisi, interlineaTitolo);
         imp.Spazio(1.5);
         imp.Aggiungi(Linea(imp.Y(), kCremisi));
         imp.Spazio(5);
@@ -196,7 +194,7 @@ QList<PaginaReport> Guida::Impagina(const QList<ArgomentoGuida> &argomenti)
     return pagine;
 }
 
-EsitoReport Guida::Scrivi(const QList<ArgomentoGuida> &argomenti, const QString &percorso)
+EsitoReport Guida::Scrivi(const QList<TestoGuida> &argomenti, const QString &percorso)
 {
     InfoDocumento info;
     info.titolo = QStringLiteral("Brennomar - Guida all'utilizzo del software");

@@ -3,7 +3,6 @@
 #include "common/Ambiente.h"
 #include "common/Date.h"
 #include "reports/ElementoReport.h"
-#include "reports/UscitaReport.h"
 
 namespace
 {
@@ -68,15 +67,4 @@ Report RiepilogoDati::Prepara(const QString &titolo, const QStringList &righe)
                    QStringLiteral("Stampa eseguita in data ") + DataInTesto(Oggi()));
     r.Prepara();
     return r;
-}
-
-EsitoReport RiepilogoDati::Stampa(QWidget *finestra, const QString &titolo,
-                                  const QStringList &righe)
-{
-    return UscitaReport::Stampa(Prepara(titolo, righe), finestra);
-}
-
-void RiepilogoDati::Anteprima(QWidget *finestra, const QString &titolo, const QStringList &righe)
-{
-    UscitaReport::Anteprima(Prepara(titolo, righe), finestra);
 }

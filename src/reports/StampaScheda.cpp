@@ -3,7 +3,6 @@
 #include "common/Ambiente.h"
 #include "common/Date.h"
 #include "reports/ElementoReport.h"
-#include "reports/UscitaReport.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -115,27 +114,4 @@ Report StampaScheda::Prepara(const QString &titolo, const QList<RigaScheda> &rig
                        adesso.time().toString(QStringLiteral("hh:mm:ss")));
     r.Prepara();
     return r;
-}
-
-EsitoReport StampaScheda::Stampa(QWidget *finestra, const QString &titolo,
-                                 const QList<RigaScheda> &righe)
-{
-    return UscitaReport::Stampa(Prepara(titolo, righe), finestra);
-}
-
-void StampaScheda::Anteprima(QWidget *finestra, const QString &titolo,
-                             const QList<RigaScheda> &righe)
-{
-    UscitaReport::Anteprima(Prepara(titolo, righe), finestra);
-}
-
-EsitoReport StampaScheda::EsportaPdf(QWidget *finestra, const QString &titolo,
-                                     const QList<RigaScheda> &righe, const QString &nomeFile)
-{
-    return UscitaReport::Pdf(Prepara(titolo, righe), PercorsoProgramma(nomeFile), finestra);
-}
-
-QString StampaScheda::DomandaApertura()
-{
-    return UscitaReport::DomandaApertura();
 }

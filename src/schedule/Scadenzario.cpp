@@ -18,6 +18,7 @@
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
 #include "ui/Suono.h"
+#include "ui/UscitaReport.h"
 #include "ui/Validatori.h"
 
 #include <QCalendarWidget>
@@ -689,7 +690,8 @@ void TfrmScadenzario::cmdStampaClick()
     QList<RigaScheda> righe;
     for (const auto &[titolo, valore] : RigheScheda())
         righe.append({titolo, valore});
-    StampaScheda::Stampa(this, QStringLiteral("SCHEDA SCADENZA MANUTENZIONE"), righe);
+    UscitaReport::Stampa(
+        StampaScheda::Prepara(QStringLiteral("SCHEDA SCADENZA MANUTENZIONE"), righe), this);
 }
 
 void TfrmScadenzario::cmdImportaClick()

@@ -49,9 +49,6 @@ public:
     // The imminent check of the current year's archive, as every showing runs it.
     void ControllaImminenti();
 
-public slots:
-    void SchedaCaricata() { LogicaScheda::SchedaCaricata(); }
-
 protected:
     void FormShow() override;
     void FormClose() override;

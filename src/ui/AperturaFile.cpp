@@ -1,8 +1,8 @@
 #include "ui/AperturaFile.h"
 
-#include "reports/UscitaReport.h"
 #include "ui/Messaggi.h"
 #include "ui/Shell.h"
+#include "ui/UscitaReport.h"
 
 bool ProponiApertura(const QString &percorso, const QString &domanda, QWidget *finestra)
 {

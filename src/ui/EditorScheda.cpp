@@ -9,6 +9,7 @@
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Shell.h"
+#include "ui/UscitaReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -387,12 +388,12 @@ QList<RigaScheda> EditorScheda::RigheStampa() const
 
 void EditorScheda::StampaSchedaCorrente()
 {
-    StampaScheda::Stampa(this, m_descr.titoloStampa, RigheStampa());
+    UscitaReport::Stampa(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()), this);
 }
 
 void EditorScheda::AnteprimaSchedaCorrente()
 {
-    StampaScheda::Anteprima(this, m_descr.titoloStampa, RigheStampa());
+    UscitaReport::Anteprima(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()), this);
 }
 
 void EditorScheda::PdfSchedaCorrente()

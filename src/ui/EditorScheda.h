@@ -119,10 +119,6 @@ public:
     static QFrame *BarraNavigazione(QWidget *parent,
                                     const QString &nome = QStringLiteral("shpFrecce"));
 
-public slots:
-    // Called by CaricaScheda() after a record was loaded into the card.
-    void SchedaCaricata() { LogicaScheda::SchedaCaricata(); }
-
 protected:
     // The area that holds the sections (for editors that add their own widgets).
     QWidget *areaScheda() const { return m_area; }

@@ -1,13 +1,13 @@
 #include "ui/FinestraDocumento.h"
 
 #include "common/Ambiente.h"
-#include "reports/UscitaReport.h"
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
 #include "ui/DisegniDialoghi.h"
 #include "ui/Logo.h"
 #include "ui/Protezione.h"
+#include "ui/UscitaReport.h"
 
 #include <QLabel>
 #include <QPushButton>

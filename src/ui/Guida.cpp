@@ -75,25 +75,11 @@ void TfrmGuida::lnkWebClick()
                 QStringLiteral("\""));
 }
 
-TestoGuida LeggiGuida(const QByteArray &utf8)
-{
-    TestoGuida t;
-    QStringList righe = QString::fromUtf8(utf8).split(u'\n');
-    for (QString &r : righe)
-        if (r.endsWith(u'\r')) r.chop(1);
-    if (righe.isEmpty()) return t;
-    t.argomento = righe.takeFirst();
-    if (t.argomento.startsWith(QChar(0xFEFF))) t.argomento.remove(0, 1);
-    for (const QString &r : righe)
-        if (!r.trimmed().isEmpty()) t.paragrafi << r;
-    return t;
-}
-
 TestoGuida CaricaGuida(const QString &chiave)
 {
     QFile f(QStringLiteral(":/guida/") + chiave + QStringLiteral(".txt"));
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return LeggiGuida(f.readAll());
+    return Guida::Leggi(f.readAll());
 }
 
 QString UnisciParagrafi(const QStringList &paragrafi)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/Guida.h"
 #include "ui/Dialogo.h"
 
 #include <QStringList>
@@ -37,16 +38,9 @@ private:
 
 extern TfrmGuida *frmGuida;
 
-// A help text of resources/guida: the topic line and the paragraphs.
-struct TestoGuida {
-    QString argomento;
-    QStringList paragrafi;
-};
-
-// Reads the help text "<chiave>.txt" compiled into the program (UTF-8; line 1 the topic,
-// then one paragraph per line, blank lines between). An unknown key gives an empty text.
+// Reads the help text "<chiave>.txt" compiled into the program, as the manual reads it
+// (Guida::Leggi). An unknown key gives an empty text.
 TestoGuida CaricaGuida(const QString &chiave);
-TestoGuida LeggiGuida(const QByteArray &utf8);
 
 // The paragraphs joined by two line breaks CR LF CR LF.
 QString UnisciParagrafi(const QStringList &paragrafi);

@@ -3,6 +3,7 @@
 #include "common/Testo.h"
 #include "reports/RiepilogoDati.h"
 #include "ui/Messaggi.h"
+#include "ui/UscitaReport.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -146,7 +147,8 @@ QString &ChiaveRicordata(const QObject *modulo)
 
 void StampaElenco(QWidget *finestra, const QString &titolo, const ListaRighe *lista)
 {
-    RiepilogoDati::Stampa(finestra, titolo, lista ? lista->Testi() : QStringList());
+    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, lista ? lista->Testi() : QStringList()),
+                         finestra);
 }
 
 void MostraAttesa(QLabel *attendere)

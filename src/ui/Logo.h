@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/AreaLogo.h"
 #include "ui/Dialogo.h"
 
 #include <QImage>
-#include <QWidget>
 
 class ImmagineCliccabile;
 class QLabel;
@@ -22,24 +22,6 @@ void CaricaLogo(QWidget *finestra);
 QImage LeggiImmagineLogo(const QString &percorso);
 // Writes the picture as Logo.bmp, replacing the file only with a complete new one.
 bool SalvaLogo(const QImage &logo);
-
-// A picture control that keeps its picture at its own size and shows it fitted into its
-// area, proportions kept, on white.
-class AreaLogo : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit AreaLogo(const QString &nome, QWidget *parent = nullptr);
-
-    void impostaImmagine(const QImage &immagine);
-    const QImage &immagine() const { return m_immagine; }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    QImage m_immagine;
-};
 
 // The logo dialog: load a JPEG or bitmap picture, blank the logo or go back to the default,
 // and store the result as Logo.bmp.

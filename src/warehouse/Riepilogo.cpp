@@ -18,6 +18,7 @@
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
 #include "ui/SchermataConElenco.h"
+#include "ui/UscitaReport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,7 +232,7 @@ void TfrmRiepilogo::btnStampaClick()
     QStringList righe = lstRecords->Testi();
     righe.append(QString(26, u'-'));
     righe.append(QStringLiteral("VALORE TOTALE: ") + Rifila(lblTotale->text()));
-    RiepilogoDati::Stampa(
-        this, QStringLiteral("Inventario merce - Tipologia: ") + Rifila(titTipologia->text()),
-        righe);
+    const QString titolo =
+        QStringLiteral("Inventario merce - Tipologia: ") + Rifila(titTipologia->text());
+    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, righe), this);
 }

@@ -8,9 +8,9 @@
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "reports/Report.h"
-#include "reports/UscitaReport.h"
 #include "ui/Logo.h"
 #include "ui/Shell.h"
+#include "ui/UscitaReport.h"
 
 #include <QPushButton>
 

@@ -8,8 +8,8 @@
 #include "jobsheets/StampaDet.h"
 #include "jobsheets/StampaLav.h"
 #include "jobsheets/TrovaLavoro.h"
-#include "reports/UscitaReport.h"
 #include "ui/ListaRighe.h"
+#include "ui/UscitaReport.h"
 
 #include <QApplication>
 #include <QPushButton>

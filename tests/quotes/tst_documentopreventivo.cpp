@@ -9,10 +9,10 @@
 #include "quotes/PreventiviBrevi.h"
 #include "quotes/StampaPrev_PB.h"
 #include "reports/Report.h"
-#include "reports/UscitaReport.h"
 #include "ui/BloccoRighe.h"
 #include "ui/DisegniDialoghi.h"
 #include "ui/Logo.h"
+#include "ui/UscitaReport.h"
 
 #include <QRegularExpression>
 

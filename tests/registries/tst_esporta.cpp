@@ -8,8 +8,8 @@
 #include "registries/ExpClienti.h"
 #include "registries/ExpFornitori.h"
 #include "registries/Fornitori.h"
-#include "reports/ErroriReport.h"
 #include "ui/ApriModale.h"
+#include "ui/ErroriReport.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
@@ -617,7 +617,6 @@ private slots:
         QVERIFY(frmExpClienti && frmExpFornitori);
         SegnalaErroreReport(nullptr, QStringLiteral("Impossibile creare il file Cliente.pdf."));
         ChiudiProgramma();
-        ImpostaSegnalatorePredefinito({});
         QVERIFY(!frmExpClienti);
         QCOMPARE(messaggi.size(), 1);
         QCOMPARE(messaggi[0].tipo, Messaggi::Tipo::Errore);

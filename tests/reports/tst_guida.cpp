@@ -59,9 +59,12 @@ void TestGuida::leggi_data()
                         << QStringList{"Uno.", QString::fromUtf8("Due è qui.")};
     QTest::newRow("CR LF e BOM") << QByteArray("\xEF\xBB\xBFTitolo.\r\n\r\nUno.\r\n\r\nDue.")
                                  << "Titolo." << QStringList{"Uno.", "Due."};
+    // Lines as written, as the help window shows them; a line of blanks is no paragraph.
     QTest::newRow("righe vuote in più e spazi")
-        << QByteArray("  Titolo.  \n\n\n   Uno.  \n \n\nDue.\n\n\n") << "Titolo."
-        << QStringList{"Uno.", "Due."};
+        << QByteArray("  Titolo.  \n\n\n   Uno.  \n \n\nDue.\n\n\n") << "  Titolo.  "
+        << QStringList{"   Uno.  ", "Due."};
+    QTest::newRow("CR da solo") << QByteArray("Titolo.\r\rUno.\r\rDue.") << "Titolo."
+                                << QStringList{"Uno.", "Due."};
     QTest::newRow("senza paragrafi")
         << QByteArray("Solo titolo.") << "Solo titolo." << QStringList();
     QTest::newRow("vuoto") << QByteArray() << "" << QStringList();
@@ -72,8 +75,8 @@ void TestGuida::leggi()
     QFETCH(QByteArray, file);
     QFETCH(QString, titolo);
     QFETCH(QStringList, paragrafi);
-    const ArgomentoGuida a = Guida::Leggi(file);
-    QCOMPARE(a.titolo, titolo);
+    const TestoGuida a = Guida::Leggi(file);
+    QCOMPARE(a.argomento, titolo);
     QCOMPARE(a.paragrafi, paragrafi);
 }
 
@@ -88,14 +91,15 @@ void TestGuida::cartella()
     Scrivi(dir.filePath("inventario.txt"), "Inventario.\n\nStesso testo.\n");
     Scrivi(dir.filePath("inventario2.txt"), "Inventario.\n\nStesso testo.\n");
     Scrivi(dir.filePath("vuoto.txt"), "\n\n");
+    Scrivi(dir.filePath("spazi.txt"), "   \n\nSolo un paragrafo.\n");
     Scrivi(dir.filePath("note.md"), "Non un testo di guida.\n");
     QStringList scartati;
-    const QList<ArgomentoGuida> a = Guida::LeggiCartella(dir.path(), &scartati);
+    const QList<TestoGuida> a = Guida::LeggiCartella(dir.path(), &scartati);
     QStringList titoli;
     for (const auto &x : a)
-        titoli.append(x.titolo);
+        titoli.append(x.argomento);
     QCOMPARE(titoli, (QStringList{"Uno sguardo.", "Primo per nome.", "Clienti.", "Inventario."}));
-    QCOMPARE(scartati, QStringList{"vuoto.txt"});
+    QCOMPARE(scartati, (QStringList{"spazi.txt", "vuoto.txt"}));
 }
 
 // Paragraphs wrap to the text width in the PDF font, words kept whole and in order, and flow
@@ -103,7 +107,7 @@ void TestGuida::cartella()
 void TestGuida::aCapo()
 {
     const QString parolone(300, QLatin1Char('m'));
-    const ArgomentoGuida a{QStringLiteral("Argomento lungo."), {Lungo(1500), parolone}};
+    const TestoGuida a{QStringLiteral("Argomento lungo."), {Lungo(1500), parolone}};
     const QList<PaginaReport> pagine = Guida::Impagina({a});
     QVERIFY(pagine.size() >= 4); // title page + a paragraph over several pages
 
@@ -190,8 +194,10 @@ void TestGuida::strumentoDestinazioneImpossibile()
 // The program's own help texts make a sound manual with every topic in it.
 void TestGuida::testiDelProgramma()
 {
-    const QList<ArgomentoGuida> argomenti = Guida::LeggiCartella(GUIDA_TESTI);
-    if (argomenti.isEmpty()) QSKIP("no help texts yet");
+    QStringList scartati;
+    const QList<TestoGuida> argomenti = Guida::LeggiCartella(GUIDA_TESTI, &scartati);
+    QVERIFY2(!argomenti.isEmpty(), GUIDA_TESTI);
+    QCOMPARE(scartati, QStringList());
     QTemporaryDir dir;
     const QString pdf = dir.filePath("Guida.pdf");
     const EsitoReport e = Guida::Scrivi(argomenti, pdf);
@@ -200,18 +206,14 @@ void TestGuida::testiDelProgramma()
     // A long title wraps onto a second line of the page.
     const QString testo = TestoEstratto(pdf).simplified();
     for (const auto &a : argomenti)
-        QVERIFY2(testo.contains(a.titolo), qPrintable(a.titolo));
-    if (QFile::exists(QString(GUIDA_TESTI) + "/avvio.txt"))
-        QCOMPARE(argomenti.first().titolo, QStringLiteral("Uno sguardo ad Brennomar."));
+        QVERIFY2(testo.contains(a.argomento), qPrintable(a.argomento));
+    QCOMPARE(argomenti.first().argomento, QStringLiteral("Uno sguardo ad Brennomar."));
 }
 
 // The build leaves Guida.pdf in the program folder, newer than every help text and with
 // every topic in it, so the manual matches the help windows.
 void TestGuida::manualeNellaCartellaDelProgramma()
 {
-#ifndef GUIDA_PDF
-    QSKIP("the build has no manual step");
-#else
     const QFileInfo manuale(QStringLiteral(GUIDA_PDF));
     QVERIFY2(manuale.exists(), GUIDA_PDF);
     VERIFICA_PDF_INTEGRO(manuale.filePath());
@@ -222,10 +224,9 @@ void TestGuida::manualeNellaCartellaDelProgramma()
         QVERIFY2(manuale.lastModified() >= t.lastModified(), qPrintable(t.fileName()));
         QFile f(t.filePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const ArgomentoGuida a = Guida::Leggi(f.readAll());
-        QVERIFY2(testo.contains(a.titolo), qPrintable(a.titolo));
+        const TestoGuida a = Guida::Leggi(f.readAll());
+        QVERIFY2(testo.contains(a.argomento), qPrintable(a.argomento));
     }
-#endif
 }
 
 QTEST_MAIN(TestGuida)

@@ -1,20 +1,15 @@
 #include "StrumentiPdf.h"
 
-#include "reports/AnteprimaReport.h"
 #include "reports/DisegnoReport.h"
 #include "reports/ElementoReport.h"
-#include "reports/ErroriReport.h"
 #include "reports/FontReport.h"
 #include "reports/PdfReport.h"
 #include "reports/Report.h"
 #include "reports/RiepilogoDati.h"
-#include "reports/StampaReport.h"
 #include "reports/StampaScheda.h"
 
-#include <QComboBox>
 #include <QFontInfo>
 #include <QPainter>
-#include <QPushButton>
 #include <QtTest>
 
 namespace
@@ -102,8 +97,6 @@ private slots:
     void pdfDiUnModello();
     void scritturaImpossibile_data();
     void scritturaImpossibile();
-    void anteprimaDiPiuPagine();
-    void segnalatoreDegliErrori();
 };
 
 void TestReport::oggettoPerNome_data()
@@ -415,69 +408,6 @@ void TestReport::scritturaImpossibile()
     QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
     QVERIFY(e.percorso.isEmpty());
     QVERIFY2(e.errore.contains(QDir::toNativeSeparators(percorso)), qPrintable(e.errore));
-}
-
-// The preview shows every page; its zoom choices, full screen and print work on them.
-void TestReport::anteprimaDiPiuPagine()
-{
-    QStringList righe;
-    for (int i = 1; i <= 120; ++i)
-        righe << QStringLiteral("Riga %1 dell'elenco, con à è ì ò ù e €").arg(i);
-    const Report r = RiepilogoDati::Prepara("Riepilogo clienti", righe);
-    QVERIFY(r.Pagine().size() >= 2);
-    QList<PaginaReport> stampate;
-    ImpostaGestoreStampa([&](const QList<PaginaReport> &p, const QString &) {
-        stampate = p;
-        return EsitoReport{};
-    });
-    bool visto = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
-        QVERIFY(a);
-        visto = true;
-        auto *zoom = a->findChild<QComboBox *>("cmbZoom");
-        QVERIFY(zoom);
-        zoom->setCurrentIndex(zoom->findText("200%"));
-        const double grande = a->Scala();
-        zoom->setCurrentIndex(zoom->findText("50%"));
-        QVERIFY(qAbs(a->Scala() * 4 - grande) < 1e-9);
-        zoom->setCurrentIndex(zoom->findText("Larghezza pagina"));
-        const double larghezza = a->Scala();
-        zoom->setCurrentIndex(zoom->findText("Pagina intera"));
-        QVERIFY(a->Scala() <= larghezza);
-        auto *schermo = a->findChild<QPushButton *>("btnSchermoIntero");
-        schermo->click();
-        QVERIFY(a->windowState() & Qt::WindowFullScreen);
-        schermo->click();
-        QVERIFY(!(a->windowState() & Qt::WindowFullScreen));
-        QApplication::processEvents();
-        const QImage vista = a->grab().toImage();
-        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
-            vista.save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/anteprima_elenco.png");
-        a->findChild<QPushButton *>("btnStampa")->click();
-        a->findChild<QPushButton *>("btnChiudi")->click();
-    });
-    AnteprimaReport::Mostra(r, nullptr);
-    ImpostaGestoreStampa({});
-    QVERIFY(visto);
-    QCOMPARE(stampate.size(), r.Pagine().size());
-    QCOMPARE(stampate.last().Oggetto("txtPagina")->testo, r.TestoPreparato("txtPagina"));
-}
-
-// The program's display takes the layer's errors; a test's recorder takes precedence, in
-// whatever order they were installed.
-void TestReport::segnalatoreDegliErrori()
-{
-    QStringList programma, prova;
-    ImpostaSegnalatorePredefinito([&](QWidget *, const QString &t) { programma << t; });
-    SegnalaErroreReport(nullptr, "uno");
-    ImpostaSegnalatoreErrori([&](QWidget *, const QString &t) { prova << t; });
-    SegnalaErroreReport(nullptr, "due");
-    ImpostaSegnalatoreErrori({});
-    SegnalaErroreReport(nullptr, "tre");
-    ImpostaSegnalatorePredefinito({});
-    QCOMPARE(programma, QStringList({"uno", "tre"}));
-    QCOMPARE(prova, QStringList{"due"});
 }
 
 QTEST_MAIN(TestReport)

@@ -1,10 +1,10 @@
 #include "StrumentiPdf.h"
 
 #include "common/Ambiente.h"
-#include "reports/ErroriReport.h"
 #include "reports/PdfReport.h"
 #include "reports/RiepilogoDati.h"
-#include "reports/StampaReport.h"
+#include "ui/ErroriReport.h"
+#include "ui/UscitaReport.h"
 
 #include <QtTest>
 
@@ -45,7 +45,7 @@ void TestRiepilogoDati::init()
 
 void TestRiepilogoDati::cleanup()
 {
-    ImpostaGestoreStampa({});
+    UscitaReport::ImpostaGestore({});
     ImpostaSegnalatoreErrori({});
     ImpostaOrologio({});
 }
@@ -110,14 +110,16 @@ void TestRiepilogoDati::stampa()
 {
     QList<PaginaReport> stampate;
     QString documento;
-    ImpostaGestoreStampa([&](const QList<PaginaReport> &p, const QString &d) {
-        stampate = p;
-        documento = d;
+    UscitaReport::ImpostaGestore([&](const UscitaReport::Richiesta &r, QWidget *w) {
+        if (r.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(r, w);
+        stampate = r.pagine;
+        documento = r.documento;
         return EsitoReport{};
     });
     QStringList errori;
     ImpostaSegnalatoreErrori([&](QWidget *, const QString &t) { errori.append(t); });
-    QVERIFY(RiepilogoDati::Stampa(nullptr, "Riepilogo clienti", Elenco(200)).Riuscito());
+    QVERIFY(UscitaReport::Stampa(RiepilogoDati::Prepara("Riepilogo clienti", Elenco(200)), nullptr)
+                .Riuscito());
     QCOMPARE(stampate.size(),
              RiepilogoDati::Prepara("Riepilogo clienti", Elenco(200)).Pagine().size());
     QCOMPARE(documento, QStringLiteral("Riepilogo dati"));

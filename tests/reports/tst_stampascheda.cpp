@@ -1,10 +1,10 @@
 #include "StrumentiPdf.h"
 
 #include "common/Ambiente.h"
-#include "reports/AnteprimaReport.h"
-#include "reports/ErroriReport.h"
-#include "reports/StampaReport.h"
 #include "reports/StampaScheda.h"
+#include "ui/AnteprimaReport.h"
+#include "ui/ErroriReport.h"
+#include "ui/UscitaReport.h"
 
 #include <QComboBox>
 #include <QPrinterInfo>
@@ -15,6 +15,13 @@ namespace
 {
 
 const QString kTitolo = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
+
+// The card to Cliente.pdf in the program folder, as the customer editor writes it.
+EsitoReport EsportaPdf(const QList<RigaScheda> &righe)
+{
+    return UscitaReport::Pdf(StampaScheda::Prepara(kTitolo, righe),
+                             PercorsoProgramma(QStringLiteral("Cliente.pdf")), nullptr);
+}
 
 const QStringList kTitoli = {"Cognome e nome:",
                              "Data di nascita:",
@@ -120,15 +127,16 @@ void TestStampaScheda::init()
     m_stampe.clear();
     m_esitoStampa = {};
     ImpostaSegnalatoreErrori([this](QWidget *, const QString &t) { m_errori.append(t); });
-    ImpostaGestoreStampa([this](const QList<PaginaReport> &p, const QString &) {
-        m_stampe.append(p);
+    UscitaReport::ImpostaGestore([this](const UscitaReport::Richiesta &r, QWidget *w) {
+        if (r.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(r, w);
+        m_stampe.append(r.pagine);
         return m_esitoStampa;
     });
 }
 
 void TestStampaScheda::cleanup()
 {
-    ImpostaGestoreStampa({});
+    UscitaReport::ImpostaGestore({});
     ImpostaSegnalatoreErrori({});
     ImpostaOrologio({});
     ImpostaCartellaProgramma({});
@@ -270,7 +278,8 @@ void TestStampaScheda::stampaPassaPerIlDialogo()
     QFETCH(QString, errore);
     m_esitoStampa.stato = EsitoReport::Stato(stato);
     m_esitoStampa.errore = errore;
-    const EsitoReport e = StampaScheda::Stampa(nullptr, kTitolo, RigheCompilate());
+    const EsitoReport e =
+        UscitaReport::Stampa(StampaScheda::Prepara(kTitolo, RigheCompilate()), nullptr);
     QCOMPARE(int(e.stato), stato);
     QCOMPARE(m_stampe.size(), 1);
     QCOMPARE(m_stampe[0].size(), 1);
@@ -280,11 +289,10 @@ void TestStampaScheda::stampaPassaPerIlDialogo()
 
 void TestStampaScheda::pdf()
 {
-    const EsitoReport e =
-        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheCompilate(), QStringLiteral("Cliente.pdf"));
+    const EsitoReport e = EsportaPdf(RigheCompilate());
     QVERIFY2(e.Riuscito(), qPrintable(e.errore));
     QCOMPARE(e.percorso, m_dir.filePath("Cliente.pdf"));
-    QCOMPARE(StampaScheda::DomandaApertura(),
+    QCOMPARE(UscitaReport::DomandaApertura(),
              QString::fromUtf8("L'esportazione della scheda in PDF è terminata con successo."
                                "\r\n\r\nSi vuole aprire il file?"));
     QVERIFY(m_errori.isEmpty());
@@ -331,8 +339,7 @@ void TestStampaScheda::pdfSovrascrive()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(200000, 'x')); // longer than the new file: no tail may survive
     }
-    const EsitoReport e =
-        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheVuote(), QStringLiteral("Cliente.pdf"));
+    const EsitoReport e = EsportaPdf(RigheVuote());
     QVERIFY2(e.Riuscito(), qPrintable(e.errore));
     VERIFICA_PDF_INTEGRO(percorso);
     QVERIFY(Contenuto(percorso).trimmed().endsWith("%%EOF"));
@@ -355,8 +362,7 @@ void TestStampaScheda::pdfNonScrivibile()
         QVERIFY(QDir().mkdir(percorso));
     else
         QVERIFY(QFile::link("/dev/full", percorso));
-    const EsitoReport e =
-        StampaScheda::EsportaPdf(nullptr, kTitolo, RigheCompilate(), QStringLiteral("Cliente.pdf"));
+    const EsitoReport e = EsportaPdf(RigheCompilate());
     QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
     QCOMPARE(m_errori.size(), 1);
     QCOMPARE(m_errori[0], e.errore);
@@ -382,7 +388,7 @@ void TestStampaScheda::anteprima()
         QVERIFY(a->findChild<QPushButton *>("btnSchermoIntero"));
         a->findChild<QPushButton *>("btnChiudi")->click();
     });
-    StampaScheda::Anteprima(nullptr, kTitolo, RigheCompilate());
+    UscitaReport::Anteprima(StampaScheda::Prepara(kTitolo, RigheCompilate()), nullptr);
     QVERIFY(visto);
     QCOMPARE(m_stampe.size(), 1);
     QCOMPARE(m_stampe[0][0].Oggetto("txtTitolo")->testo, kTitolo);
@@ -401,8 +407,9 @@ void TestStampaScheda::anteprima()
 void TestStampaScheda::senzaStampante()
 {
     if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer");
-    ImpostaGestoreStampa({});
-    const EsitoReport e = StampaScheda::Stampa(nullptr, kTitolo, RigheCompilate());
+    UscitaReport::ImpostaGestore({});
+    const EsitoReport e =
+        UscitaReport::Stampa(StampaScheda::Prepara(kTitolo, RigheCompilate()), nullptr);
     QCOMPARE(int(e.stato), int(EsitoReport::Stato::Fallito));
     QCOMPARE(m_errori.size(), 1);
     QVERIFY(m_errori[0].startsWith("Nessuna stampante installata."));

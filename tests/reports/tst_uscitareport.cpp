@@ -1,12 +1,16 @@
-// The template toolkit and the one output seam of print, preview and PDF.
+// The template toolkit, the one output seam of print, preview and PDF, and the preview.
 #include "reports/ElementoReport.h"
-#include "reports/ErroriReport.h"
 #include "reports/Report.h"
-#include "reports/StampaReport.h"
-#include "reports/UscitaReport.h"
+#include "reports/RiepilogoDati.h"
+#include "ui/AnteprimaReport.h"
+#include "ui/ErroriReport.h"
+#include "ui/Messaggi.h"
+#include "ui/UscitaReport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -50,7 +54,9 @@ private slots:
     void ilGestoreRiceveOgniUscita();
     void pdfRegistratoEScritto();
     void pdfSuUnaCartella();
-    void gestoreDiStampaSoloPerLaStampa();
+    void gestoreCheLasciaPassareIlPdf();
+    void anteprimaDiPiuPagine();
+    void segnalatoreDegliErrori();
 };
 
 void TestUscitaReport::init()
@@ -231,12 +237,13 @@ void TestUscitaReport::pdfSuUnaCartella()
     QVERIFY(e.errore.startsWith("Impossibile creare il file"));
 }
 
-// The print-only form of the seam takes prints and lets a PDF reach its file.
-void TestUscitaReport::gestoreDiStampaSoloPerLaStampa()
+// A gestore that takes the prints and hands the rest to the devices lets a PDF reach its file.
+void TestUscitaReport::gestoreCheLasciaPassareIlPdf()
 {
     QList<PaginaReport> stampate;
-    ImpostaGestoreStampa([&](const QList<PaginaReport> &p, const QString &) {
-        stampate = p;
+    UscitaReport::ImpostaGestore([&](const UscitaReport::Richiesta &u, QWidget *w) {
+        if (u.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(u, w);
+        stampate = u.pagine;
         return EsitoReport::Annullato();
     });
     const Report r = Documento("due");
@@ -245,8 +252,76 @@ void TestUscitaReport::gestoreDiStampaSoloPerLaStampa()
     const QString percorso = QDir(m_cartella.path()).filePath("Altro.pdf");
     QVERIFY(UscitaReport::Pdf(r, percorso, nullptr).Riuscito());
     QVERIFY(QFile::exists(percorso));
-    ImpostaGestoreStampa({});
+    UscitaReport::ImpostaGestore({});
     QVERIFY(m_errori.isEmpty());
+}
+
+// The preview shows every page; its zoom choices, full screen and print work on them.
+void TestUscitaReport::anteprimaDiPiuPagine()
+{
+    QStringList righe;
+    for (int i = 1; i <= 120; ++i)
+        righe << QStringLiteral("Riga %1 dell'elenco, con à è ì ò ù e €").arg(i);
+    const Report r = RiepilogoDati::Prepara("Riepilogo clienti", righe);
+    QVERIFY(r.Pagine().size() >= 2);
+    QList<PaginaReport> stampate;
+    UscitaReport::ImpostaGestore([&](const UscitaReport::Richiesta &u, QWidget *w) {
+        if (u.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(u, w);
+        stampate = u.pagine;
+        return EsitoReport{};
+    });
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
+        QVERIFY(a);
+        visto = true;
+        auto *zoom = a->findChild<QComboBox *>("cmbZoom");
+        QVERIFY(zoom);
+        zoom->setCurrentIndex(zoom->findText("200%"));
+        const double grande = a->Scala();
+        zoom->setCurrentIndex(zoom->findText("50%"));
+        QVERIFY(qAbs(a->Scala() * 4 - grande) < 1e-9);
+        zoom->setCurrentIndex(zoom->findText("Larghezza pagina"));
+        const double larghezza = a->Scala();
+        zoom->setCurrentIndex(zoom->findText("Pagina intera"));
+        QVERIFY(a->Scala() <= larghezza);
+        auto *schermo = a->findChild<QPushButton *>("btnSchermoIntero");
+        schermo->click();
+        QVERIFY(a->windowState() & Qt::WindowFullScreen);
+        schermo->click();
+        QVERIFY(!(a->windowState() & Qt::WindowFullScreen));
+        QApplication::processEvents();
+        const QImage vista = a->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
+            vista.save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/anteprima_elenco.png");
+        a->findChild<QPushButton *>("btnStampa")->click();
+        a->findChild<QPushButton *>("btnChiudi")->click();
+    });
+    AnteprimaReport::Mostra(r, nullptr);
+    UscitaReport::ImpostaGestore({});
+    QVERIFY(visto);
+    QCOMPARE(stampate.size(), r.Pagine().size());
+    QCOMPARE(stampate.last().Oggetto("txtPagina")->testo, r.TestoPreparato("txtPagina"));
+}
+
+// A report's failures show as error messages; a test's recorder takes them while it is
+// installed.
+void TestUscitaReport::segnalatoreDegliErrori()
+{
+    QStringList programma, prova;
+    ImpostaSegnalatoreErrori({});
+    Messaggi::impostaRisponditore([&](const Messaggi::Richiesta &m) {
+        if (m.tipo == Messaggi::Tipo::Errore) programma << m.testo;
+        return QMessageBox::Ok;
+    });
+    SegnalaErroreReport(nullptr, "uno");
+    ImpostaSegnalatoreErrori([&](QWidget *, const QString &t) { prova << t; });
+    SegnalaErroreReport(nullptr, "due");
+    ImpostaSegnalatoreErrori({});
+    SegnalaErroreReport(nullptr, "tre");
+    Messaggi::impostaRisponditore({});
+    QCOMPARE(programma, QStringList({"uno", "tre"}));
+    QCOMPARE(prova, QStringList{"due"});
 }
 
 QTEST_MAIN(TestUscitaReport)

@@ -681,8 +681,9 @@ private slots:
         QCOMPARE(LeggiGuidaAperta(f).testo, avvio.testo);
     }
 
-    // The real player on the real file, and on a file that is not a sound: it ends or fails
-    // cleanly, never crashes or hangs.
+    // The warning with the real sound back end, on the real file and on a file that is not
+    // a sound: playing it, a second warning over the first and stopping it all come back
+    // cleanly, and nothing stays loaded after the stop.
     void lettoreVero_data()
     {
         QTest::addColumn<bool>("vero");
@@ -694,19 +695,15 @@ private slots:
         QFETCH(bool, vero);
         Suono::impostaRegistratore({});
         if (!vero) b.scrivi("Avviso.mp3", QByteArray(4000, 'x'));
-        QMediaPlayer p;
-        QAudioOutput uscita;
-        p.setAudioOutput(&uscita);
-        p.setSource(QUrl::fromLocalFile(b.percorso("Avviso.mp3")));
-        p.play();
-        QTRY_VERIFY_WITH_TIMEOUT(p.mediaStatus() == QMediaPlayer::EndOfMedia ||
-                                     p.error() != QMediaPlayer::NoError ||
-                                     p.mediaStatus() == QMediaPlayer::InvalidMedia,
-                                 10000);
-        // And through the seam the form uses.
         Suono::riproduci(b.percorso("Avviso.mp3"));
+        QVERIFY(Suono::caricato());
+        QTest::qWait(300); // the back end loads and starts, or gives up on the file
+        Suono::riproduci(b.percorso("Avviso.mp3"));
+        QVERIFY(Suono::caricato());
         QTest::qWait(100);
         Suono::ferma();
+        QVERIFY(!Suono::caricato());
+        Suono::ferma(); // a second stop finds nothing to stop
         QVERIFY(!Suono::caricato());
     }
 };

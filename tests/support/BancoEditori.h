@@ -4,13 +4,13 @@
 // recorded, typing as the keyboard does, and the archive's bytes.
 
 #include "common/Ambiente.h"
-#include "reports/ErroriReport.h"
-#include "reports/StampaReport.h"
 #include "ui/EditorScheda.h"
+#include "ui/ErroriReport.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/Messaggi.h"
 #include "ui/Shell.h"
+#include "ui/UscitaReport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +38,7 @@ public:
     std::unique_ptr<QTemporaryDir> cartella;
     QList<Messaggio> messaggi;
     QStringList aperti;       // texts handed to the shell
-    QStringList erroriReport; // the report layer's own error display
+    QStringList erroriReport; // a report's failures (ErroriReport), apart from the messages
     QList<QList<PaginaReport>> stampe;
     QMessageBox::StandardButton risposta = QMessageBox::Yes;
 
@@ -58,15 +58,17 @@ public:
         });
         Shell::impostaRegistratore([this](const QString &t) { aperti << t; });
         ImpostaSegnalatoreErrori([this](QWidget *, const QString &t) { erroriReport << t; });
-        ImpostaGestoreStampa([this](const QList<PaginaReport> &p, const QString &) {
-            stampe.append(p);
+        UscitaReport::ImpostaGestore([this](const UscitaReport::Richiesta &r, QWidget *w) {
+            // Prints are recorded; previews and PDF files go to their devices.
+            if (r.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(r, w);
+            stampe.append(r.pagine);
             return EsitoReport{};
         });
     }
 
     void chiudi()
     {
-        ImpostaGestoreStampa({});
+        UscitaReport::ImpostaGestore({});
         ImpostaSegnalatoreErrori({});
         Shell::impostaRegistratore({});
         Messaggi::impostaRisponditore({});

@@ -6,10 +6,10 @@
 
 #include "common/Ambiente.h"
 #include "common/Tracciato.h"
-#include "reports/ErroriReport.h"
-#include "reports/StampaReport.h"
+#include "ui/ErroriReport.h"
 #include "ui/Finestre.h"
 #include "ui/Messaggi.h"
+#include "ui/UscitaReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,8 +105,10 @@ public:
             messaggi.append(r);
             return QMessageBox::Ok;
         });
-        ImpostaGestoreStampa([this](const QList<PaginaReport> &p, const QString &) {
-            stampe.append(p);
+        UscitaReport::ImpostaGestore([this](const UscitaReport::Richiesta &r, QWidget *w) {
+            // Prints are recorded; previews and PDF files go to their devices.
+            if (r.tipo != UscitaReport::Tipo::Stampa) return UscitaReport::Predefinita(r, w);
+            stampe.append(r.pagine);
             return EsitoReport{};
         });
     }
@@ -114,7 +116,7 @@ public:
     void chiudi()
     {
         Finestre::distruggiTutte();
-        ImpostaGestoreStampa({});
+        UscitaReport::ImpostaGestore({});
         Messaggi::impostaRisponditore({});
         ImpostaOrologio({});
         ImpostaCartellaProgramma({});

@@ -1,13 +1,13 @@
 // The document window pattern: logo on show, fill from the caller, the three actions, cancel.
 #include "common/Ambiente.h"
 #include "reports/ElementoReport.h"
-#include "reports/ErroriReport.h"
-#include "reports/UscitaReport.h"
 #include "ui/DisegniDialoghi.h"
+#include "ui/ErroriReport.h"
 #include "ui/FinestraDocumento.h"
 #include "ui/Logo.h"
 #include "ui/Messaggi.h"
 #include "ui/Shell.h"
+#include "ui/UscitaReport.h"
 
 #include <QDir>
 #include <QLabel>

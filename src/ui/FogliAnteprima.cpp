@@ -1,4 +1,4 @@
-#include "reports/FogliAnteprima.h"
+#include "ui/FogliAnteprima.h"
 
 #include "reports/DisegnoReport.h"
 

@@ -40,7 +40,7 @@ public:
 
     // The output through the seam; a failure is returned, not shown.
     static EsitoReport Invia(const Richiesta &richiesta, QWidget *finestra);
-    // The same, with a failure shown by the report layer's error display.
+    // The same, with a failure shown as an error message (ErroriReport).
     static EsitoReport Esegui(const Richiesta &richiesta, QWidget *finestra);
     // The device itself, past the seam: a gestore may hand a request on to it.
     static EsitoReport Predefinita(const Richiesta &richiesta, QWidget *finestra);

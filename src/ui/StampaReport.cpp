@@ -1,31 +1,11 @@
-#include "reports/StampaReport.h"
+#include "ui/StampaReport.h"
 
 #include "reports/DisegnoReport.h"
-#include "reports/Report.h"
-#include "reports/UscitaReport.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-void ImpostaGestoreStampa(GestoreStampa g)
-{
-    if (!g) {
-        UscitaReport::ImpostaGestore({});
-        return;
-    }
-    UscitaReport::ImpostaGestore([g](const UscitaReport::Richiesta &r, QWidget *finestra) {
-        if (r.tipo == UscitaReport::Tipo::Stampa) return g(r.pagine, r.documento);
-        return UscitaReport::Predefinita(r, finestra);
-    });
-}
-
-EsitoReport StampaPagine(const QList<PaginaReport> &pagine, const QString &documento,
-                         QWidget *finestra)
-{
-    return UscitaReport::Invia({UscitaReport::Tipo::Stampa, pagine, documento, {}, {}}, finestra);
-}
 
 EsitoReport StampaSuStampante(const QList<PaginaReport> &pagine, const QString &documento,
                               QWidget *finestra)
@@ -71,9 +51,4 @@ EsitoReport StampaSuStampante(const QList<PaginaReport> &pagine, const QString &
         return EsitoReport::Fallito(
             QStringLiteral("La stampa non è stata completata dalla stampante selezionata."));
     return {};
-}
-
-EsitoReport StampaReport(const Report &report, QWidget *finestra)
-{
-    return StampaPagine(report.Pagine(), report.Modello().nome, finestra);
 }

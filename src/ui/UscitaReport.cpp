@@ -1,10 +1,10 @@
-#include "reports/UscitaReport.h"
+#include "ui/UscitaReport.h"
 
-#include "reports/AnteprimaReport.h"
-#include "reports/ErroriReport.h"
 #include "reports/PdfReport.h"
 #include "reports/Report.h"
-#include "reports/StampaReport.h"
+#include "ui/AnteprimaReport.h"
+#include "ui/ErroriReport.h"
+#include "ui/StampaReport.h"
 
 namespace
 {

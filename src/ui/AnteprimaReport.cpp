@@ -1,8 +1,8 @@
-#include "reports/AnteprimaReport.h"
+#include "ui/AnteprimaReport.h"
 
-#include "reports/FogliAnteprima.h"
 #include "reports/Report.h"
-#include "reports/UscitaReport.h"
+#include "ui/FogliAnteprima.h"
+#include "ui/UscitaReport.h"
 
 #include <QComboBox>
 #include <QEvent>
