@@ -18,9 +18,11 @@
 // Several workstations may share the folder. Every append and overwrite holds an exclusive
 // lock on the archive for the count and the write, so two saves at the same moment never
 // land on one position; readers take no lock and, counting whole records only, never see
-// the tail of an append still being written as a record. A lock held elsewhere for longer
-// than attesaBlocco() makes the write fail with nothing written; a file system that keeps
-// no locks is written unguarded, as a single workstation would.
+// the tail of an append still being written as a record (one that races an overwrite of the
+// very record it reads may get it part old, part new, and reads it whole the next time).
+// A lock held elsewhere for longer than attesaBlocco() makes the write fail with nothing
+// written; a file system that keeps no locks is written unguarded, as a single workstation
+// would.
 class ArchivioSchede
 {
 public:
