@@ -2,10 +2,13 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -22,6 +25,35 @@ bool apribile(mode_t m)
 {
     return S_ISREG(m) || S_ISCHR(m);
 }
+
+// The lock covers one byte far past any record rather than the records themselves: an SMB
+// server that enforces byte-range locks (as Windows does) refuses reads of a locked range,
+// and readers must never be turned away by a save. Every writer locks the same byte, so it
+// excludes writers just as well.
+constexpr off_t kByteBlocco = off_t(1) << 62;
+
+// An open file description lock, not a classic POSIX one: a classic lock belongs to the
+// process and is dropped when the process closes any descriptor of the file (a list or an
+// export reading the same archive meanwhile), and never excludes a second descriptor of the
+// same process. This one belongs to this open archive alone and lives until it is released
+// or the archive is closed. Linux forwards both kinds to NFS and SMB servers alike.
+int BloccoOfd(int fd, bool prendi)
+{
+    struct flock f {
+    };
+    f.l_type = prendi ? F_WRLCK : F_UNLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = kByteBlocco;
+    f.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &f);
+}
+
+ArchivioSchede::ChiamataBlocco g_chiamataBlocco = BloccoOfd;
+
+// A lock lives for a count and one write: microseconds here, a few round trips on a share.
+// Three seconds covers a slow share and a burst of saves from the other desk, and still
+// answers the user who pressed Save before he takes the program for hung.
+int g_attesaBlocco = 3000;
 
 } // namespace
 
@@ -103,8 +135,10 @@ bool ArchivioSchede::apri(Modo modo)
 
 void ArchivioSchede::chiudi()
 {
+    // Closing the only descriptor of the open file releases its lock.
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
+    m_blocco = Blocco::Libero;
     m_scrivibile = false;
     m_regolare = false;
 }
@@ -131,6 +165,16 @@ bool ArchivioSchede::pronto(bool scrittura)
         return false;
     }
     if (m_dimensione <= 0) {
+        m_errore = QStringLiteral("record di dimensione errata");
+        return false;
+    }
+    return true;
+}
+
+bool ArchivioSchede::prontoPer(const QByteArray &record)
+{
+    if (!pronto(true)) return false;
+    if (record.size() != m_dimensione) {
         m_errore = QStringLiteral("record di dimensione errata");
         return false;
     }
@@ -167,13 +211,77 @@ bool ArchivioSchede::leggi(qint64 posizione, QByteArray &record)
     return true;
 }
 
-bool ArchivioSchede::scrivi(qint64 posizione, const QByteArray &record)
+int ArchivioSchede::attesaBlocco()
+{
+    return g_attesaBlocco;
+}
+
+void ArchivioSchede::impostaAttesaBlocco(int millisecondi)
+{
+    g_attesaBlocco = qMax(0, millisecondi);
+}
+
+void ArchivioSchede::impostaChiamataBlocco(ChiamataBlocco chiamata)
+{
+    g_chiamataBlocco = chiamata ? chiamata : BloccoOfd;
+}
+
+bool ArchivioSchede::blocca()
 {
     if (!pronto(true)) return false;
-    if (record.size() != m_dimensione) {
-        m_errore = QStringLiteral("record di dimensione errata");
-        return false;
+    if (m_blocco != Blocco::Libero) return true;
+    using Orologio = std::chrono::steady_clock;
+    const auto limite = Orologio::now() + std::chrono::milliseconds(g_attesaBlocco);
+    auto pausa = std::chrono::microseconds(500);
+    for (;;) {
+        if (g_chiamataBlocco(m_fd, true) == 0) {
+            m_blocco = Blocco::Tenuto;
+            return true;
+        }
+        const int codice = errno;
+        if (codice == EINTR) continue;
+        if (codice == ENOLCK || codice == EINVAL || codice == EOPNOTSUPP) {
+            // A share that keeps no locks is written as before, unguarded, rather than made
+            // read-only: the folder keeps working as it did for a single workstation.
+            m_blocco = Blocco::NonSupportato;
+            return true;
+        }
+        if (codice != EAGAIN && codice != EACCES) return fallito(QStringLiteral("blocco"), codice);
+        const auto adesso = Orologio::now();
+        if (adesso >= limite) {
+            m_errore = QStringLiteral("blocco: l'archivio è in uso da un'altra postazione da "
+                                      "oltre %1 ms")
+                           .arg(g_attesaBlocco);
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<Orologio::duration>(pausa, limite - adesso));
+        pausa = std::min(pausa * 2, std::chrono::microseconds(20000));
     }
+}
+
+void ArchivioSchede::sblocca()
+{
+    // Should the release fail, closing the archive releases the lock all the same.
+    if (m_blocco == Blocco::Tenuto && m_fd >= 0) {
+        const int rilasciato = g_chiamataBlocco(m_fd, false);
+        Q_UNUSED(rilasciato);
+    }
+    m_blocco = Blocco::Libero;
+}
+
+bool ArchivioSchede::scrivi(qint64 posizione, const QByteArray &record)
+{
+    if (!prontoPer(record)) return false;
+    const bool proprio = m_blocco == Blocco::Libero;
+    if (proprio && !blocca()) return false;
+    const bool scritto = scriviRecord(posizione, record);
+    if (proprio) sblocca();
+    return scritto;
+}
+
+// Under the lock: the count and the write.
+bool ArchivioSchede::scriviRecord(qint64 posizione, const QByteArray &record)
+{
     const qint64 n = conta();
     if (posizione < 1 || posizione > n + 1) {
         m_errore = QStringLiteral("posizione %1 oltre la fine dell'archivio").arg(posizione);
@@ -204,8 +312,15 @@ bool ArchivioSchede::scrivi(qint64 posizione, const QByteArray &record)
 
 qint64 ArchivioSchede::aggiungi(const QByteArray &record)
 {
+    if (!prontoPer(record)) return -1;
+    // The count that gives the new position is taken under the lock, or another workstation
+    // appending at the same moment would write at the same position.
+    const bool proprio = m_blocco == Blocco::Libero;
+    if (proprio && !blocca()) return -1;
     const qint64 posizione = conta() + 1;
-    return scrivi(posizione, record) ? posizione : -1;
+    const bool scritto = scriviRecord(posizione, record);
+    if (proprio) sblocca();
+    return scritto ? posizione : -1;
 }
 
 qint64 ArchivioSchede::scorriTutte(const std::function<void(qint64, const char *)> &visita)

@@ -34,6 +34,9 @@ EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const Q
     const Tracciato &t = TArticolo();
     ArchivioSchede a(percorso, t.dimensione());
     if (!a.apri(ArchivioSchede::Modo::LetturaScrittura)) return EsitoPrelievo::ErroreArchivio;
+    // The check and the rewrite under one lock: a draw from another workstation lands either
+    // before the read or after the write, never between them, so both draws count.
+    if (!a.blocca()) return EsitoPrelievo::ErroreArchivio;
     const qint64 conta = a.conta();
     if (conta < 0) return EsitoPrelievo::ErroreArchivio;
     if (posizione < 1 || posizione > conta) return EsitoPrelievo::SchedaCambiata;

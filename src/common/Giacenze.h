@@ -27,8 +27,10 @@ enum class EsitoPrelievo {
 // percorso: the record is read again and handed to verifica, which tells whether it still is
 // the article the user chose (another workstation may have changed the file); then Giacenza
 // becomes stock - quantity (not rounded) and Valore the cost times the new stock, and the
-// record is rewritten at its place with every other byte as it was read. Nothing is written
-// unless the result is Fatto; articolo, when given, receives the record as written.
+// record is rewritten at its place with every other byte as it was read. The read, the check
+// and the write hold the archive's write lock. Nothing is written unless the result is Fatto
+// (a lock held elsewhere too long is an ErroreArchivio); articolo, when given, receives the
+// record as written.
 EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const QString &quantita,
                               const std::function<bool(const Scheda &)> &verifica,
                               Scheda *articolo = nullptr);

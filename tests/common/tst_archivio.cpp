@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include "ProcessiConcorrenti.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -62,6 +64,53 @@ QString causa(int codice)
 {
     return QString::fromLocal8Bit(std::strerror(codice));
 }
+
+// The i-th record of writer w: the first bytes say who and which, and every other byte
+// follows from them, so a record made of two writes, or of a write and older bytes, is
+// caught.
+QByteArray RecordDi(int w, int i, int n)
+{
+    QByteArray r(n, Qt::Uninitialized);
+    char *d = r.data();
+    std::memcpy(d, &w, sizeof w);
+    std::memcpy(d + sizeof w, &i, sizeof i);
+    for (int j = int(sizeof w + sizeof i); j < n; ++j)
+        d[j] = char((w * 131 + i * 7 + j) % 251);
+    return r;
+}
+// Who wrote a whole record, or false for a record that is not whole.
+bool Autore(const char *r, int n, int &w, int &i)
+{
+    std::memcpy(&w, r, sizeof w);
+    std::memcpy(&i, r + sizeof w, sizeof i);
+    return w >= 1 && w <= 2 && i >= 0 && std::memcmp(r, RecordDi(w, i, n).constData(), n) == 0;
+}
+
+// Saves as an editor does: the archive opened, written once and closed for every record.
+bool Aggiunte(const QString &p, int n, int w, int quante)
+{
+    for (int i = 0; i < quante; ++i) {
+        ArchivioSchede a(p, n);
+        if (!a.apri() || a.aggiungi(RecordDi(w, i, n)) < 1) return false;
+    }
+    return true;
+}
+bool Sovrascritture(const QString &p, int n, int w, int quante, int schede)
+{
+    for (int i = 0; i < quante; ++i) {
+        ArchivioSchede a(p, n);
+        if (!a.apri() || !a.scrivi(1 + i % schede, RecordDi(w, i, n))) return false;
+    }
+    return true;
+}
+
+// The lock call standing for a file system that answers every lock with one error.
+int g_erroreBlocco = 0;
+int BloccoCheFallisce(int, bool)
+{
+    errno = g_erroreBlocco;
+    return -1;
+}
 } // namespace
 
 class TestArchivio : public QObject
@@ -69,6 +118,11 @@ class TestArchivio : public QObject
     Q_OBJECT
 private slots:
     void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup()
+    {
+        ArchivioSchede::impostaAttesaBlocco(m_attesa);
+        ArchivioSchede::impostaChiamataBlocco(nullptr);
+    }
     void creaFileMancante_data();
     void creaFileMancante();
     void aggiungiESovrascrivi();
@@ -83,9 +137,16 @@ private slots:
     void dispositivoSenzaSchede();
     void aggiuntaDopoDiscoPieno_data();
     void aggiuntaDopoDiscoPieno();
+    void dueProcessiScrivono_data();
+    void dueProcessiScrivono();
+    void bloccoTenutoDaAltroProcesso();
+    void bloccoDellArchivioNonDelProcesso();
+    void bloccoNonSupportato_data();
+    void bloccoNonSupportato();
 
 private:
     QTemporaryDir m_dir;
+    const int m_attesa = ArchivioSchede::attesaBlocco();
 };
 
 void TestArchivio::creaFileMancante_data()
@@ -332,6 +393,190 @@ void TestArchivio::aggiuntaDopoDiscoPieno()
     QVERIFY(a.scrivi(2, record('f')));
     a.chiudi();
     QCOMPARE(contenuto(p), record('a') + record('f') + record('e'));
+}
+
+void TestArchivio::dueProcessiScrivono_data()
+{
+    QTest::addColumn<bool>("sovrascrive");
+    QTest::newRow("due aggiungono") << false;
+    QTest::newRow("uno sovrascrive, l'altro aggiunge") << true;
+}
+
+// Two workstations saving at the same moment, each save opening the archive anew: every
+// record lands whole at a position of its own. Meanwhile a reader, taking no lock, never
+// reads the tail of an append still being written as a record.
+void TestArchivio::dueProcessiScrivono()
+{
+    QFETCH(bool, sovrascrive);
+    const QString p = m_dir.filePath(sovrascrive ? "sovrascritte.pro" : "aggiunte.pro");
+    const int n = TCliente().dimensione(); // records across page boundaries
+    constexpr int kQuante = 2000, kEsistenti = 200;
+    QFile::remove(p);
+    if (sovrascrive) {
+        QByteArray prima;
+        for (int i = 0; i < kEsistenti; ++i)
+            prima += RecordDi(2, 100000 + i, n);
+        scriviFile(p, prima);
+    }
+    const int gia = sovrascrive ? kEsistenti : 0;
+
+    ProcessiConcorrenti processi;
+    processi.avvia([&] { return Aggiunte(p, n, 1, kQuante); });
+    processi.avvia([&] {
+        return sovrascrive ? Sovrascritture(p, n, 2, kQuante, kEsistenti)
+                           : Aggiunte(p, n, 2, kQuante);
+    });
+    processi.via();
+    bool interi = true;
+    while (processi.inCorso() && interi) {
+        ArchivioSchede lettore(p, n);
+        QVERIFY(lettore.apri(ArchivioSchede::Modo::Lettura));
+        // A record being overwritten in place may be read half old by a reader that races
+        // that very write; the file itself is checked afterwards.
+        QVERIFY(lettore.scorri([&](qint64 k, const char *r) {
+            int w, i;
+            if (k > gia && !Autore(r, n, w, i)) {
+                interi = false;
+                qWarning("scheda %lld letta a metà", k);
+            }
+            return interi;
+        }));
+    }
+    QVERIFY(processi.attendi());
+    QVERIFY(interi);
+
+    const QByteArray dopo = contenuto(p);
+    const int attese = sovrascrive ? kEsistenti + kQuante : 2 * kQuante;
+    QCOMPARE(dopo.size(), qsizetype(attese) * n);
+    int prossima[3] = {0, 0, 0};
+    for (int k = 1; k <= attese; ++k) {
+        int w, i;
+        QVERIFY2(Autore(dopo.constData() + (k - 1) * n, n, w, i), qPrintable(QString::number(k)));
+        if (k <= gia) {
+            // The last overwrite of each position is the one that stays.
+            QCOMPARE(w, 2);
+            QCOMPARE(i, kQuante - kEsistenti + k - 1);
+            continue;
+        }
+        // Each writer's appends, in its own order, none lost or doubled.
+        QCOMPARE(i, prossima[w]);
+        ++prossima[w];
+    }
+    QCOMPARE(prossima[1], kQuante);
+    QCOMPARE(prossima[2], sovrascrive ? 0 : kQuante);
+}
+
+// A lock that another workstation keeps beyond the wait: the write fails with its cause and
+// nothing is written; readers go on meanwhile; once released, writing works again.
+void TestArchivio::bloccoTenutoDaAltroProcesso()
+{
+    const QString p = m_dir.filePath("tenuto.pro");
+    scriviFile(p, record('a') + record('b'));
+    ArchivioSchede::impostaAttesaBlocco(300);
+
+    ProcessiConcorrenti altro;
+    altro.avvia([&] {
+        ArchivioSchede a(p, 10);
+        if (!a.apri() || !a.blocca()) return false;
+        altro.segnala();
+        altro.aspettaFine();
+        return true;
+    });
+    altro.via();
+    QVERIFY(altro.aspettaSegnale());
+
+    ArchivioSchede a(p, 10);
+    QVERIFY(a.apri());
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(a.aggiungi(record('c')), -1);
+    QVERIFY(t.elapsed() >= 290);
+    QVERIFY(t.elapsed() < 3000);
+    QVERIFY2(a.errore().contains("in uso da un'altra postazione"), qPrintable(a.errore()));
+    ArchivioSchede::impostaAttesaBlocco(20);
+    QVERIFY(!a.scrivi(1, record('c')));
+    QVERIFY(!a.scrivi(3, record('c')));
+    QVERIFY(!a.blocca());
+    QCOMPARE(contenuto(p), record('a') + record('b'));
+
+    ArchivioSchede lettore(p, 10);
+    QVERIFY(lettore.apri(ArchivioSchede::Modo::Lettura));
+    QByteArray r;
+    QVERIFY(lettore.leggi(2, r));
+    QCOMPARE(r, record('b'));
+
+    altro.fine();
+    QVERIFY(altro.attendi());
+    QCOMPARE(a.aggiungi(record('c')), 3);
+    QVERIFY(a.scrivi(1, record('d')));
+    a.chiudi();
+    QCOMPARE(contenuto(p), record('d') + record('b') + record('c'));
+}
+
+// The lock belongs to the open archive: a second archive of the same process waits for it
+// like another workstation, and closing some other descriptor of the file does not drop it.
+void TestArchivio::bloccoDellArchivioNonDelProcesso()
+{
+    const QString p = m_dir.filePath("stesso.pro");
+    scriviFile(p, record('a'));
+    ArchivioSchede::impostaAttesaBlocco(50);
+    ArchivioSchede primo(p, 10);
+    QVERIFY(primo.apri());
+    QVERIFY(primo.blocca());
+    {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        ArchivioSchede lettore(p, 10);
+        QVERIFY(lettore.apri(ArchivioSchede::Modo::Lettura));
+    } // both closed here
+    ArchivioSchede secondo(p, 10);
+    QVERIFY(secondo.apri());
+    QCOMPARE(secondo.aggiungi(record('b')), -1);
+    // The holder writes under its own lock, several times.
+    QCOMPARE(primo.aggiungi(record('c')), 2);
+    QVERIFY(primo.scrivi(1, record('d')));
+    QCOMPARE(secondo.aggiungi(record('b')), -1);
+    primo.sblocca();
+    QCOMPARE(secondo.aggiungi(record('b')), 3);
+    QVERIFY(secondo.blocca());
+    primo.chiudi(); // closing another archive releases nothing of this one's
+    QVERIFY(primo.apri());
+    QCOMPARE(primo.aggiungi(record('e')), -1);
+    secondo.chiudi();
+    QCOMPARE(primo.aggiungi(record('e')), 4);
+    primo.chiudi();
+    QCOMPARE(contenuto(p), record('d') + record('c') + record('b') + record('e'));
+}
+
+void TestArchivio::bloccoNonSupportato_data()
+{
+    QTest::addColumn<int>("codice");
+    QTest::addColumn<bool>("scrive");
+    QTest::newRow("ENOLCK") << ENOLCK << true;
+    QTest::newRow("EINVAL") << EINVAL << true;
+    QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;
+    QTest::newRow("EIO") << EIO << false;
+    QTest::newRow("EBADF") << EBADF << false;
+}
+
+// A file system without locks is written as before, unguarded; any other failure of the
+// lock is a failed write, with nothing written.
+void TestArchivio::bloccoNonSupportato()
+{
+    QFETCH(int, codice);
+    QFETCH(bool, scrive);
+    const QString p = m_dir.filePath(QStringLiteral("senza%1.pro").arg(codice));
+    scriviFile(p, record('a'));
+    g_erroreBlocco = codice;
+    ArchivioSchede::impostaChiamataBlocco(BloccoCheFallisce);
+    ArchivioSchede a(p, 10);
+    QVERIFY(a.apri());
+    QCOMPARE(a.aggiungi(record('b')), scrive ? 2 : -1);
+    QCOMPARE(a.scrivi(1, record('c')), scrive);
+    QCOMPARE(a.blocca(), scrive);
+    if (!scrive) QVERIFY2(a.errore().contains(causa(codice)), qPrintable(a.errore()));
+    a.chiudi();
+    QCOMPARE(contenuto(p), scrive ? record('c') + record('b') : record('a'));
 }
 
 QTEST_GUILESS_MAIN(TestArchivio)

@@ -6,6 +6,8 @@
 #include "common/Numeri.h"
 #include "common/Tracciati.h"
 
+#include "ProcessiConcorrenti.h"
+
 #include <QtTest>
 
 namespace
@@ -61,6 +63,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_file = m_dir.filePath("Magazzino.pro");
         QFile::remove(m_file);
+        QDir().rmdir(m_file); // left by the test of an archive that cannot be opened
     }
 
     void prelievo_data()
@@ -219,6 +222,58 @@ private slots:
         QVERIFY(QDir().mkpath(m_file));
         QCOMPARE(PrelevaGiacenza(m_file, 1, "1", kSempre), EsitoPrelievo::ErroreArchivio);
         QVERIFY(QFileInfo(m_file).isDir());
+    }
+
+    // Two workstations drawing from one article at the same time: both draws count.
+    void dueBanchiPrelevano()
+    {
+        const QByteArray altro = Articolo("B2", "7", "1");
+        Scrivi(m_file, Articolo("A1", "10000", "2") + altro);
+        const auto banco = [this](const QString &quantita) {
+            for (int i = 0; i < 300; ++i) {
+                const auto stesso = [](const Scheda &s) { return s.testo("Codice") == "A1"; };
+                if (PrelevaGiacenza(m_file, 1, quantita, stesso) != EsitoPrelievo::Fatto)
+                    return false;
+            }
+            return true;
+        };
+        ProcessiConcorrenti banchi;
+        banchi.avvia([&] { return banco("1"); });
+        banchi.avvia([&] { return banco("2,5"); });
+        banchi.via();
+        QVERIFY(banchi.attendi());
+        const QByteArray dopo = Contenuto(m_file);
+        const Scheda a1(TArticolo(), dopo.left(TArticolo().dimensione()));
+        QCOMPARE(a1.testo("Giacenza"), QStringLiteral("8950")); // 10000 - 300 - 750
+        QCOMPARE(a1.testo("Valore"), QStringLiteral("17900,00"));
+        QCOMPARE(dopo.mid(TArticolo().dimensione()), altro);
+    }
+
+    // A lock another workstation keeps beyond the wait: nothing is drawn or written.
+    void bloccoTenutoAltrove()
+    {
+        const QByteArray prima = Articolo("A1", "10", "2");
+        Scrivi(m_file, prima);
+        const int attesa = ArchivioSchede::attesaBlocco();
+        ArchivioSchede::impostaAttesaBlocco(100);
+        ProcessiConcorrenti altro;
+        altro.avvia([&] {
+            ArchivioSchede a(m_file, TArticolo().dimensione());
+            if (!a.apri() || !a.blocca()) return false;
+            altro.segnala();
+            altro.aspettaFine();
+            return true;
+        });
+        altro.via();
+        QVERIFY(altro.aspettaSegnale());
+        const EsitoPrelievo esito = PrelevaGiacenza(m_file, 1, "1", kSempre);
+        altro.fine();
+        const bool finito = altro.attendi();
+        ArchivioSchede::impostaAttesaBlocco(attesa);
+        QVERIFY(finito);
+        QCOMPARE(esito, EsitoPrelievo::ErroreArchivio);
+        QCOMPARE(Contenuto(m_file), prima);
+        QCOMPARE(PrelevaGiacenza(m_file, 1, "1", kSempre), EsitoPrelievo::Fatto);
     }
 
     void valoreGiacenza_data()
