@@ -304,7 +304,6 @@ private slots:
         auto *campo = d->findChild<QLineEdit *>(nome);
         QVERIFY(campo);
         QCOMPARE(d->findChild<QLabel *>(etichetta)->text(), didascalia);
-        if (i < 5) QCOMPARE(campo->nextInFocusChain(), d->findChild<QWidget *>(kCampi[i + 1]));
         campo->setFocus();
         QWidget *eff = d->findChild<QWidget *>(QStringLiteral("eff") + nome.mid(3));
         QVERIFY(eff && eff->isVisible());
@@ -315,6 +314,9 @@ private slots:
         QTest::keyClick(campo, Qt::Key_Return);
         QCOMPARE(Fuoco(), invio);
         QVERIFY(!eff->isVisible());
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(Fuoco(), i < 5 ? QString(kCampi[i + 1]) : QStringLiteral("btnAnnulla"));
     }
 
     void veicoloNonScrive_data()

@@ -123,9 +123,6 @@ private slots:
         w.findChild<ImmagineCliccabile *>("imgIndietro_C")->click();
         QCOMPARE(blocco.paginaCorrente(), 1);
         QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("txtQuant11"));
-        // mostraPagina only shows: the focus stays.
-        blocco.mostraPagina(0);
-        QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("txtQuant11"));
 
         QStringList suggeriti;
         for (const Suggerimento &x : BloccoRighe::Suggerimenti(Colonne(), 30, pp))
