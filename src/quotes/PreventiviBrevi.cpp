@@ -466,6 +466,14 @@ void TfrmPreventiviBrevi::costruisci()
     vr->addWidget(area);
     v->addWidget(righe, 1);
     aggiungiSfondi(m_righe->sfondi());
+    // Maroon row numbers; the amounts on cream boxes.
+    for (int r = 1; r <= kRighePreventivo; ++r) {
+        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r)))
+            n->setStyleSheet(
+                QStringLiteral("color: #800000; font-weight: bold; background: transparent;"));
+        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r)))
+            a->setStyleSheet(QStringLiteral("background: #FDF1DA; font-weight: bold;"));
+    }
 
     // The totals line.
     auto *totali = Cornici::Cornice(QStringLiteral("shpTotali"), contenitore);

@@ -793,6 +793,28 @@ private slots:
         QCOMPARE(w->text(), uscito);
     }
 
+    // The VAT rate: centred, highlighted, decimal keys that empty the totals but no row
+    // amount, Return to the notes, four decimals at most on leaving.
+    void aliquota()
+    {
+        auto *w = Figlio<QLineEdit>(e, "txtPercIva");
+        QVERIFY(w->alignment() & Qt::AlignHCenter);
+        Imposta(e, "txtImporto03", "9,00");
+        Imposta(e, "txtTotIva", "9,00");
+        w->clear();
+        w->setFocus();
+        QVERIFY(Figlio<QWidget>(e, "effPercIva")->isVisible());
+        Digita(w, "2a2,-5.");
+        QCOMPARE(w->text(), QString("22,5"));
+        QCOMPARE(Testo(e, "txtTotIva"), QString());
+        QCOMPARE(Testo(e, "txtImporto03"), QString("9,00"));
+        w->setText("22,00");
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(fuoco(), QString("txtNote"));
+        QVERIFY(!Figlio<QWidget>(e, "effPercIva")->isVisible());
+        QCOMPARE(w->text(), QString("22"));
+    }
+
     // The row pictures and boxes keep their hints on every row.
     void suggerimentiRighe()
     {
