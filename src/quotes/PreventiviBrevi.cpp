@@ -346,6 +346,11 @@ TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget *parent)
     costruisci();
     collegaComandi();
     Attiva();
+    // "Calcola" sits in the tab order between the rate and the notes.
+    if (QWidget *calcola = findChild<QWidget *>(QStringLiteral("cmdCalcola"))) {
+        QWidget::setTabOrder(findChild<QWidget *>(kPercIva), calcola);
+        QWidget::setTabOrder(calcola, findChild<QWidget *>(QStringLiteral("txtNote")));
+    }
     // Any key in a row's number fields or in the rate makes the amounts it feeds stale.
     for (int r = 1; r <= kRighePreventivo; ++r)
         for (const char *p : {"txtQuant", "txtPrezzo", "txtPercSconto"})

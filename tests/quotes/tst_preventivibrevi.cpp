@@ -852,6 +852,10 @@ private slots:
                                         << "txtQuant01";
         QTest::newRow("fine della pagina 1") << 0 << "chkEs05"
                                              << "txtPercIva";
+        QTest::newRow("aliquota") << 0 << "txtPercIva"
+                                  << "cmdCalcola";
+        QTest::newRow("Calcola") << 0 << "cmdCalcola"
+                                 << "txtNote";
         QTest::newRow("note") << 0 << "txtNote"
                               << "chkSaldata";
         QTest::newRow("IBAN, pagina 2") << 1 << "txtIban"
