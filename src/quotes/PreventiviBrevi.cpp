@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,34 +73,76 @@ const QList<Pannello> &Pannelli()
     static const QList<Pannello> p = {
         {"panDitta",
          "Ditta emittente",
-         {{"txtDitta", "Ragione sociale:"},
-          {"txtViaDitta", "Indirizzo:"},
+         {{"txtDitta", "Ditta emittente:"},
+          {"txtViaDitta", "Via e numero civico:"},
           {"txtCapDitta", "CAP:"},
-          {"txtCittaDitta", "Comune:"},
-          {"txtProvDitta", "Provincia:"},
+          {"txtCittaDitta", "Città:"},
+          {"txtProvDitta", "Prov."},
           {"txtIvaDitta", "Partita IVA:", "btnIvaDitta"},
           {"txtCodFiscDitta", "Codice fiscale:", "btnCodFiscDitta"},
-          {"txtLibero01", "Campo libero:"},
-          {"txtLibero02", "Campo libero:"}}},
+          {"txtLibero01", "Campo libero 1:"},
+          {"txtLibero02", "Campo libero 2:"}}},
         {"panCliente",
          "Cliente",
-         {{"txtCliente", "Cliente:", "impCliente"},
-          {"txtViaCliente", "Indirizzo:"},
+         {{"txtCliente", "Cognome e nome o ragione sociale cliente:", "impCliente"},
+          {"txtViaCliente", "Via e numero civico:"},
           {"txtCapCliente", "CAP:"},
-          {"txtCittaCliente", "Comune:"},
-          {"txtProvCliente", "Provincia:"},
+          {"txtCittaCliente", "Città:"},
+          {"txtProvCliente", "Prov."},
           {"txtIvaCliente", "Partita IVA:", "btnIvaCliente"},
           {"txtCodFiscCliente", "Codice fiscale:", "btnCodFiscCliente"},
           {"txtRiferimenti", "Riferimenti:"}}},
         {"panNumFattura",
          "Preventivo",
-         {{"txtNumFatt", "Preventivo n.:"},
-          {"txtData", "Data:"},
+         {{"txtNumFatt", "Preventivo n."},
+          {"txtData", "Data emissione:", "impOggi"},
           {"txtPagamento", "Pagamento:"},
           {"txtBanca", "Banca d'appoggio:"},
           {"txtIban", "IBAN:"}}},
     };
     return p;
+}
+
+// The header fields' own rules beyond the highlight and the Return ring.
+LogicaScheda::CampoScheda CampoTestata(const QString &nome)
+{
+    LogicaScheda::CampoScheda c;
+    c.controllo = nome;
+    const bool provincia = nome.startsWith(QLatin1String("txtProv"));
+    if (provincia) c.azzeraScelta = true;
+    if (provincia || nome.startsWith(QLatin1String("txtCodFisc")) ||
+        nome == QLatin1String("txtIban"))
+        c.inDigitazione = Trasformazione::RifilaMaiuscolo;
+    if (nome == QLatin1String("txtProvCliente")) c.inUscita = Trasformazione::RifilaMaiuscolo;
+    if (nome.startsWith(QLatin1String("txtIva"))) c.filtro = Filtro::Cifre;
+    if (nome == QLatin1String("txtNumFatt") || nome == kData) c.allineamento = Qt::AlignCenter;
+    // The header ring skips the rows and the rate: from the IBAN to the notes.
+    if (nome == QLatin1String("txtIban")) {
+        c.invio = Invio::Chiude;
+        c.successivo = QStringLiteral("txtNote");
+    }
+    return c;
+}
+
+// The today's-date picture: a small calendar leaf.
+QPixmap ImmagineOggi()
+{
+    QPixmap pm(22, 22);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(1.5, 2.5, 19, 18), 2, 2);
+    p.setBrush(QColor(0xC8, 0x2A, 0x2A));
+    p.drawRect(QRectF(1.5, 2.5, 19, 5));
+    p.setPen(QColor(0x1A, 0x2E, 0x66));
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(1, 8, 20, 13), Qt::AlignCenter, QStringLiteral("31"));
+    return pm;
 }
 
 QString NomeColonna(const QString &prefisso)
@@ -153,26 +196,45 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
         ColonnaRiga c{prefisso,         TipoColonna::Campo,     titolo, larghezza,
                       Filtro::Decimali, N::Quantita(QString()), centro};
         c.nomeCampo = NomeColonna(prefisso);
+        c.evidenzia = true;
         return c;
     };
-    const ColonnaRiga quant = numeroRiga(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70);
+    const ColonnaRiga quant = numeroRiga(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 54);
     ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
-                       QStringLiteral("Codice articolo:"), 160};
+                       QStringLiteral("Codice articolo:"), 142};
+    codice.evidenzia = true;
     ColonnaRiga descrizione{QStringLiteral("txtDesc"), TipoColonna::Campo,
-                            QStringLiteral("Descrizione:"), 420};
-    const ColonnaRiga prezzo =
-        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), 110, 4, destra,
+                            QStringLiteral("Descrizione:"), 300, Filtro::InsiemeA0080};
+    descrizione.evidenzia = true;
+    ColonnaRiga prezzo =
+        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), 108, 4, destra,
                              NomeColonna(QStringLiteral("txtPrezzo")));
+    prezzo.evidenzia = true;
     const ColonnaRiga sconto =
-        numeroRiga(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 60);
+        numeroRiga(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 54);
     ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
-                        QStringLiteral("Importo tot."), 110};
+                        QStringLiteral("Importo tot."), 108};
     importo.allineamento = destra;
-    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
+    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 26};
     es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
+    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 22};
     mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
     return {numero, quant, codice, descrizione, prezzo, sconto, importo, es, mag};
+}
+
+BloccoRighe::Pagine TfrmPreventiviBrevi::PagineRighe()
+{
+    BloccoRighe::Pagine p;
+    p.righe = kRighePerPagina;
+    p.pannello = QStringLiteral("grpPage");
+    p.indietro = QStringLiteral("imgIndietro_");
+    p.avanti = QStringLiteral("imgAvanti_");
+    p.suggerimentoIndietro = QStringLiteral("Visualizza i cinque articoli precedenti.");
+    p.suggerimentoAvanti = QStringLiteral("Visualizza i prossimi cinque articoli.");
+    p.titolo = QStringLiteral("PRODOTTI E SERVIZI FORNITI");
+    p.nomeTitolo = QStringLiteral("titProdotti_");
+    p.fuoco = QStringLiteral("txtQuant");
+    return p;
 }
 
 LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
@@ -180,25 +242,33 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
     LogicaScheda::Descrizione d;
     d.tracciato = &TPreventivo();
     d.archivio = kFilePreventivi;
-    for (const Pannello &p : Pannelli()) {
-        for (const Voce &v : p.voci) {
-            CampoScheda c;
-            c.controllo = QString::fromLatin1(v.controllo);
-            if (c.controllo.startsWith(QLatin1String("txtProv"))) c.azzeraScelta = true;
-            d.campi << c;
-        }
-    }
-    d.campi << BloccoRighe::Campi(ColonneRighe(), kRighePreventivo);
+    // The table order is the tab order: header, the first page's rows, rate, notes, the
+    // pending box, then the other pages (only the shown page is ever reached). Return keeps
+    // the header's ring (the IBAN leads to the notes, the notes back to the company) and each
+    // row's chain.
+    for (const Pannello &p : Pannelli())
+        for (const Voce &v : p.voci)
+            d.campi << CampoTestata(QString::fromLatin1(v.controllo));
+    const QList<CampoScheda> righe = BloccoRighe::Campi(ColonneRighe(), kRighePreventivo);
+    const qsizetype primaPagina = righe.size() / kRighePreventivo * kRighePerPagina;
+    d.campi << righe.mid(0, primaPagina);
     CampoScheda iva;
     iva.controllo = kPercIva;
     iva.filtro = Filtro::Decimali;
     iva.normalizza = N::Quantita(QString());
     iva.allineamento = Qt::AlignCenter;
+    iva.invio = Invio::Chiude;
+    iva.successivo = QStringLiteral("txtNote");
     d.campi << iva;
     CampoScheda note;
     note.controllo = QStringLiteral("txtNote");
     note.invio = Invio::Chiude;
+    note.successivo = QStringLiteral("txtDitta");
     d.campi << note;
+    CampoScheda sospeso; // in the tab order only
+    sospeso.controllo = QStringLiteral("chkSaldata");
+    d.campi << sospeso;
+    d.campi << righe.mid(primaPagina);
     d.primoCampo = QStringLiteral("txtCliente");
     d.obbligatori = {
         {QStringLiteral("txtCliente"),
@@ -250,9 +320,13 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
         {"cmdEsci", "Esci da questa schermata di lavoro."},
         {"chkSaldata", "Contrassegna come preventivo in sospeso."},
         {"cmdCalcola", "Effettua il calcolo dei totali."},
-        {"impCliente", "Importa i dati del cliente dall'archivio anagrafico dei clienti."},
+        {"impCliente", "Importa i dati del cliente e del veicolo dall'archivio anagrafico."},
+        {"impOggi", "Inserisci la data corrente."},
     };
-    d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRighePreventivo);
+    d.suggerimenti << BloccoRighe::Suggerimenti(ColonneRighe(), kRighePreventivo, PagineRighe());
+    // The first record and the save report an archive they cannot open as a warning.
+    d.accesso = {{Comando::Primo, Messaggi::Tipo::Avviso},
+                 {Comando::Salva, Messaggi::Tipo::Avviso}};
     d.sfondi = {QStringLiteral("panContainer"), QStringLiteral("shpInfo"),
                 QStringLiteral("panInfo"),      QStringLiteral("shpRecord"),
                 QStringLiteral("lblPosizione"), QStringLiteral("panDitta"),
@@ -272,6 +346,11 @@ TfrmPreventiviBrevi::TfrmPreventiviBrevi(QWidget *parent)
     costruisci();
     collegaComandi();
     Attiva();
+    // "Calcola" sits in the tab order between the rate and the notes.
+    if (QWidget *calcola = findChild<QWidget *>(QStringLiteral("cmdCalcola"))) {
+        QWidget::setTabOrder(findChild<QWidget *>(kPercIva), calcola);
+        QWidget::setTabOrder(calcola, findChild<QWidget *>(QStringLiteral("txtNote")));
+    }
     // Any key in a row's number fields or in the rate makes the amounts it feeds stale.
     for (int r = 1; r <= kRighePreventivo; ++r)
         for (const char *p : {"txtQuant", "txtPrezzo", "txtPercSconto"})
@@ -344,12 +423,24 @@ void TfrmPreventiviBrevi::costruisci()
                 campo = new QLineEdit(pan);
             }
             campo->setObjectName(nome);
-            g->addWidget(etichetta, riga, 0);
-            g->addWidget(campo, riga, 1);
-            if (voce.pulsante)
-                g->addWidget(new ImmagineCliccabile(QString::fromLatin1(voce.pulsante),
-                                                    EditorScheda::ImmaginePulsante(), pan),
+            etichetta->setBuddy(campo);
+            // The customer's long caption stands on its own line above the field.
+            if (nome == QLatin1String("txtCliente")) {
+                g->addWidget(etichetta, riga++, 0, 1, 3);
+                g->addWidget(campo, riga, 0, 1, 2);
+            } else {
+                g->addWidget(etichetta, riga, 0);
+                g->addWidget(campo, riga, 1);
+            }
+            if (voce.pulsante) {
+                const QString pulsante = QString::fromLatin1(voce.pulsante);
+                g->addWidget(new ImmagineCliccabile(pulsante,
+                                                    pulsante == QLatin1String("impOggi")
+                                                        ? ImmagineOggi()
+                                                        : EditorScheda::ImmaginePulsante(),
+                                                    pan),
                              riga, 2);
+            }
             ++riga;
         }
         auto *pulsanti = new QHBoxLayout;
@@ -371,28 +462,23 @@ void TfrmPreventiviBrevi::costruisci()
     }
     v->addLayout(testata);
 
-    // The item rows on six pages of five, with the page buttons.
+    // The item rows on six pages of five, each page with its arrows.
     auto *righe = Cornici::Cornice(QStringLiteral("bkgRighe"), contenitore);
     auto *vr = new QVBoxLayout(righe);
     vr->setContentsMargins(8, 4, 8, 4);
     auto *area = new QWidget(righe);
-    m_righe =
-        std::make_unique<BloccoRighe>(area, ColonneRighe(), kRighePreventivo, kRighePerPagina);
+    m_righe = std::make_unique<BloccoRighe>(area, ColonneRighe(), kRighePreventivo, PagineRighe());
     vr->addWidget(area);
-    auto *pagine = new QHBoxLayout;
-    auto *indietro = new QPushButton(QStringLiteral("< Voci precedenti"), righe);
-    indietro->setObjectName(QStringLiteral("btnPaginaIndietro"));
-    auto *pagina = new QLabel(righe);
-    pagina->setObjectName(QStringLiteral("lblPagina"));
-    pagina->setAlignment(Qt::AlignCenter);
-    auto *avanti = new QPushButton(QStringLiteral("Voci successive >"), righe);
-    avanti->setObjectName(QStringLiteral("btnPaginaAvanti"));
-    pagine->addWidget(indietro);
-    pagine->addWidget(pagina, 1);
-    pagine->addWidget(avanti);
-    vr->addLayout(pagine);
     v->addWidget(righe, 1);
     aggiungiSfondi(m_righe->sfondi());
+    // Maroon row numbers; the amounts on cream boxes.
+    for (int r = 1; r <= kRighePreventivo; ++r) {
+        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r)))
+            n->setStyleSheet(
+                QStringLiteral("color: #800000; font-weight: bold; background: transparent;"));
+        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r)))
+            a->setStyleSheet(QStringLiteral("background: #FDF1DA; font-weight: bold;"));
+    }
 
     // The totals line.
     auto *totali = Cornici::Cornice(QStringLiteral("shpTotali"), contenitore);
@@ -432,13 +518,21 @@ void TfrmPreventiviBrevi::costruisci()
     totale(kTotali[4]);
     v->addWidget(totali);
 
-    // The bottom line: hint bar, notes, pending flag.
+    // The bottom line: hint bar, notes, pending flag. The bar and the notes share the width
+    // by fixed stretches, whatever the length of the hint shown.
     auto *fondo = new QHBoxLayout;
     QFrame *banda = Cornici::BarraInfo(contenitore);
+    banda->setSizePolicy(QSizePolicy::Ignored, banda->sizePolicy().verticalPolicy());
+    if (auto *info = banda->findChild<QLabel *>(QStringLiteral("panInfo")))
+        info->setSizePolicy(QSizePolicy::Ignored, info->sizePolicy().verticalPolicy());
     fondo->addWidget(banda, 2);
-    fondo->addWidget(new QLabel(QStringLiteral("NOTE:"), contenitore));
+    auto *titoloNote = new QLabel(QStringLiteral("NOTE:"), contenitore);
+    titoloNote->setObjectName(QStringLiteral("lblNote"));
+    fondo->addWidget(titoloNote);
     auto *note = new QLineEdit(contenitore);
     note->setObjectName(QStringLiteral("txtNote"));
+    note->setSizePolicy(QSizePolicy::Ignored, note->sizePolicy().verticalPolicy());
+    titoloNote->setBuddy(note);
     fondo->addWidget(note, 3);
     auto *sospeso = new QCheckBox(QStringLiteral("In sospeso"), contenitore);
     sospeso->setObjectName(QStringLiteral("chkSaldata"));
@@ -489,26 +583,14 @@ void TfrmPreventiviBrevi::collegaComandi()
         });
     }
     m_righe->collegaPulsanti(QStringLiteral("impMag"), [this](int r) { ApriMagazzinoRiga(r); });
-    collegaComando(QStringLiteral("btnPaginaIndietro"),
-                   [this] { MostraPagina(m_righe->paginaCorrente() - 1); });
-    collegaComando(QStringLiteral("btnPaginaAvanti"),
-                   [this] { MostraPagina(m_righe->paginaCorrente() + 1); });
+    collegaComando(QStringLiteral("impOggi"),
+                   [this] { ScriviNelControllo(this, kData, DataInTesto(Oggi())); });
     if (QAbstractButton *esci = comando(QStringLiteral("cmdEsci"))) ChiudiModulo(esci);
 }
 
 void TfrmPreventiviBrevi::MostraPagina(int pagina)
 {
-    const int n = m_righe->pagine();
-    pagina = qBound(0, pagina, n - 1);
-    m_righe->mostraPagina(pagina);
-    const int prima = pagina * kRighePerPagina + 1;
-    ScriviNelControllo(
-        this, QStringLiteral("lblPagina"),
-        QStringLiteral("Voci da %1 a %2").arg(prima).arg(prima + kRighePerPagina - 1));
-    if (auto *b = findChild<QWidget *>(QStringLiteral("btnPaginaIndietro")))
-        b->setEnabled(pagina > 0);
-    if (auto *b = findChild<QWidget *>(QStringLiteral("btnPaginaAvanti")))
-        b->setEnabled(pagina < n - 1);
+    m_righe->mostraPagina(qBound(0, pagina, m_righe->pagine() - 1));
 }
 
 void TfrmPreventiviBrevi::svuotaTotali()
@@ -519,6 +601,17 @@ void TfrmPreventiviBrevi::svuotaTotali()
 
 bool TfrmPreventiviBrevi::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyRelease) {
+        // Two fields cut their text back to its field's length on every key release (a
+        // normalised price can have grown past it).
+        static const std::pair<const char *, int> tagli[] = {{"txtPrezzo02", 10},
+                                                             {"txtPercSconto10", 6}};
+        for (const auto &[nome, lunghezza] : tagli) {
+            auto *campo = qobject_cast<QLineEdit *>(o);
+            if (campo && o->objectName() == QLatin1String(nome) && campo->text().size() > lunghezza)
+                campo->setText(campo->text().left(lunghezza));
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent *>(e)->key();
         // Tab belongs to the form; every other key, Return included, makes the amounts stale.
@@ -725,7 +818,12 @@ void TfrmPreventiviBrevi::PrimaDiSalvare()
         if (QWidget *g = focusWidget()) g->clearFocus();
         f->setFocus(Qt::OtherFocusReason);
     }
-    m_calcoloFallito = false;
+}
+
+bool TfrmPreventiviBrevi::PrimaDeiControlli()
+{
+    // "Calcola" comes first: what it writes stands even when a later check refuses the save.
+    return cmdCalcolaClick();
 }
 
 bool TfrmPreventiviBrevi::ControlliAggiuntivi()
@@ -736,8 +834,7 @@ bool TfrmPreventiviBrevi::ControlliAggiuntivi()
                                       "data valida nel formato gg/mm/anno."));
         return false;
     }
-    // The totals stored are always those of the rows stored.
-    return cmdCalcolaClick();
+    return true;
 }
 
 void TfrmPreventiviBrevi::CampoRifiutato(const QString &controllo)

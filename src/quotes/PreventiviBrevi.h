@@ -26,6 +26,7 @@ public:
 
     static LogicaScheda::Descrizione Regole();
     static QList<BloccoRighe::Colonna> ColonneRighe();
+    static BloccoRighe::Pagine PagineRighe();
     // The thirteen settings: INI key and control, in file order.
     static const QList<std::pair<QString, QString>> &ImpostazioniDitta();
 
@@ -56,6 +57,7 @@ protected:
     void DopoSvuota() override;
     void DopoNuova() override;
     void PrimaDiSalvare() override;
+    bool PrimaDeiControlli() override;
     bool ControlliAggiuntivi() override;
     void CampoRifiutato(const QString &controllo) override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -67,7 +69,6 @@ private:
     void svuotaTotali();
 
     std::unique_ptr<BloccoRighe> m_righe;
-    bool m_calcoloFallito = false;
 };
 
 extern TfrmPreventiviBrevi *frmPreventiviBrevi;

@@ -7,12 +7,20 @@ namespace
 {
 const QString kZero = QStringLiteral("0,00");
 
-// The shown text of x rounded to n decimals, read back from its general text first.
+// The shown text of x rounded to n decimals, read back from its general text first (a row
+// amount and the two sums are shown first, then rounded from what they show).
 QString Arrotondato(double x, int n)
 {
     double letto = x;
     LeggiNumero(NumeroInTesto(x), letto);
     return CompletaImporto(NumeroInTesto(Arrotonda(letto, n)));
+}
+
+// The shown text of x rounded to n decimals straight from the value: the VAT, the total with
+// VAT and the quote total, which a 15-digit text of the sums would cut by a cent.
+QString ArrotondatoDalValore(double x, int n)
+{
+    return CompletaImporto(NumeroInTesto(Arrotonda(x, n)));
 }
 } // namespace
 
@@ -90,10 +98,11 @@ bool CalcolaTotali(const QVector<RigaTotali> &righe, const QString &percIva, Tot
     const double imposta = aliquota * imponibile / 100;
     const double conIva = imponibile + imposta;
     t.imponibile = Arrotondato(imponibile, 2);
-    t.imposta = Arrotondato(imposta, 2);
-    t.iva = Arrotondato(conIva, 2);
+    t.imposta = ArrotondatoDalValore(imposta, 2);
+    t.iva = ArrotondatoDalValore(conIva, 2);
     t.esente = Arrotondato(esente, 2);
-    t.fattura = Arrotondato(conIva + esente, 2);
+    const double fattura = conIva + esente;
+    t.fattura = ArrotondatoDalValore(fattura, 2);
     esito = t;
     return true;
 }

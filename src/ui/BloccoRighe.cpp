@@ -7,8 +7,10 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +19,22 @@ namespace
 QString Titolo(const QString &prefisso)
 {
     return QStringLiteral("tit") + prefisso.mid(3);
+}
+
+// A double chevron, green when the arrow is active, grey when it is not.
+QPixmap ImmagineFreccia(bool avanti, bool attiva)
+{
+    QPixmap pm(22, 15);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(attiva ? QColor(0x2E, 0x9B, 0x2E) : QColor(0xA8, 0xA8, 0xA8), 2.6, Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
+    for (const int x0 : {3, 11}) {
+        const qreal a = avanti ? x0 : 22 - x0, b = avanti ? x0 + 7 : 22 - x0 - 7;
+        p.drawPolyline(QPolygonF({QPointF(a, 2), QPointF(b, 7.5), QPointF(a, 13)}));
+    }
+    return pm;
 }
 
 QPixmap ImmaginePulsante()
@@ -33,29 +51,50 @@ QString BloccoRighe::Nome(const QString &prefisso, int riga)
 
 BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int righe,
                          int righePerPagina)
-    : m_colonne(colonne), m_righe(righe),
-      m_perPagina(righePerPagina > 0 && righePerPagina < righe ? righePerPagina : righe),
-      m_parent(parent)
+    : BloccoRighe(parent, colonne, righe, Pagine{righePerPagina})
 {
+}
+
+BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int righe,
+                         const Pagine &pagine)
+    : m_colonne(colonne), m_righe(righe),
+      m_perPagina(pagine.righe > 0 && pagine.righe < righe ? pagine.righe : righe),
+      m_pagina(pagine), m_parent(parent)
+{
+    costruisci(pagine);
+}
+
+QString BloccoRighe::Lettera(int pagina)
+{
+    return QString(QChar(u'A' + pagina));
+}
+
+void BloccoRighe::costruisci(const Pagine &pp)
+{
+    QWidget *parent = m_parent;
+    const bool frecce = !pp.indietro.isEmpty() && !pp.avanti.isEmpty() && pagine() > 1;
     auto *v = new QVBoxLayout(parent);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
 
-    // The column titles once, above every page.
-    auto *titoli = new QGridLayout;
-    titoli->setHorizontalSpacing(6);
-    for (int c = 0; c < m_colonne.size(); ++c) {
-        const Colonna &col = m_colonne[c];
-        auto *t = new QLabel(col.titolo, parent);
-        t->setObjectName(Titolo(col.prefisso));
-        t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
-                                                                            : Qt::AlignCenter);
-        t->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
-        titoli->addWidget(t, 0, c);
-        titoli->setColumnMinimumWidth(c, col.larghezza);
-        titoli->setColumnStretch(c, col.larghezza);
-    }
-    v->addLayout(titoli);
+    // The column titles: once above every page, or on each page under its arrows.
+    auto titoli = [&](QWidget *dove, const QString &suffisso) {
+        auto *g = new QGridLayout;
+        g->setHorizontalSpacing(6);
+        for (int c = 0; c < m_colonne.size(); ++c) {
+            const Colonna &col = m_colonne[c];
+            auto *t = new QLabel(col.titolo, dove);
+            t->setObjectName(Titolo(col.prefisso) + suffisso);
+            t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
+                                                                                : Qt::AlignCenter);
+            t->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
+            g->addWidget(t, 0, c);
+            g->setColumnMinimumWidth(c, col.larghezza);
+            g->setColumnStretch(c, col.larghezza);
+        }
+        return g;
+    };
+    if (!frecce) v->addLayout(titoli(parent, QString()));
 
     m_pagine = new QStackedWidget(parent);
     m_pagine->setObjectName(QStringLiteral("panPagineRighe"));
@@ -64,8 +103,18 @@ BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int rig
 
     for (int p = 0; p < pagine(); ++p) {
         auto *pagina = new QWidget(m_pagine);
-        pagina->setObjectName(QStringLiteral("panPagina%1").arg(p + 1));
-        auto *g = new QGridLayout(pagina);
+        pagina->setObjectName(pp.pannello.isEmpty() ? QStringLiteral("panPagina%1").arg(p + 1)
+                                                    : Nome(pp.pannello, p + 1));
+        auto *vp = new QVBoxLayout(pagina);
+        vp->setContentsMargins(0, 0, 0, 0);
+        vp->setSpacing(2);
+        if (frecce) {
+            vp->addWidget(strisciaFrecce(pagina, p));
+            vp->addLayout(titoli(pagina, QStringLiteral("_") + Lettera(p)));
+        }
+        auto *g = new QGridLayout;
+        vp->addLayout(g);
+        vp->addStretch();
         g->setContentsMargins(0, 0, 0, 0);
         g->setHorizontalSpacing(6);
         g->setVerticalSpacing(2);
@@ -117,6 +166,53 @@ BloccoRighe::BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int rig
     }
 }
 
+QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
+{
+    const QString lettera = Lettera(p);
+    auto *striscia = new QWidget(pagina);
+    auto *h = new QHBoxLayout(striscia);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    // One arrow on its white frame; the first back and the last forward arrow are grey and
+    // inactive.
+    auto freccia = [&](bool avanti) {
+        const bool attiva = avanti ? p < pagine() - 1 : p > 0;
+        auto *cornice = new QFrame(striscia);
+        cornice->setObjectName(
+            (avanti ? QStringLiteral("shpAvanti_") : QStringLiteral("shpIndietro_")) + lettera);
+        cornice->setFixedSize(50, 30);
+        cornice->setStyleSheet(
+            QStringLiteral("QFrame { background: white; border: 1px solid #9BB0CF; }"));
+        auto *hc = new QHBoxLayout(cornice);
+        hc->setContentsMargins(0, 0, 0, 0);
+        auto *img = new ImmagineCliccabile((avanti ? m_pagina.avanti : m_pagina.indietro) + lettera,
+                                           ImmagineFreccia(avanti, attiva), cornice);
+        img->setFixedSize(22, 15);
+        if (attiva) {
+            const int destinazione = avanti ? p + 1 : p - 1;
+            Collega(img, &QAbstractButton::clicked, m_parent,
+                    [this, destinazione] { vaiAllaPagina(destinazione); });
+        } else {
+            img->setEnabled(false);
+            img->setCursor(Qt::ArrowCursor);
+        }
+        hc->addWidget(img, 0, Qt::AlignCenter);
+        m_sfondiPagine << cornice->objectName();
+        return cornice;
+    };
+    h->addWidget(freccia(false));
+    auto *titolo = new QLabel(m_pagina.titolo, striscia);
+    titolo->setObjectName(m_pagina.nomeTitolo + lettera);
+    titolo->setAlignment(Qt::AlignCenter);
+    titolo->setFixedHeight(30);
+    titolo->setStyleSheet(QStringLiteral(
+        "background: #1F4FA8; color: white; font-weight: bold; letter-spacing: 2px;"));
+    m_sfondiPagine << titolo->objectName();
+    h->addWidget(titolo, 1);
+    h->addWidget(freccia(true));
+    return striscia;
+}
+
 int BloccoRighe::pagine() const
 {
     return m_perPagina > 0 ? (m_righe + m_perPagina - 1) / m_perPagina : 1;
@@ -130,6 +226,15 @@ int BloccoRighe::paginaDellaRiga(int riga) const
 void BloccoRighe::mostraPagina(int pagina)
 {
     if (pagina >= 0 && pagina < m_pagine->count()) m_pagine->setCurrentIndex(pagina);
+}
+
+void BloccoRighe::vaiAllaPagina(int pagina)
+{
+    if (pagina < 0 || pagina >= m_pagine->count()) return;
+    mostraPagina(pagina);
+    if (m_pagina.fuoco.isEmpty()) return;
+    if (auto *w = m_parent->findChild<QWidget *>(Nome(m_pagina.fuoco, pagina * m_perPagina + 1)))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 int BloccoRighe::paginaCorrente() const
@@ -151,7 +256,7 @@ QList<LogicaScheda::CampoScheda> BloccoRighe::Campi(const QList<Colonna> &colonn
             f.controllo = Nome(col.prefisso, r);
             f.filtro = col.filtro;
             f.normalizza = col.normalizza;
-            f.evidenzia = false;
+            f.evidenzia = col.evidenzia;
             f.allineamento = col.tipo == Tipo::Campo ? col.allineamento : Qt::Alignment();
             if (c == ultima)
                 f.invio = Invio::Ferma;
@@ -165,7 +270,21 @@ QList<LogicaScheda::CampoScheda> BloccoRighe::Campi(const QList<Colonna> &colonn
 
 QList<Suggerimento> BloccoRighe::Suggerimenti(const QList<Colonna> &colonne, int righe)
 {
+    return Suggerimenti(colonne, righe, Pagine());
+}
+
+QList<Suggerimento> BloccoRighe::Suggerimenti(const QList<Colonna> &colonne, int righe,
+                                              const Pagine &pagine)
+{
     QList<Suggerimento> s;
+    const int perPagina = pagine.righe > 0 && pagine.righe < righe ? pagine.righe : righe;
+    const int n = (righe + perPagina - 1) / qMax(1, perPagina);
+    if (!pagine.indietro.isEmpty() && !pagine.avanti.isEmpty() && n > 1) {
+        for (int p = 0; p < n - 1; ++p)
+            s.append({pagine.avanti + Lettera(p), pagine.suggerimentoAvanti});
+        for (int p = 1; p < n; ++p)
+            s.append({pagine.indietro + Lettera(p), pagine.suggerimentoIndietro});
+    }
     for (const Colonna &col : colonne) {
         if (col.suggerimento.isEmpty()) continue;
         for (int r = 1; r <= righe; ++r)
@@ -202,8 +321,11 @@ QStringList BloccoRighe::sfondi() const
     s << m_parent->objectName() << m_pagine->objectName();
     for (int p = 0; p < m_pagine->count(); ++p)
         s << m_pagine->widget(p)->objectName();
+    s << m_sfondiPagine;
     for (const Colonna &col : m_colonne) {
         s << Titolo(col.prefisso);
+        for (int p = 0; p < m_pagine->count() && !m_sfondiPagine.isEmpty(); ++p)
+            s << Titolo(col.prefisso) + QStringLiteral("_") + Lettera(p);
         if (col.tipo == Tipo::Numero)
             for (int r = 1; r <= m_righe; ++r)
                 s << Nome(col.prefisso, r);

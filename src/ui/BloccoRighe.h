@@ -16,8 +16,9 @@ class QStackedWidget;
 // rows: the grid of widgets (column titles, one line per row, controls named after their
 // column with the row number as two digits, "txtQuant07"), the field table the record logic
 // takes (behaviours, and a Return chain that runs along one row and stops on its last field),
-// the hints of the row controls and the picture buttons of each row. With righePerPagina the
-// rows are split into pages, one shown at a time.
+// the hints of the row controls and the picture buttons of each row. With pages the rows are
+// split into panels of a few rows, one shown at a time; a page may carry its own strip of
+// arrow pictures that step to the neighbouring pages.
 //
 //     BloccoRighe blocco(pannello, ColonneLavoro(), 20);
 //     d.campi << blocco.campi(); // after the header's own fields
@@ -40,8 +41,9 @@ public:
         Filtro filtro = Filtro::Nessuno;
         Normalizzatore normalizza = {};
         Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
-        QString suggerimento; // hint of every control of the column
-        QString nomeCampo;    // how a warning names the column's field ("Quantità")
+        QString suggerimento;   // hint of every control of the column
+        QString nomeCampo;      // how a warning names the column's field ("Quantità")
+        bool evidenzia = false; // the focus highlight of each of the column's fields
 
         // An amount of the rows: decimal keys, n decimals on leaving, an empty field stays
         // empty and a text that is not a number becomes "0,00".
@@ -60,8 +62,25 @@ public:
         }
     };
 
+    // How the rows are paged. Panels are named pannello + the page's number in two digits
+    // ("grpPage01"); with arrows, each page starts with a strip: the back arrow
+    // indietro + the page's letter ("imgIndietro_A"), the title strip, the forward arrow
+    // avanti + letter. The first back and the last forward arrow are grey and do nothing;
+    // every other one shows its page alone and focuses the first field fuoco of that page.
+    // With arrows the column titles are repeated on every page.
+    struct Pagine {
+        int righe = 0;            // rows per page; 0: every row at once
+        QString pannello;         // empty: "panPagina1", "panPagina2", ...
+        QString indietro, avanti; // empty: no arrow strip
+        QString suggerimentoIndietro, suggerimentoAvanti;
+        QString titolo;     // the text of the title strip
+        QString nomeTitolo; // the strip's object name + letter ("titProdotti_")
+        QString fuoco;      // prefix of the field focused when an arrow shows a page
+    };
+
     // Builds the rows inside parent (which receives a layout).
     BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int righe, int righePerPagina = 0);
+    BloccoRighe(QWidget *parent, const QList<Colonna> &colonne, int righe, const Pagine &pagine);
 
     // "txtQuant" and 7 give "txtQuant07".
     static QString Nome(const QString &prefisso, int riga);
@@ -74,8 +93,11 @@ public:
     // not fields. The static forms serve a form's description before its widgets exist.
     static QList<LogicaScheda::CampoScheda> Campi(const QList<Colonna> &colonne, int righe);
     QList<LogicaScheda::CampoScheda> campi() const { return Campi(m_colonne, m_righe); }
+    // The hints of the columns and, with pages that have arrows, of the active arrows.
     static QList<Suggerimento> Suggerimenti(const QList<Colonna> &colonne, int righe);
-    QList<Suggerimento> suggerimenti() const { return Suggerimenti(m_colonne, m_righe); }
+    static QList<Suggerimento> Suggerimenti(const QList<Colonna> &colonne, int righe,
+                                            const Pagine &pagine);
+    QList<Suggerimento> suggerimenti() const { return Suggerimenti(m_colonne, m_righe, m_pagina); }
     // The number fields of the block with the names a warning gives them (columns with a
     // normaliser), for the save's check that each fits its record field.
     static QList<LogicaScheda::Numerico> Numerici(const QList<Colonna> &colonne, int righe);
@@ -92,16 +114,25 @@ public:
     // The handler of the picture buttons of column prefisso: called with the row (1..righe).
     void collegaPulsanti(const QString &prefisso, std::function<void(int riga)> gestore);
 
-    // Pages: how many, which one holds a row, and showing one.
+    // Pages: how many, which one holds a row, and showing one (without moving the focus).
     int pagine() const;
     int paginaDellaRiga(int riga) const;
     void mostraPagina(int pagina);
     int paginaCorrente() const;
+    // What an active arrow does: shows pagina and focuses its first field.
+    void vaiAllaPagina(int pagina);
+    // The letter of a page in its arrows' names: 0 gives "A".
+    static QString Lettera(int pagina);
 
 private:
+    void costruisci(const Pagine &pagine);
+    QWidget *strisciaFrecce(QWidget *pagina, int p);
+
     QList<Colonna> m_colonne;
     int m_righe;
     int m_perPagina;
+    Pagine m_pagina;
     QWidget *m_parent;
     QStackedWidget *m_pagine = nullptr;
+    QStringList m_sfondiPagine; // frames and title strips of the arrow strips
 };

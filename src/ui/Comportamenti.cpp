@@ -13,7 +13,7 @@
 bool CarattereBloccato(QChar c, Filtro insieme)
 {
     if (insieme != Filtro::InsiemeA && insieme != Filtro::InsiemeB &&
-        insieme != Filtro::InsiemeFlotta)
+        insieme != Filtro::InsiemeFlotta && insieme != Filtro::InsiemeA0080)
         return false;
     const char16_t u = c.unicode();
     switch (u) {
@@ -28,11 +28,11 @@ bool CarattereBloccato(QChar c, Filtro insieme)
     case 0x00F1: // ñ
         return true;
     case 0x20AC: // €
-        return insieme != Filtro::InsiemeFlotta;
+        return insieme != Filtro::InsiemeFlotta && insieme != Filtro::InsiemeA0080;
     case 0x0080:
-        return insieme == Filtro::InsiemeFlotta;
+        return insieme == Filtro::InsiemeFlotta || insieme == Filtro::InsiemeA0080;
     case 0x00B0: // °
-        return insieme != Filtro::InsiemeA;
+        return insieme != Filtro::InsiemeA && insieme != Filtro::InsiemeA0080;
     default:
         break;
     }
@@ -99,6 +99,7 @@ bool TastoAmmesso(Filtro filtro, const QKeyEvent &e)
     case Filtro::InsiemeA:
     case Filtro::InsiemeB:
     case Filtro::InsiemeFlotta:
+    case Filtro::InsiemeA0080:
         for (const QChar c : e.text())
             if (CarattereBloccato(c, filtro)) return false;
         return true;
@@ -141,6 +142,7 @@ QString FiltraTestoIncollato(const QString &testo, Filtro filtro)
         case Filtro::InsiemeA:
         case Filtro::InsiemeB:
         case Filtro::InsiemeFlotta:
+        case Filtro::InsiemeA0080:
             if (CarattereBloccato(c, filtro)) continue;
             break;
         case Filtro::Combo:

@@ -25,6 +25,8 @@ enum class Filtro {
     // The fleet editor's own set: set B with the control character U+0080 in place of €,
     // so the euro sign passes there.
     InsiemeFlotta,
+    // The quote rows' own set: set A with the control character U+0080 in place of €.
+    InsiemeA0080,
     Combo // FiltraTastiCombo: a value only from the list; Backspace and Delete empty the
           // whole text, Left and Right pass, every other key is swallowed
 };

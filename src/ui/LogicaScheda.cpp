@@ -50,6 +50,7 @@ QList<CampoModulo> LogicaScheda::comportamenti() const
         m.evidenzia = c.evidenzia;
         m.allineamento = c.allineamento;
         m.invio = c.invio.value_or(Invio::Segue);
+        m.successivo = c.successivo;
         const int k = m_logica.tracciato ? m_logica.tracciato->indiceControllo(c.controllo) : -1;
         if (c.capacita >= 0)
             m.capacita = c.capacita;
@@ -364,6 +365,7 @@ void LogicaScheda::SalvaScheda()
 {
     Attiva();
     PrimaDiSalvare();
+    if (!PrimaDeiControlli()) return;
     for (const Obbligatorio &o : m_logica.obbligatori) {
         if (Rifila(LeggiDalControllo(m_modulo, o.controllo)).isEmpty()) {
             rifiuta(o.controllo, o.messaggio);

@@ -51,6 +51,9 @@ public:
         // Place in the Return ring. Unset: in the ring, except check boxes, which are left
         // without behaviours.
         std::optional<Invio> invio;
+        // Where Return goes when that is not the next member of the table (a ring whose
+        // members are not adjacent in the tab order); empty: the table decides.
+        QString successivo;
     };
 
     // A required field: tested on its trimmed text, in table order, before the archive opens.
@@ -148,6 +151,9 @@ protected:
     // First thing in a save, before the required fields are read (a field being edited is
     // normalised here).
     virtual void PrimaDiSalvare() {}
+    // Right after PrimaDiSalvare(), before the required fields; false stops the save (a
+    // computation that must run first and can refuse, having told the user why).
+    virtual bool PrimaDeiControlli() { return true; }
     // Runs after the required fields pass and before the archive opens; false stops the save.
     virtual bool ControlliAggiuntivi() { return true; }
     // A save check refused the field controllo: called after the warning and before the focus

@@ -247,6 +247,78 @@ private slots:
         QVERIFY(b.messaggi.isEmpty());
     }
 
+    // The numbering field as its table gives it: caption, centred text, highlight while it has
+    // the focus, digits only, Return to "Applica e chiudi", the whole-number rule on leaving.
+    void numerazioneTabella()
+    {
+        auto d = Apri<TfrmNumerazione_PB>("preventivi_pb");
+        auto *gruppo = d->findChild<QGroupBox *>("grpNumerazione");
+        QVERIFY(gruppo);
+        QCOMPARE(gruppo->title(), QStringLiteral(" Inizia numerazione da: "));
+        QVERIFY(d->txtInizio->alignment() & Qt::AlignHCenter);
+        d->txtInizio->setFocus();
+        QWidget *eff = d->findChild<QWidget *>("effInizio");
+        QVERIFY(eff && eff->isVisible());
+        d->txtInizio->clear();
+        Digita(d->txtInizio, "0a7");
+        QCOMPARE(d->txtInizio->text(), QStringLiteral("07"));
+        QTest::keyClick(d->txtInizio, Qt::Key_Return);
+        QCOMPARE(d->focusWidget(), d->btnApplica);
+        QVERIFY(!eff->isVisible());
+        QCOMPARE(d->txtInizio->text(), QStringLiteral("7"));
+    }
+
+    // The vehicle fields, row by row: caption label, limit, highlight, Return ring, tab
+    // order, and upper-casing as typed only in the plate.
+    void veicoloTabella_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<QString>("etichetta");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<int>("limite");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<QString>("digitato");
+        const char *righe[][5] = {
+            {"lblCampo01", "Tipo veicolo:", "50", "txtMarca", "ab c"},
+            {"lblCampo02", "Marca e modello:", "50", "txtColore", "ab c"},
+            {"lblCampo05", "Telaio:", "50", "txtImmatricolazione", "ab c"},
+            {"lblCampo04", "Data immatricolazione:", "30", "txtAlimentazione", "ab c"},
+            {"lblCampo03", "Alimentazione:", "50", "txtTarga", "ab c"},
+            {"lblCampo06", "Targa:", "30", "txtVeicolo", "AB C"},
+        };
+        for (int i = 0; i < 6; ++i)
+            QTest::newRow(kCampi[i])
+                << i << QString(righe[i][0]) << QString(righe[i][1]) << QString(righe[i][2]).toInt()
+                << QString(righe[i][3]) << QString(righe[i][4]);
+    }
+    void veicoloTabella()
+    {
+        QFETCH(int, i);
+        QFETCH(QString, etichetta);
+        QFETCH(QString, didascalia);
+        QFETCH(int, limite);
+        QFETCH(QString, invio);
+        QFETCH(QString, digitato);
+        auto d = Apri<TfrmDatiVeicolo_PB>("preventivi_pb");
+        const QString nome = QString::fromLatin1(kCampi[i]);
+        auto *campo = d->findChild<QLineEdit *>(nome);
+        QVERIFY(campo);
+        QCOMPARE(d->findChild<QLabel *>(etichetta)->text(), didascalia);
+        campo->setFocus();
+        QWidget *eff = d->findChild<QWidget *>(QStringLiteral("eff") + nome.mid(3));
+        QVERIFY(eff && eff->isVisible());
+        Digita(campo, "ab c");
+        QCOMPARE(campo->text(), digitato);
+        Digita(campo, QString(60, QLatin1Char('x')));
+        QCOMPARE(campo->text().size(), limite);
+        QTest::keyClick(campo, Qt::Key_Return);
+        QCOMPARE(Fuoco(), invio);
+        QVERIFY(!eff->isVisible());
+        campo->setFocus();
+        QTest::keyClick(campo, Qt::Key_Tab);
+        QCOMPARE(Fuoco(), i < 5 ? QString(kCampi[i + 1]) : QStringLiteral("btnAnnulla"));
+    }
+
     void veicoloNonScrive_data()
     {
         QTest::addColumn<QString>("chiave");

@@ -7,6 +7,8 @@
 #include "common/Tracciati.h"
 #include "quotes/PreventiviBrevi.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 
 namespace
@@ -62,6 +64,30 @@ void FintaFinestra(const QString &nome, QList<Apertura> &aperture)
         });
         return d;
     });
+}
+
+// The page panels that are visible, by number.
+QList<int> PagineVisibili(QWidget *e)
+{
+    QList<int> v;
+    for (int p = 1; p <= 6; ++p)
+        if (Figlio<QWidget>(e, BloccoRighe::Nome("grpPage", p))->isVisible()) v << p;
+    return v;
+}
+
+void Mossa(QWidget *w)
+{
+    QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &m);
+}
+
+// The hint a control puts into the status line; "(nessuno)" when it leaves the line alone.
+QString SuggerimentoDi(QWidget *e, const QString &nome)
+{
+    Imposta(e, "panInfo", "(nessuno)");
+    Mossa(Figlio<QWidget>(e, nome));
+    return Testo(e, "panInfo");
 }
 
 QString fuoco()
@@ -403,9 +429,9 @@ private slots:
     {
         QCOMPARE(e->righe().pagine(), 6);
         QCOMPARE(e->righe().paginaDellaRiga(18), 3);
-        Clic(e, "btnPaginaAvanti");
+        Clic(e, "imgAvanti_A");
         QCOMPARE(e->righe().paginaCorrente(), 1);
-        Clic(e, "btnPaginaIndietro");
+        Clic(e, "imgIndietro_B");
         QCOMPARE(e->righe().paginaCorrente(), 0);
         const std::pair<const char *, int> limiti[] = {
             {"txtQuant18", 6}, {"txtDesc18", 55}, {"txtPrezzo18", 10}, {"txtPercSconto18", 6}};
@@ -470,6 +496,404 @@ private slots:
                  QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
         QApplication::sendEvent(Figlio<QWidget>(e, "panDitta"), &mossa);
         QCOMPARE(Testo(e, "panInfo"), QString());
+    }
+
+    // The row pages: one visible, grey first back and last forward arrow, each active arrow
+    // shows its page alone and focuses its first quantity; loading keeps the page, clearing
+    // brings back the first.
+    void pagineEFrecce()
+    {
+        QCOMPARE(PagineVisibili(e), QList<int>{1});
+        QCOMPARE(fuoco(), QString("txtCliente"));
+        QVERIFY(!Figlio<QWidget>(e, "imgIndietro_A")->isEnabled());
+        QVERIFY(!Figlio<QWidget>(e, "imgAvanti_F")->isEnabled());
+        QCOMPARE(Testo(e, "titProdotti_C"), QString("PRODOTTI E SERVIZI FORNITI"));
+        QVERIFY(!e->findChild<QWidget *>("panPagina1"));
+        QVERIFY(!e->findChild<QWidget *>("btnPaginaAvanti"));
+        const char *lettere = "ABCDEF";
+        for (int p = 1; p <= 5; ++p) {
+            const QString avanti = QStringLiteral("imgAvanti_") + QLatin1Char(lettere[p - 1]);
+            QVERIFY(Figlio<QWidget>(e, avanti)->isEnabled());
+            Clic(e, avanti);
+            QCOMPARE(PagineVisibili(e), QList<int>{p + 1});
+            QCOMPARE(fuoco(), BloccoRighe::Nome("txtQuant", p * 5 + 1));
+            QCOMPARE(SuggerimentoDi(e, avanti), QString("Visualizza i prossimi cinque articoli."));
+        }
+        Clic(e, "imgAvanti_F"); // grey: nothing
+        QCOMPARE(PagineVisibili(e), QList<int>{6});
+        for (int p = 6; p >= 2; --p) {
+            const QString indietro = QStringLiteral("imgIndietro_") + QLatin1Char(lettere[p - 1]);
+            Clic(e, indietro);
+            QCOMPARE(PagineVisibili(e), QList<int>{p - 1});
+            QCOMPARE(fuoco(), BloccoRighe::Nome("txtQuant", (p - 2) * 5 + 1));
+            QCOMPARE(SuggerimentoDi(e, indietro),
+                     QString("Visualizza i cinque articoli precedenti."));
+        }
+        Clic(e, "imgIndietro_A");
+        QCOMPARE(PagineVisibili(e), QList<int>{1});
+        QCOMPARE(SuggerimentoDi(e, "grpPage01"), QString());
+        QCOMPARE(SuggerimentoDi(e, "titProdotti_A"), QString());
+
+        // Loading a quote keeps page 4 with the loaded rows; "Nuovo" shows page 1.
+        Scheda s(TPreventivo());
+        s.imposta("Quant17", "4");
+        QVERIFY(b.scrivi(kFilePreventivi, s.dati()));
+        Clic(e, "imgAvanti_A");
+        Clic(e, "imgAvanti_B");
+        Clic(e, "imgAvanti_C");
+        QCOMPARE(PagineVisibili(e), QList<int>{4});
+        Clic(e, "cmdPrimo");
+        QCOMPARE(PagineVisibili(e), QList<int>{4});
+        QCOMPARE(Testo(e, "txtQuant17"), QString("4"));
+        Clic(e, "cmdNuovo");
+        QCOMPARE(PagineVisibili(e), QList<int>{1});
+        QCOMPARE(fuoco(), QString("txtCliente"));
+    }
+
+    // "Calcola" runs first in a save: its defaults and totals stand when a check refuses.
+    void salvaCalcolaPrima()
+    {
+        Imposta(e, "txtPercIva", QString());
+        Imposta(e, "txtNumFatt", "5");
+        Imposta(e, "txtData", "01/02/2024");
+        Imposta(e, "txtQuant01", "2");
+        Imposta(e, "txtPrezzo01", "3");
+        Clic(e, "cmdSalva");
+        QCOMPARE(b.messaggi.size(), 1);
+        QCOMPARE(b.ultimo().testo, kCliente);
+        QCOMPARE(Testo(e, "txtPercIva"), QString("0"));
+        QCOMPARE(Testo(e, "txtImporto01"), QString("6,00"));
+        QCOMPARE(Testo(e, "txtTotFattura"), QString("6,00"));
+        QCOMPARE(Testo(e, "txtTotImposta"), QString("0,00"));
+        QVERIFY(b.leggi(kFilePreventivi).isEmpty());
+    }
+
+    // An archive that cannot be opened: a warning for the first record and the save, an
+    // error for the last record.
+    void accessoNegato()
+    {
+        QVERIFY(QDir().mkpath(b.percorso(kFilePreventivi)));
+        compila();
+        const std::pair<const char *, Messaggi::Tipo> casi[] = {
+            {"cmdPrimo", Messaggi::Tipo::Avviso},
+            {"cmdSalva", Messaggi::Tipo::Avviso},
+            {"cmdUltimo", Messaggi::Tipo::Errore}};
+        for (const auto &[comando, tipo] : casi) {
+            b.messaggi.clear();
+            Clic(e, comando);
+            QCOMPARE(b.messaggi.size(), 1);
+            const Messaggio m = b.ultimo();
+            QCOMPARE(m.testo, LogicaScheda::MessaggioAccesso());
+            QVERIFY2(m.tipo == tipo, comando);
+        }
+        QCOMPARE(Testo(e, "lblPosizione"), QString());
+    }
+
+    // Two fields cut their text back to their length when a key is released in them.
+    void tagliAlRilascio()
+    {
+        auto *prezzo = Figlio<QLineEdit>(e, "txtPrezzo02");
+        prezzo->setFocus();
+        Digita(prezzo, "12345678,5");
+        Figlio<QWidget>(e, "txtCodice02")->setFocus();
+        QCOMPARE(prezzo->text(), QString("12345678,50"));
+        prezzo->setFocus();
+        QTest::keyClick(prezzo, Qt::Key_Left);
+        QCOMPARE(prezzo->text(), QString("12345678,5"));
+        auto *altro = Figlio<QLineEdit>(e, "txtPrezzo05");
+        altro->setText("12345678,50");
+        altro->setFocus();
+        QTest::keyClick(altro, Qt::Key_Left);
+        QCOMPARE(altro->text(), QString("12345678,50"));
+        e->MostraPagina(1);
+        auto *sconto = Figlio<QLineEdit>(e, "txtPercSconto10");
+        sconto->setText("0,00005");
+        sconto->setFocus();
+        QTest::keyClick(sconto, Qt::Key_Right);
+        QCOMPARE(sconto->text(), QString("0,0000"));
+    }
+
+    // The header fields, row by row: caption, key filter and upper-casing as typed, the rule
+    // on leaving, alignment, highlight, Return target and no hint of their own.
+    void testata_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("caricato");
+        QTest::addColumn<QString>("uscito");
+        QTest::addColumn<bool>("centrato");
+        QTest::addColumn<QString>("invio");
+        const QString libero = QString::fromUtf8("a&è ,-1");
+        struct Riga {
+            const char *campo, *didascalia, *digitato, *atteso, *caricato, *uscito;
+            bool centrato;
+            const char *invio;
+        };
+        const char *l = "a&è ,-1";
+        const Riga righe[] = {
+            {"txtDitta", "Ditta emittente:", l, l, "to ", "to ", false, "txtViaDitta"},
+            {"txtViaDitta", "Via e numero civico:", l, l, "to", "to", false, "txtCapDitta"},
+            {"txtCapDitta", "CAP:", l, l, "to", "to", false, "txtCittaDitta"},
+            {"txtCittaDitta", "Città:", l, l, "to", "to", false, "txtProvDitta"},
+            {"txtProvDitta", "Prov.", "to", "TO", "to", "to", false, "txtIvaDitta"},
+            {"txtIvaDitta", "Partita IVA:", "1a ,-2", "12", "to", "to", false, "txtCodFiscDitta"},
+            {"txtCodFiscDitta", "Codice fiscale:", "rss mra", "RSSMRA", "to", "to", false,
+             "txtLibero01"},
+            {"txtLibero01", "Campo libero 1:", l, l, "to", "to", false, "txtLibero02"},
+            {"txtLibero02", "Campo libero 2:", l, l, "to", "to", false, "txtCliente"},
+            {"txtCliente", "Cognome e nome o ragione sociale cliente:", l, l, "to", "to", false,
+             "txtViaCliente"},
+            {"txtViaCliente", "Via e numero civico:", l, l, "to", "to", false, "txtCapCliente"},
+            {"txtCapCliente", "CAP:", l, l, "to", "to", false, "txtCittaCliente"},
+            {"txtCittaCliente", "Città:", l, l, "to", "to", false, "txtProvCliente"},
+            {"txtProvCliente", "Prov.", "mi", "MI", " to", "TO", false, "txtIvaCliente"},
+            {"txtIvaCliente", "Partita IVA:", "1a ,-2", "12", "to", "to", false,
+             "txtCodFiscCliente"},
+            {"txtCodFiscCliente", "Codice fiscale:", "rss mra", "RSSMRA", "to", "to", false,
+             "txtRiferimenti"},
+            {"txtRiferimenti", "Riferimenti:", l, l, "to", "to", false, "txtNumFatt"},
+            {"txtNumFatt", "Preventivo n.", l, l, "to", "to", true, "txtData"},
+            {"txtData", "Data emissione:", l, l, "to", "to", true, "txtPagamento"},
+            {"txtPagamento", "Pagamento:", l, l, "to", "to", false, "txtBanca"},
+            {"txtBanca", "Banca d'appoggio:", l, l, "to", "to", false, "txtIban"},
+            {"txtIban", "IBAN:", " x", "X", "to", "to", false, "txtNote"},
+            {"txtNote", "NOTE:", l, l, "to", "to", false, "txtDitta"},
+        };
+        Q_UNUSED(libero);
+        for (const Riga &r : righe)
+            QTest::newRow(r.campo)
+                << QString(r.campo) << QString::fromUtf8(r.didascalia)
+                << QString::fromUtf8(r.digitato) << QString::fromUtf8(r.atteso)
+                << QString(r.caricato) << QString(r.uscito) << r.centrato << QString(r.invio);
+    }
+    void testata()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, didascalia);
+        QFETCH(QString, digitato);
+        QFETCH(QString, atteso);
+        QFETCH(QString, caricato);
+        QFETCH(QString, uscito);
+        QFETCH(bool, centrato);
+        QFETCH(QString, invio);
+        QWidget *w = Figlio<QWidget>(e, campo);
+        QVERIFY(w);
+        QString etichetta;
+        for (QLabel *l : e->findChildren<QLabel *>())
+            if (l->buddy() == w) etichetta = l->text();
+        QCOMPARE(etichetta, didascalia);
+        auto *riga = qobject_cast<QLineEdit *>(w);
+        if (auto *c = qobject_cast<QComboBox *>(w)) riga = c->lineEdit();
+        QCOMPARE(bool(riga->alignment() & Qt::AlignHCenter), centrato);
+        QCOMPARE(SuggerimentoDi(e, campo), QString("(nessuno)"));
+
+        // Typing, with the highlight lit while the field has the focus and only then.
+        Imposta(e, campo, QString());
+        w->setFocus();
+        const QString evidenza = QStringLiteral("eff") + campo.mid(3);
+        QVERIFY(Figlio<QWidget>(e, evidenza)->isVisible());
+        Digita(w, digitato);
+        QCOMPARE(Testo(e, campo), atteso);
+        // Return moves along the ring and leaves the text as it was.
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(fuoco(), invio);
+        QVERIFY(!Figlio<QWidget>(e, evidenza)->isVisible());
+        QCOMPARE(Testo(e, campo), atteso);
+        // A text that did not come from typing, left.
+        Imposta(e, campo, caricato);
+        w->setFocus();
+        Figlio<QWidget>(e, campo == "txtDitta" ? "txtNote" : "txtDitta")->setFocus();
+        QCOMPARE(Testo(e, campo), uscito);
+    }
+
+    // The item rows, all 30 by their columns: page, caption, alignment, key filter, the
+    // rule on leaving, highlight, Return along the row, and what a key empties.
+    void righe_data()
+    {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QString>("colonna");
+        QTest::addColumn<QString>("didascalia");
+        QTest::addColumn<int>("allineamento");
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("caricato");
+        QTest::addColumn<QString>("uscito");
+        QTest::addColumn<QString>("invio");
+        QTest::addColumn<bool>("svuota");
+        const QString desc = QString::fromUtf8("è&/<>£\u0080e'€°ß");
+        struct Colonna {
+            const char *prefisso, *didascalia;
+            int allineamento;
+            QString digitato, atteso;
+            const char *caricato, *uscito, *invio;
+            bool svuota;
+        };
+        const Colonna colonne[] = {
+            {"txtQuant", "Quant.", Qt::AlignHCenter, "1a.-,5 ", "1,5", "5,", "5", "txtCodice",
+             true},
+            {"txtCodice", "Codice articolo:", Qt::AlignLeft, QString::fromUtf8("è&/x"),
+             QString::fromUtf8("è&/x"), " ab ", " ab ", "txtDesc", false},
+            {"txtDesc", "Descrizione:", Qt::AlignLeft, desc, QString::fromUtf8("e'€°ß"), " ab ",
+             " ab ", "txtPrezzo", false},
+            {"txtPrezzo", "Prezzo:", Qt::AlignRight, "1a.-,5 ", "1,5", "1,23456", "1,2346",
+             "txtPercSconto", true},
+            {"txtPercSconto", "% Sc.", Qt::AlignHCenter, "1a.-,5 ", "1,5", "2,50", "2,5", "chkEs",
+             true},
+        };
+        for (int r = 1; r <= 30; ++r)
+            for (const Colonna &c : colonne)
+                QTest::addRow("%s%02d", c.prefisso, r)
+                    << r << QString(c.prefisso) << QString::fromUtf8(c.didascalia) << c.allineamento
+                    << c.digitato << c.atteso << QString(c.caricato) << QString(c.uscito)
+                    << QString(c.invio) << c.svuota;
+    }
+    void righe()
+    {
+        QFETCH(int, riga);
+        QFETCH(QString, colonna);
+        QFETCH(QString, didascalia);
+        QFETCH(int, allineamento);
+        QFETCH(QString, digitato);
+        QFETCH(QString, atteso);
+        QFETCH(QString, caricato);
+        QFETCH(QString, uscito);
+        QFETCH(QString, invio);
+        QFETCH(bool, svuota);
+        const int pagina = (riga - 1) / 5;
+        const QString nome = BloccoRighe::Nome(colonna, riga);
+        auto *w = Figlio<QLineEdit>(e, nome);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), BloccoRighe::Nome("grpPage", pagina + 1));
+        const QString lettera(QChar(u'A' + pagina));
+        QCOMPARE(Testo(e, QStringLiteral("tit") + colonna.mid(3) + "_" + lettera), didascalia);
+        QVERIFY(w->alignment() & Qt::Alignment(allineamento));
+        e->MostraPagina(pagina);
+        QCOMPARE(SuggerimentoDi(e, nome), QString("(nessuno)"));
+
+        const QString importo = BloccoRighe::Nome("txtImporto", riga);
+        Imposta(e, importo, "9,00");
+        Imposta(e, "txtTotFattura", "9,00");
+        Imposta(e, nome, QString());
+        w->setFocus();
+        const QString evidenza = QStringLiteral("eff") + nome.mid(3);
+        QVERIFY(Figlio<QWidget>(e, evidenza)->isVisible());
+        Digita(w, digitato);
+        QCOMPARE(w->text(), atteso);
+        QCOMPARE(Testo(e, importo).isEmpty(), svuota);
+        QCOMPARE(Testo(e, "txtTotFattura").isEmpty(), svuota);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(fuoco(), BloccoRighe::Nome(invio, riga));
+        QVERIFY(!Figlio<QWidget>(e, evidenza)->isVisible());
+        // The rule on leaving, on a text that did not come from typing.
+        Imposta(e, nome, caricato);
+        w->setFocus();
+        Figlio<QWidget>(e, "txtCliente")->setFocus();
+        QCOMPARE(w->text(), uscito);
+    }
+
+    // The VAT rate: centred, highlighted, decimal keys that empty the totals but no row
+    // amount, Return to the notes, four decimals at most on leaving.
+    void aliquota()
+    {
+        auto *w = Figlio<QLineEdit>(e, "txtPercIva");
+        QVERIFY(w->alignment() & Qt::AlignHCenter);
+        Imposta(e, "txtImporto03", "9,00");
+        Imposta(e, "txtTotIva", "9,00");
+        w->clear();
+        w->setFocus();
+        QVERIFY(Figlio<QWidget>(e, "effPercIva")->isVisible());
+        Digita(w, "2a2,-5.");
+        QCOMPARE(w->text(), QString("22,5"));
+        QCOMPARE(Testo(e, "txtTotIva"), QString());
+        QCOMPARE(Testo(e, "txtImporto03"), QString("9,00"));
+        w->setText("22,00");
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(fuoco(), QString("txtNote"));
+        QVERIFY(!Figlio<QWidget>(e, "effPercIva")->isVisible());
+        QCOMPARE(w->text(), QString("22"));
+    }
+
+    // The row pictures and boxes keep their hints on every row.
+    void suggerimentiRighe()
+    {
+        for (int r = 1; r <= 30; ++r) {
+            e->MostraPagina((r - 1) / 5);
+            QCOMPARE(SuggerimentoDi(e, BloccoRighe::Nome("chkEs", r)),
+                     QString("Contrassegna come articolo esente da IVA."));
+            QCOMPARE(SuggerimentoDi(e, BloccoRighe::Nome("impMag", r)),
+                     QString("Importa i dati dell'articolo dal magazzino."));
+        }
+        QCOMPARE(SuggerimentoDi(e, "impCliente"),
+                 QString("Importa i dati del cliente e del veicolo dall'archivio anagrafico."));
+        QCOMPARE(SuggerimentoDi(e, "impOggi"), QString("Inserisci la data corrente."));
+    }
+
+    // The today's-date picture writes the clock's date over what was there, nothing more.
+    void oggi()
+    {
+        Imposta(e, "txtData", "01/01/2000");
+        Figlio<QWidget>(e, "txtRiferimenti")->setFocus();
+        Clic(e, "impOggi");
+        QCOMPARE(Testo(e, "txtData"), QString("05/03/2024"));
+        QCOMPARE(fuoco(), QString("txtRiferimenti"));
+        QVERIFY(!Figlio<QWidget>(e, "effData")->isVisible());
+    }
+
+    // Tab: the header, the shown page's rows, the rate, the notes, "In sospeso"; the pages
+    // after the first follow "In sospeso".
+    void ordineTab_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("da");
+        QTest::addColumn<QString>("a");
+        QTest::newRow("IBAN, pagina 1") << 0 << "txtIban"
+                                        << "txtQuant01";
+        QTest::newRow("fine della pagina 1") << 0 << "chkEs05"
+                                             << "txtPercIva";
+        QTest::newRow("aliquota") << 0 << "txtPercIva"
+                                  << "cmdCalcola";
+        QTest::newRow("Calcola") << 0 << "cmdCalcola"
+                                 << "txtNote";
+        QTest::newRow("note") << 0 << "txtNote"
+                              << "chkSaldata";
+        QTest::newRow("IBAN, pagina 2") << 1 << "txtIban"
+                                        << "txtPercIva";
+        QTest::newRow("In sospeso, pagina 2") << 1 << "chkSaldata"
+                                              << "txtQuant06";
+        QTest::newRow("riga 7") << 1 << "txtPercSconto07"
+                                << "chkEs07";
+    }
+    void ordineTab()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, da);
+        QFETCH(QString, a);
+        e->MostraPagina(pagina);
+        QWidget *w = Figlio<QWidget>(e, da);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(fuoco(), a);
+    }
+
+    // A long hint does not move or narrow the notes.
+    void barraFerma()
+    {
+        QApplication::sendPostedEvents();
+        auto *note = Figlio<QWidget>(e, "txtNote");
+        QWidget *titolo = nullptr;
+        for (QLabel *l : e->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("NOTE:")) titolo = l;
+        QVERIFY(titolo);
+        const QRect primaNote = note->geometry(), primaTitolo = titolo->geometry();
+        for (const char *comando : {"cmdNumerazione", "cmdAnteprima", "cmdEsporta", "impCliente"}) {
+            Mossa(Figlio<QWidget>(e, comando));
+            QVERIFY(Testo(e, "panInfo").size() > 30);
+            QApplication::sendPostedEvents();
+            QCOMPARE(note->geometry(), primaNote);
+            QCOMPARE(titolo->geometry(), primaTitolo);
+        }
     }
 
     void guida()

@@ -3,6 +3,7 @@
 #include "ui/BloccoRighe.h"
 #include "ui/ImmagineCliccabile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,67 @@ private slots:
         const auto suggerimenti = BloccoRighe::Suggerimenti(Colonne(), 3);
         QCOMPARE(suggerimenti.size(), 3);
         QCOMPARE(suggerimenti[2].controllo, QString("chkEs03"));
+    }
+
+    // Pages with arrows: panels by number, a strip per page whose first back and last
+    // forward arrows are inactive; an active arrow shows its page alone and focuses its first
+    // field; the active arrows have hints, the grey ones none.
+    void pagineConFrecce()
+    {
+        BloccoRighe::Pagine pp;
+        pp.righe = 10;
+        pp.pannello = "grpPage";
+        pp.indietro = "imgIndietro_";
+        pp.avanti = "imgAvanti_";
+        pp.suggerimentoIndietro = "Indietro";
+        pp.suggerimentoAvanti = "Avanti";
+        pp.titolo = "TITOLO";
+        pp.nomeTitolo = "titStriscia_";
+        pp.fuoco = "txtQuant";
+        QWidget w;
+        BloccoRighe blocco(&w, Colonne(), 30, pp);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto pagina = [&](int n) {
+            return w.findChild<QWidget *>(BloccoRighe::Nome("grpPage", n));
+        };
+        QVERIFY(pagina(1) && pagina(3) && !pagina(4));
+        QCOMPARE(w.findChild<QWidget *>("txtQuant15")->parentWidget(), pagina(2));
+        QCOMPARE(w.findChild<QLabel *>("titStriscia_B")->text(), QString("TITOLO"));
+        QCOMPARE(w.findChild<QLabel *>("titQuant_C")->text(), QString("Quant."));
+        auto *primaIndietro = w.findChild<ImmagineCliccabile *>("imgIndietro_A");
+        auto *ultimaAvanti = w.findChild<ImmagineCliccabile *>("imgAvanti_C");
+        QVERIFY(primaIndietro && !primaIndietro->isEnabled());
+        QVERIFY(ultimaAvanti && !ultimaAvanti->isEnabled());
+        QVERIFY(pagina(1)->isVisible() && !pagina(2)->isVisible());
+        w.findChild<ImmagineCliccabile *>("imgAvanti_A")->click();
+        QVERIFY(!pagina(1)->isVisible() && pagina(2)->isVisible() && !pagina(3)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("txtQuant11"));
+        w.findChild<ImmagineCliccabile *>("imgAvanti_B")->click();
+        QCOMPARE(blocco.paginaCorrente(), 2);
+        ultimaAvanti->click();
+        QCOMPARE(blocco.paginaCorrente(), 2);
+        w.findChild<ImmagineCliccabile *>("imgIndietro_C")->click();
+        QCOMPARE(blocco.paginaCorrente(), 1);
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget *>("txtQuant11"));
+
+        QStringList suggeriti;
+        for (const Suggerimento &x : BloccoRighe::Suggerimenti(Colonne(), 30, pp))
+            if (x.controllo.startsWith("img")) suggeriti << x.controllo + "=" + x.frase;
+        QCOMPARE(suggeriti, QStringList({"imgAvanti_A=Avanti", "imgAvanti_B=Avanti",
+                                         "imgIndietro_B=Indietro", "imgIndietro_C=Indietro"}));
+        QVERIFY(blocco.sfondi().contains("titStriscia_A"));
+        QVERIFY(blocco.sfondi().contains("shpAvanti_C"));
+    }
+
+    // A column may light the highlight of its fields; by default none does.
+    void evidenzia()
+    {
+        QList<Colonna> colonne = Colonne();
+        colonne[1].evidenzia = true;
+        const auto campi = BloccoRighe::Campi(colonne, 1);
+        QVERIFY(campi[0].evidenzia);
+        QVERIFY(!campi[1].evidenzia);
     }
 
     // The buttons of a column call the handler with their row.
