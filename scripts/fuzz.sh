@@ -50,8 +50,8 @@ for nome in "${TARGETS[@]}"; do
   trovati=$(find "$BUILD/trovati" -name "$nome-*" | wc -l)
   rc=$(cat "$LOG/$nome.rc")
   if (( rc != 0 && trovati == 0 )); then trovati=1; fi
-  printf 'fuzz: %-16s %12s executions in %ss, %d crashes\n' "$nome" "${esecuzioni:-?}" \
-    "$DURATA" "$trovati"
+  printf 'fuzz: %-16s %12s executions in %ss (%s/s), %d crashes\n' "$nome" "${esecuzioni:-?}" \
+    "$DURATA" "$(( ${esecuzioni:-0} / DURATA ))" "$trovati"
   if (( trovati > 0 )); then
     esito=1
     grep -m 5 -E 'ERROR|violata|runtime error|SUMMARY' "$LOG/$nome.log" | sed 's/^/    /' || true

@@ -4,35 +4,55 @@
 
 #include "common/Tracciati.h"
 
+#include <cstring>
+#include <vector>
+
+namespace
+{
+// The records one input works on, made once per layout and reused: fresh copies of records
+// of several kilobytes per input cost more than the checks themselves under the sanitizers.
+struct Schede {
+    explicit Schede(const Tracciato &t) : letta(t), scritta(t), ancora(t) {}
+    Scheda letta, scritta, ancora;
+};
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
 {
-    if (n == 0) return 0;
-    // One layout per input, named by the first byte: every layout in one run would spend most
-    // of the time on the other layouts' fields, which the next inputs cover anyway.
-    const QVector<const Tracciato *> &tutti = TuttiITracciati();
-    const Tracciato *t = tutti.at(dati[0] % tutti.size());
-    const QByteArray grezzi(reinterpret_cast<const char *>(dati + 1), qsizetype(n - 1));
+    if (n < 2) return 0;
+    // One layout per input, named by the first byte: every layout at each input would spend
+    // most of the time on fields the next inputs cover anyway.
+    static std::vector<Schede> tutte = [] {
+        std::vector<Schede> v;
+        for (const Tracciato *t : TuttiITracciati())
+            v.emplace_back(*t);
+        return v;
+    }();
+    Schede &s = tutte[dati[0] % tutte.size()];
+    const Tracciato &t = s.letta.tracciato();
 
-    // Short input is repeated, doubling, so that every field of a long record gets bytes.
-    QByteArray b = grezzi;
-    while (!b.isEmpty() && b.size() < t->dimensione())
-        b += b;
-    b.truncate(t->dimensione());
-    const Scheda letta(*t, b);
-    VERIFICA(letta.dati().size() == t->dimensione());
-
-    Scheda scritta(*t);
-    for (int i = 0; i < t->numeroCampi(); ++i) {
-        const QString v = letta.testo(i);
-        VERIFICA(v.size() <= t->campo(i).capacita);
-        scritta.imposta(i, v);
+    // The rest of the input repeated over the whole record, so every field gets bytes.
+    char *b = s.letta.dati().data();
+    const int dimensione = t.dimensione();
+    const int pezzo = int(qMin<size_t>(n - 1, size_t(dimensione)));
+    std::memcpy(b, dati + 1, size_t(pezzo));
+    for (int fatti = pezzo; fatti < dimensione;) {
+        const int copia = qMin(fatti, dimensione - fatti);
+        std::memcpy(b + fatti, b, size_t(copia));
+        fatti += copia;
     }
-    for (int i = 0; i < t->numeroCampi(); ++i)
-        VERIFICA(scritta.testo(i) == letta.testo(i));
+    VERIFICA(s.letta.dati().size() == dimensione);
 
-    Scheda ancora(*t);
-    for (int i = 0; i < t->numeroCampi(); ++i)
-        ancora.imposta(t->campo(i).nome, scritta.testo(t->campo(i).nome));
-    VERIFICA(ancora.dati() == scritta.dati());
+    s.scritta.svuota();
+    s.ancora.svuota();
+    for (int i = 0; i < t.numeroCampi(); ++i) {
+        const QString v = s.letta.testo(i);
+        VERIFICA(v.size() <= t.campo(i).capacita);
+        s.scritta.imposta(i, v);
+        VERIFICA(s.scritta.testo(i) == v);
+        // The same field again, by its name.
+        s.ancora.imposta(t.campo(i).nome, s.scritta.testo(t.campo(i).nome));
+    }
+    VERIFICA(s.ancora.dati() == s.scritta.dati());
     return 0;
 }
