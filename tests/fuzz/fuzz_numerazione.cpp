@@ -45,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const qint64 schede = in.flag() ? in.intero<qint64>(0, std::numeric_limits<qint64>::max())
                                     : in.intero<qint64>(-2, 100000);
     const QByteArray contenuto = in.resto();
-    if (!Scrivi(ini, contenuto) || !Scrivi(archivio, QByteArray(byteArchivio, 'x'))) return 0;
+    // The archive only when its size changes: its bytes do not matter, only how many.
+    static int scritti = -1;
+    if (byteArchivio != scritti) {
+        if (!Scrivi(archivio, QByteArray(byteArchivio, 'x'))) return 0;
+        scritti = byteArchivio;
+    }
+    if (!Scrivi(ini, contenuto)) return 0;
 
     const QString inizio = InizioNumerazione(ini, sezione);
     VERIFICA(!inizio.isEmpty() && Rifila(inizio) == inizio);
