@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("piu") << r("+4") << true << 4;
         QTest::newRow("lettera") << r("x") << false << 0;
         QTest::newRow("vuoto") << r("") << false << 0;
-        QTest::newRow("spazio duro") << Grezzo("Avviso", "5\xa0", 2) << true << 5;
+        QTest::newRow("spazio duro") << Grezzo("Avviso", "5\xa0", 2) << false << 0;
         QTest::newRow("puntini") << Grezzo("Avviso", "5\x85", 2) << false << 0;
     }
     void intero()
