@@ -229,8 +229,8 @@ void TGrigliaScadenze::RiempiGriglia()
     ArchivioLetto lette = LeggiArchivio();
     const qsizetype n = lette.inizi.size();
     if (n != m_chiavi->size() || !lette.righe.isEmpty()) {
-        m_chiavi->clear();
         FinestraEsporta::RiempiGriglia();
+        m_chiavi->clear();
         return;
     }
     // The sort of the grids, on the keys alone, with each row's place beside its key.

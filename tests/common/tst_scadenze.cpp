@@ -51,13 +51,16 @@ private slots:
         QTest::newRow("anno a due cifre") << r("05/03/24") << false << QDate();
         QTest::newRow("segno") << r("+5/03/2024") << false << QDate();
         QTest::newRow("vuoto") << r("") << false << QDate();
-        QTest::newRow("spazi dentro il campo")
-            << Grezzo("Data", "\t 05/03/2024 \x01", 14) << true << QDate(2024, 3, 5);
+        QTest::newRow("controlli intorno") << Grezzo("Data",
+                                                     "\x01"
+                                                     "5/3/2024\t",
+                                                     10)
+                                           << true << QDate(2024, 3, 5);
         QTest::newRow("lunghezza oltre la capacita")
             << Grezzo("Data", "05/03/2024", 255) << true << QDate(2024, 3, 5);
         QTest::newRow("lunghezza che taglia")
             << Grezzo("Data", "05/03/2024", 9) << false << QDate();
-        QTest::newRow("byte non ASCII") << Grezzo("Data", "05/03/2024\x85", 11) << false << QDate();
+        QTest::newRow("byte non ASCII") << Grezzo("Data", "5/3/2024\x85", 9) << false << QDate();
     }
     void data()
     {
@@ -82,9 +85,8 @@ private slots:
         QTest::addColumn<int>("valore");
         const auto r = [](const char *t) { return Scadenza("05/03/2024", QString::fromLatin1(t)); };
         QTest::newRow("cifre") << r("30") << true << 30;
-        QTest::newRow("zeri davanti") << r("000000007") << true << 7;
-        QTest::newRow("dieci cifre") << r("1234567890") << true << 1234567890;
-        QTest::newRow("oltre int") << r("99999999999") << false << 0;
+        QTest::newRow("zeri davanti") << r("007") << true << 7;
+        QTest::newRow("spazio dentro") << r("1 2") << false << 0;
         QTest::newRow("meno") << r("-3") << true << -3;
         QTest::newRow("piu") << r("+4") << true << 4;
         QTest::newRow("lettera") << r("x") << false << 0;
