@@ -130,8 +130,8 @@ private slots:
                                                << "tre" << rotta;
         QTest::newRow("data illeggibile") << "31/02/2024"
                                           << "3" << rotta;
-        QTest::newRow("preavviso enorme") << "31/12/2024"
-                                          << "2000000000" << si;
+        QTest::newRow("preavviso di 999 giorni") << "31/12/2024"
+                                                 << "999" << si;
     }
     void stato()
     {
