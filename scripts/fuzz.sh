@@ -29,13 +29,14 @@ TARGETS=()
 for t in "$BUILD"/fuzz/fuzz_*; do TARGETS+=("$(basename "$t")"); done
 
 esegui() {
-  local nome=$1 corpus="$BUILD/corpus/$1"
+  local nome=$1 corpus="$BUILD/corpus/$1" rc
   mkdir -p "$corpus"
   # New inputs go to the build's corpus; the committed seeds are only read.
   "$BUILD/fuzz/$nome" -max_total_time="$DURATA" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$BUILD/trovati/$nome-" \
-    "$corpus" "tests/fuzz/corpus/$nome" >"$LOG/$nome.log" 2>&1
-  echo $? >"$LOG/$nome.rc"
+    "$corpus" "tests/fuzz/corpus/$nome" >"$LOG/$nome.log" 2>&1 && rc=0 || rc=$?
+  # Written also when the target fails: under set -e a bare failure would end the job here.
+  echo "$rc" >"$LOG/$nome.rc"
 }
 
 for nome in "${TARGETS[@]}"; do
