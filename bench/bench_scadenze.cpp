@@ -162,7 +162,8 @@ void Ordina(benchmark::State &state)
 BENCHMARK(LetturaSemplice)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DaEffettuare)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Griglia, TfrmExpImminenti)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(Griglia, TfrmExpGiornaliere)->Arg(10000)->Unit(benchmark::kMillisecond);
+// With 0 deadlines: what building and showing the window costs without any record.
+BENCHMARK_TEMPLATE(Griglia, TfrmExpGiornaliere)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Griglia, TfrmExpMensili)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(Griglia, TfrmExpScadenzario)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EsportaAnno)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -29,13 +29,14 @@ TARGETS=()
 for t in "$BUILD"/fuzz/fuzz_*; do TARGETS+=("$(basename "$t")"); done
 
 esegui() {
-  local nome=$1 corpus="$BUILD/corpus/$1"
+  local nome=$1 corpus="$BUILD/corpus/$1" rc
   mkdir -p "$corpus"
   # New inputs go to the build's corpus; the committed seeds are only read.
   "$BUILD/fuzz/$nome" -max_total_time="$DURATA" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$BUILD/trovati/$nome-" \
-    "$corpus" "tests/fuzz/corpus/$nome" >"$LOG/$nome.log" 2>&1
-  echo $? >"$LOG/$nome.rc"
+    "$corpus" "tests/fuzz/corpus/$nome" >"$LOG/$nome.log" 2>&1 && rc=0 || rc=$?
+  # Written also when the target fails: under set -e a bare failure would end the job here.
+  echo "$rc" >"$LOG/$nome.rc"
 }
 
 for nome in "${TARGETS[@]}"; do
@@ -50,8 +51,8 @@ for nome in "${TARGETS[@]}"; do
   trovati=$(find "$BUILD/trovati" -name "$nome-*" | wc -l)
   rc=$(cat "$LOG/$nome.rc")
   if (( rc != 0 && trovati == 0 )); then trovati=1; fi
-  printf 'fuzz: %-16s %12s executions in %ss, %d crashes\n' "$nome" "${esecuzioni:-?}" \
-    "$DURATA" "$trovati"
+  printf 'fuzz: %-16s %12s executions in %ss (%s/s), %d crashes\n' "$nome" "${esecuzioni:-?}" \
+    "$DURATA" "$(( ${esecuzioni:-0} / DURATA ))" "$trovati"
   if (( trovati > 0 )); then
     esito=1
     grep -m 5 -E 'ERROR|violata|runtime error|SUMMARY' "$LOG/$nome.log" | sed 's/^/    /' || true

@@ -17,8 +17,25 @@ QCollator Collatore()
 
 struct Chiave {
     QString testo;
-    int riga; // the row's index before sorting
+    int riga;   // the row's index before sorting
+    bool cifre; // only ASCII digits
 };
+
+bool SoloCifreAscii(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.unicode() < u'0' || c.unicode() > u'9') return false;
+    return true;
+}
+
+// The collator's order, taken straight from the code units when both keys are only ASCII
+// digits (the usual time keys): every locale collates the digits in their own order, one by
+// one, with a prefix first, and the collator is by far the slowest part of the sort.
+int Confronta(const Chiave &a, const Chiave &b, const QCollator &c)
+{
+    if (a.cifre && b.cifre) return a.testo.compare(b.testo);
+    return c.compare(a.testo, b.testo);
+}
 
 // Partitions around the key in the middle of [l, r], exchanging from both ends, then sorts the
 // left part by recursion and the right part by the loop.
@@ -28,11 +45,11 @@ void Quicksort(QVector<Chiave> &k, int l, int r, const QCollator &c)
     do {
         i = l;
         int j = r;
-        const QString perno = k[(l + r) / 2].testo;
+        const Chiave perno = k[(l + r) / 2];
         do {
-            while (c.compare(k[i].testo, perno) < 0)
+            while (Confronta(k[i], perno, c) < 0)
                 ++i;
-            while (c.compare(k[j].testo, perno) > 0)
+            while (Confronta(k[j], perno, c) > 0)
                 --j;
             if (i <= j) {
                 if (i != j) std::swap(k[i], k[j]);
@@ -58,8 +75,10 @@ void OrdinaGriglia(QVector<QStringList> &righe, int colonna)
     if (n < 2 || colonna < 0) return;
     QVector<Chiave> chiavi;
     chiavi.reserve(n);
-    for (int r = 0; r < n; ++r)
-        chiavi.append({righe[r].value(colonna), r});
+    for (int r = 0; r < n; ++r) {
+        const QString chiave = righe[r].value(colonna);
+        chiavi.append({chiave, r, SoloCifreAscii(chiave)});
+    }
     const QCollator c = Collatore();
     Quicksort(chiavi, 0, n - 1, c);
 

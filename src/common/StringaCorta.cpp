@@ -14,10 +14,8 @@ void ScriviStringaCorta(char *campo, int capacita, const QString &valore)
     std::memset(campo + 1 + n, 0, size_t(capacita - n));
 }
 
-QString LeggiStringaCorta(const char *campo, int capacita)
+QByteArrayView RifilaStringaCorta(const char *campo, int capacita)
 {
-    // Trimmed before decoding, in one allocation: in Windows-1252 the bytes up to 0x20 are
-    // exactly the characters up to U+0020.
     const char *p = campo + 1;
     qsizetype n = qMin<int>(quint8(campo[0]), capacita);
     while (n > 0 && quint8(*p) <= 0x20) {
@@ -26,5 +24,12 @@ QString LeggiStringaCorta(const char *campo, int capacita)
     }
     while (n > 0 && quint8(p[n - 1]) <= 0x20)
         --n;
-    return DecodificaWin1252(p, n);
+    return QByteArrayView(p, n);
+}
+
+QString LeggiStringaCorta(const char *campo, int capacita)
+{
+    // Trimmed before decoding, in one allocation.
+    const QByteArrayView b = RifilaStringaCorta(campo, capacita);
+    return DecodificaWin1252(b.data(), b.size());
 }

@@ -172,21 +172,6 @@ const QList<QList<std::pair<const char *, const char *>>> kComandi = {
 };
 } // namespace
 
-bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero)
-{
-    const QString t = Rifila(inizio);
-    qint64 base = 1;
-    if (!t.isEmpty()) {
-        bool ok = false;
-        base = t.toLongLong(&ok);
-        if (!ok) return false;
-    }
-    if (schede < 0 || (base > 0 && schede > std::numeric_limits<qint64>::max() - base))
-        return false;
-    numero = base + schede;
-    return true;
-}
-
 QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
 {
     const Qt::Alignment centro = Qt::AlignCenter;
@@ -602,21 +587,14 @@ void TfrmLavoro::DopoSvuota()
 
 void TfrmLavoro::DopoNuova()
 {
-    // The numbering start, read afresh each time; the numbering dialog writes it.
-    ScriviNelControllo(this, QStringLiteral("lblInizio"), LeggiInizioNumerazione());
-    ArchivioSchede archivio(PercorsoArchivio(), TSchedaLavoro().dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+    const NumeroNuovo n = ProponiNumero(PercorsoProgramma(kFileNumerazione), kSezioneNumerazione,
+                                        PercorsoArchivio(), TSchedaLavoro().dimensione());
+    ScriviNelControllo(this, QStringLiteral("lblInizio"), n.inizio);
+    if (!n.ok) {
         mostraAccesso(Comando::Nuova);
         return;
     }
-    const qint64 schede = archivio.conta();
-    archivio.chiudi();
-    qint64 numero = 0;
-    if (!NumeroProposto(LeggiDalControllo(this, QStringLiteral("lblInizio")), schede, numero)) {
-        mostraAccesso(Comando::Nuova);
-        return;
-    }
-    ScriviNelControllo(this, QStringLiteral("txtNumScheda"), QString::number(numero));
+    ScriviNelControllo(this, QStringLiteral("txtNumScheda"), QString::number(n.numero));
     ScriviNelControllo(this, kData, DataInTesto(Oggi()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Numerazione.h"
 #include "ui/BloccoRighe.h"
 #include "ui/Finestra.h"
 #include "ui/LogicaScheda.h"
@@ -11,10 +12,6 @@
 class QLabel;
 class QStackedWidget;
 class QWidget;
-
-// The number "Nuovo" proposes: the numbering start (empty means 1) plus the sheets already
-// stored. False when the start is not a whole number or the sum does not fit.
-bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero);
 
 // The job-sheet editor: one sheet of a year's archive (named in the hidden lblFile by the
 // year menu), its header fields, the 20 item rows on a panel shown over the header, and the

@@ -40,18 +40,9 @@ void Titolo(const QString &finestra, const QString &titolo)
 }
 } // namespace
 
-bool AnnoValido(const QString &testo)
-{
-    const QString t = Rifila(testo);
-    if (t.size() != 4) return false;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 QString TfrmMenuLavoro::MessaggioAnno()
 {
-    return QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+    return MessaggioAnnoNonValido();
 }
 
 TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)

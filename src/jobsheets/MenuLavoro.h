@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Anno.h"
 #include "ui/Finestra.h"
 
 #include <QString>
@@ -8,10 +9,6 @@ class ImmagineCliccabile;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// A year typed by the user names an archive only when its trimmed text is exactly four ASCII
-// digits: anything else could name a file outside the program folder.
-bool AnnoValido(const QString &testo);
 
 // The job-sheet year menu: a year opens that year's archive in the job-sheet editor or the
 // summary of the sheets issued in that year. It hands over the path, the year and a caption;

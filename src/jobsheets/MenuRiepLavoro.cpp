@@ -1,6 +1,7 @@
 #include "jobsheets/MenuRiepLavoro.h"
 
 #include "common/Ambiente.h"
+#include "common/Anno.h"
 #include "common/Date.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
@@ -35,16 +36,6 @@ const char *const kMesi[] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Mag
 QString Due(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
-// Exactly four ASCII digits once trimmed: anything else would name another file.
-bool AnnoValido(const QString &testo)
-{
-    const QString t = Rifila(testo);
-    if (t.size() != 4) return false;
-    for (const QChar c : t)
-        if (c < u'0' || c > u'9') return false;
-    return true;
 }
 
 QComboBox *NuovaCombo(QWidget *padre, const QString &nome, const QStringList &voci, const QRect &g)
@@ -270,10 +261,7 @@ bool TfrmMenuRiepLavoro::btnVisualizzaClick()
 {
     lblDataInizio->clear();
     lblDataFine->clear();
-    if (!AnnoValido(txtAnno->text()))
-        return Rifiuta(
-            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."),
-            txtAnno, true);
+    if (!AnnoValido(txtAnno->text())) return Rifiuta(MessaggioAnnoNonValido(), txtAnno, true);
     const struct {
         QComboBox *combo;
         const char *testo;

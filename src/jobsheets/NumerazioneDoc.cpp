@@ -1,16 +1,13 @@
 #include "jobsheets/NumerazioneDoc.h"
 
 #include "common/Ambiente.h"
-#include "common/FileIni.h"
-#include "common/Testo.h"
+#include "common/Numerazione.h"
 
 TfrmNumerazioneDoc *frmNumerazioneDoc = nullptr;
 
 QString LeggiInizioNumerazione()
 {
-    const QString v = Rifila(
-        FileIni(PercorsoProgramma(kFileNumerazione)).leggi(kSezioneNumerazione, kChiaveInizio));
-    return v.isEmpty() ? QStringLiteral("1") : v;
+    return InizioNumerazione(PercorsoProgramma(kFileNumerazione), kSezioneNumerazione);
 }
 
 TfrmNumerazioneDoc::TfrmNumerazioneDoc(QWidget *proprietario)

@@ -4,6 +4,7 @@
 #include "common/ArchivioSchede.h"
 #include "common/Date.h"
 #include "common/FileIni.h"
+#include "common/Numerazione.h"
 #include "common/Province.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
@@ -790,24 +791,15 @@ void TfrmPreventiviBrevi::DopoSvuota()
 
 void TfrmPreventiviBrevi::DopoNuova()
 {
-    const FileIni ini(PercorsoProgramma(kFileNumerazionePreventivi));
-    QString inizio = Rifila(ini.leggi(kSezioneNumerazionePreventivi, QStringLiteral("Inizio")));
-    if (inizio.isEmpty()) inizio = QStringLiteral("1");
-    ScriviNelControllo(this, QStringLiteral("lblInizio"), inizio);
-    ArchivioSchede archivio(PercorsoArchivio(), TPreventivo().dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) {
+    const NumeroNuovo n =
+        ProponiNumero(PercorsoProgramma(kFileNumerazionePreventivi), kSezioneNumerazionePreventivi,
+                      PercorsoArchivio(), TPreventivo().dimensione());
+    ScriviNelControllo(this, QStringLiteral("lblInizio"), n.inizio);
+    if (!n.ok) {
         mostraAccesso(Comando::Nuova);
         return;
     }
-    const qint64 schede = archivio.conta();
-    archivio.chiudi();
-    bool ok = false;
-    const qint64 base = inizio.toLongLong(&ok);
-    if (!ok || schede < 0 || (base > 0 && schede > std::numeric_limits<qint64>::max() - base)) {
-        mostraAccesso(Comando::Nuova);
-        return;
-    }
-    ScriviNelControllo(this, QStringLiteral("txtNumFatt"), QString::number(base + schede));
+    ScriviNelControllo(this, QStringLiteral("txtNumFatt"), QString::number(n.numero));
     ScriviNelControllo(this, kData, DataInTesto(Oggi()));
 }
 

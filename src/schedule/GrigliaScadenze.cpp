@@ -2,12 +2,15 @@
 
 #include "common/Ambiente.h"
 #include "common/Date.h"
-#include "common/StringaCorta.h"
+#include "common/OrdinaGriglia.h"
+#include "common/Scadenze.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
+#include "common/Win1252.h"
 #include "ui/Finestre.h"
 
 #include <QCalendarWidget>
+#include <QVarLengthArray>
 
 namespace
 {
@@ -15,82 +18,6 @@ namespace
 const char *const kMesi[12] = {"gennaio",   "febbraio", "marzo",    "aprile",
                                "maggio",    "giugno",   "luglio",   "agosto",
                                "settembre", "ottobre",  "novembre", "dicembre"};
-
-// One trimmed field of a raw record.
-struct CampoGrezzo {
-    int offset;
-    int capacita;
-    explicit CampoGrezzo(const char *nome)
-    {
-        const Tracciato &t = TScadenza();
-        const int i = t.indice(QString::fromLatin1(nome));
-        Q_ASSERT(i >= 0);
-        offset = t.offset(i);
-        capacita = t.campo(i).capacita;
-    }
-    QString operator()(const char *record) const
-    {
-        return Rifila(LeggiStringaCorta(record + offset, capacita));
-    }
-    // The field's bytes trimmed as the text would be: in Windows-1252 the bytes up to 0x20
-    // are exactly the characters up to U+0020, and only ASCII bytes give ASCII characters,
-    // so comparing these bytes with an ASCII text is comparing the decoded text.
-    QByteArrayView grezzo(const char *record) const
-    {
-        const char *p = record + offset + 1;
-        qsizetype n = qMin<int>(quint8(record[offset]), capacita);
-        while (n > 0 && quint8(*p) <= 0x20) {
-            ++p;
-            --n;
-        }
-        while (n > 0 && quint8(p[n - 1]) <= 0x20)
-            --n;
-        return QByteArrayView(p, n);
-    }
-};
-
-// The whole number of up to nine ASCII digits, or -1 for any other text.
-int Cifre(QByteArrayView b, qsizetype da, qsizetype n)
-{
-    if (n < 1 || n > 9 || da + n > b.size()) return -1;
-    int v = 0;
-    for (qsizetype i = da; i < da + n; ++i) {
-        if (b[i] < '0' || b[i] > '9') return -1;
-        v = v * 10 + (b[i] - '0');
-    }
-    return v;
-}
-
-// The due date: the common "dd/mm/yyyy" straight from the bytes, any other text as the
-// program reads dates.
-bool DataDelRecord(const CampoGrezzo &campo, const char *record, QDate &data)
-{
-    const QByteArrayView b = campo.grezzo(record);
-    if (b.size() == 10 && b[2] == '/' && b[5] == '/') {
-        const int g = Cifre(b, 0, 2), m = Cifre(b, 3, 2), a = Cifre(b, 6, 4);
-        if (g >= 0 && m >= 0 && a >= 0) {
-            const QDate d(a, m, g);
-            if (!d.isValid()) return false;
-            data = d;
-            return true;
-        }
-    }
-    return TestoInData(campo(record), data);
-}
-
-// A whole number of days, as toInt reads the trimmed text.
-bool InteroDelRecord(const CampoGrezzo &campo, const char *record, int &valore)
-{
-    const QByteArrayView b = campo.grezzo(record);
-    const int v = Cifre(b, 0, b.size());
-    if (v >= 0) {
-        valore = v;
-        return true;
-    }
-    bool ok = false;
-    valore = campo(record).toInt(&ok);
-    return ok;
-}
 
 // The ASCII text of a value that changes only between fills (the day shown), made again
 // only when the value changes.
@@ -113,6 +40,35 @@ private:
     T m_valore{};
     QByteArray m_byte;
     bool m_valido = false;
+};
+
+// Month digits of the date, then day, hour and minute: the order within the year.
+QString ComponiChiave(const QStringList &p)
+{
+    return Estrai(p.value(0), 4, 2) + p.value(1) + p.value(2) + p.value(3);
+}
+
+// The order key of a raw record, as the grid's key column shows it: the bytes of the trimmed
+// fields decode one to one into characters, so the key is cut from the bytes and decoded once.
+class ChiaveDelRecord
+{
+public:
+    QString operator()(const char *record) const
+    {
+        QVarLengthArray<char, 64> k;
+        const QByteArrayView data = m_data.grezzo(record);
+        if (data.size() >= 4) k.append(data.data() + 3, qMin<qsizetype>(2, data.size() - 3));
+        for (const CampoGrezzo &c : m_altri) {
+            const QByteArrayView b = c.grezzo(record);
+            k.append(b.data(), b.size());
+        }
+        return DecodificaWin1252(k.constData(), k.size());
+    }
+
+private:
+    CampoGrezzo m_data{"Data"};
+    CampoGrezzo m_altri[3] = {CampoGrezzo("Giorno"), CampoGrezzo("OreApp"),
+                              CampoGrezzo("MinutiApp")};
 };
 
 QString ArchivioAnno(const QDate &d)
@@ -168,10 +124,7 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
     d.tracciato = &TScadenza();
     d.colonne = ColonneScadenze();
     Colonna chiave{"Codice univoco", {}, 150, {"Data", "Giorno", "OreApp", "MinutiApp"}, false};
-    // Month digits of the date, then day, hour and minute: the order within the year.
-    chiave.componi = [](const QStringList &p) {
-        return Estrai(p.value(0), 4, 2) + p.value(1) + p.value(2) + p.value(3);
-    };
+    chiave.componi = ComponiChiave;
     d.colonne.append(chiave);
     d.numerazione = Numerazione::Progressivo;
     d.colonnaOrdine = kColonnaChiave;
@@ -185,17 +138,17 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
         d.titolo = QStringLiteral(" Scadenze imminenti");
         d.file = QStringLiteral("Scadenze_Imminenti.xls");
         d.foglio = QStringLiteral("Scadenze imminenti");
-        const CampoGrezzo data("Data"), avviso("Avviso");
         // Due within the notice days ahead, both ends included; the flags do not matter.
-        d.filtro = [giorno, data, avviso](const char *r) {
-            QDate scadenza;
-            int preavviso = 0;
-            if (!DataDelRecord(data, r, scadenza) || !InteroDelRecord(avviso, r, preavviso) ||
-                preavviso < 0)
-                return Lettura::Illeggibile;
-            const QDate &oggi = *giorno;
-            return scadenza.addDays(-preavviso) <= oggi && oggi <= scadenza ? Lettura::Riga
-                                                                            : Lettura::Esclusa;
+        d.filtro = [giorno, stato = LettoreImminenti()](const char *r) {
+            switch (stato(r, *giorno)) {
+            case StatoScadenza::Imminente:
+                return Lettura::Riga;
+            case StatoScadenza::Lontana:
+                return Lettura::Esclusa;
+            case StatoScadenza::Illeggibile:
+                break;
+            }
+            return Lettura::Illeggibile;
         };
         break;
     }
@@ -243,14 +196,59 @@ TGrigliaScadenze::TGrigliaScadenze(QWidget *proprietario, Variante variante)
 
 TGrigliaScadenze::TGrigliaScadenze(QWidget *proprietario, Variante variante,
                                    std::shared_ptr<QDate> giorno)
-    : FinestraEsporta(proprietario, DefinizioneGriglia(variante, giorno)), m_variante(variante),
-      m_giorno(std::move(giorno))
+    : TGrigliaScadenze(proprietario, variante, std::move(giorno), std::make_shared<QStringList>())
 {
+}
+
+TGrigliaScadenze::TGrigliaScadenze(QWidget *proprietario, Variante variante,
+                                   std::shared_ptr<QDate> giorno,
+                                   std::shared_ptr<QStringList> chiavi)
+    : FinestraEsporta(proprietario, RaccogliChiavi(DefinizioneGriglia(variante, giorno), chiavi)),
+      m_variante(variante), m_giorno(std::move(giorno)), m_chiavi(std::move(chiavi))
+{
+}
+
+FinestraEsporta::Definizione TGrigliaScadenze::RaccogliChiavi(Definizione d,
+                                                              std::shared_ptr<QStringList> chiavi)
+{
+    d.filtro = [filtro = std::move(d.filtro), chiavi, chiave = ChiaveDelRecord()](const char *r) {
+        const Lettura l = filtro(r);
+        if (l == Lettura::Riga) chiavi->append(chiave(r));
+        return l;
+    };
+    return d;
 }
 
 void TGrigliaScadenze::RiempiGriglia()
 {
     // The calendar (or today) as it is when the window comes up.
     *m_giorno = DataRiferimento(m_variante);
-    FinestraEsporta::RiempiGriglia();
+    // The rows stay packed, decoded only when a cell is shown: the sort needs only their
+    // keys, taken from the records as the filter lets them through.
+    m_chiavi->clear();
+    ArchivioLetto lette = LeggiArchivio();
+    const qsizetype n = lette.inizi.size();
+    if (n != m_chiavi->size() || !lette.righe.isEmpty()) {
+        FinestraEsporta::RiempiGriglia();
+        m_chiavi->clear();
+        return;
+    }
+    // The sort of the grids, on the keys alone, with each row's place beside its key.
+    QVector<QStringList> ordine;
+    ordine.reserve(n);
+    for (qsizetype r = 0; r < n; ++r)
+        ordine.append({m_chiavi->at(r), QString::number(r)});
+    m_chiavi->clear();
+    OrdinaGriglia(ordine, 0);
+    QVector<qsizetype> inizi(n);
+    QVector<int> numeri(n);
+    for (qsizetype r = 0; r < n; ++r) {
+        const int da = ordine[r][1].toInt();
+        inizi[r] = lette.inizi[da];
+        numeri[r] = lette.numeri[da];
+    }
+    lette.inizi = std::move(inizi);
+    lette.numeri = std::move(numeri);
+    MostraRighe(lette);
+    SegnalaLettura(lette);
 }

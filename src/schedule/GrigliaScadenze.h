@@ -3,6 +3,7 @@
 #include "ui/FinestraEsporta.h"
 
 #include <QDate>
+#include <QStringList>
 
 #include <memory>
 
@@ -31,7 +32,12 @@ protected:
 
 private:
     TGrigliaScadenze(QWidget *proprietario, Variante variante, std::shared_ptr<QDate> giorno);
+    TGrigliaScadenze(QWidget *proprietario, Variante variante, std::shared_ptr<QDate> giorno,
+                     std::shared_ptr<QStringList> chiavi);
+    // The definition whose filter also keeps the order key of each row it lets through.
+    static Definizione RaccogliChiavi(Definizione d, std::shared_ptr<QStringList> chiavi);
 
     Variante m_variante;
-    std::shared_ptr<QDate> m_giorno; // the date of the latest filling, read by the filter
+    std::shared_ptr<QDate> m_giorno;       // the date of the latest filling, read by the filter
+    std::shared_ptr<QStringList> m_chiavi; // the keys of the rows of the filling under way
 };

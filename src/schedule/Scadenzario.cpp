@@ -1,6 +1,7 @@
 #include "schedule/Scadenzario.h"
 
 #include "common/Ambiente.h"
+#include "common/Anno.h"
 #include "common/ArchivioSchede.h"
 #include "common/Date.h"
 #include "common/StringaCorta.h"
@@ -169,45 +170,6 @@ QLabel *Banner(const QString &nome, const QString &testo, const QColor &colore, 
     return l;
 }
 } // namespace
-
-bool ScadenzaImminente(const QDate &scadenza, qint64 avviso, const QDate &oggi)
-{
-    if (!scadenza.isValid() || !oggi.isValid()) return false;
-    const qint64 d = scadenza.toJulianDay();
-    const qint64 t = oggi.toJulianDay();
-    return t <= d && d - avviso <= t;
-}
-
-EsitoImminenti ContaImminenti(const QString &percorso, const QDate &oggi)
-{
-    EsitoImminenti esito;
-    const Tracciato &t = TScadenza();
-    ArchivioSchede archivio(percorso, t.dimensione());
-    if (!archivio.apri(ArchivioSchede::Modo::Lettura)) return esito;
-    esito.letto = true;
-    // Only the date and the notice are read, straight from their bytes: the scan of a whole
-    // year runs at every showing. Both are plain ASCII when readable.
-    const int offData = t.offset(t.indice(QStringLiteral("Data")));
-    const int offAvviso = t.offset(t.indice(QStringLiteral("Avviso")));
-    const int capData = t.campo(t.indice(QStringLiteral("Data"))).capacita;
-    const int capAvviso = t.campo(t.indice(QStringLiteral("Avviso"))).capacita;
-    auto campo = [](const char *p, int capacita) {
-        const int n = std::min(int(uchar(p[0])), capacita);
-        return Rifila(QString::fromLatin1(p + 1, n));
-    };
-    esito.illeggibili += archivio.scorriTutte([&](qint64, const char *record) {
-        QDate data;
-        bool ok = false;
-        const int giorni = campo(record + offAvviso, capAvviso).toInt(&ok);
-        if (!ok || giorni < 0 || !TestoInData(campo(record + offData, capData), data)) {
-            ++esito.illeggibili;
-            return;
-        }
-        if (ScadenzaImminente(data, giorni, oggi)) ++esito.imminenti;
-    });
-    archivio.chiudi();
-    return esito;
-}
 
 LogicaScheda::Descrizione TfrmScadenzario::Regole()
 {
@@ -622,12 +584,8 @@ void TfrmScadenzario::FormClose()
 void TfrmScadenzario::btnApriClick()
 {
     const QString anno = Rifila(LeggiDalControllo(this, QStringLiteral("txtAnno")));
-    bool cifre = anno.size() == 4;
-    for (const QChar c : anno)
-        cifre = cifre && c >= u'0' && c <= u'9';
-    if (!cifre) {
-        Messaggi::Avviso(
-            QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."), this);
+    if (!AnnoValido(anno)) {
+        Messaggi::Avviso(MessaggioAnnoNonValido(), this);
         if (QWidget *w = findChild<QWidget *>(QStringLiteral("txtAnno")))
             w->setFocus(Qt::OtherFocusReason);
         return;

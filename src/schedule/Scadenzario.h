@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Scadenze.h"
 #include "ui/Finestra.h"
 #include "ui/LogicaScheda.h"
 
@@ -9,18 +10,6 @@
 
 class QFrame;
 class QLabel;
-
-// The imminent rule: a deadline is due soon from avviso days before its date through the
-// date itself, both ends included.
-bool ScadenzaImminente(const QDate &scadenza, qint64 avviso, const QDate &oggi);
-
-// The imminent check over one year's archive.
-struct EsitoImminenti {
-    bool letto = false;     // false: the archive could not be opened
-    qint64 imminenti = 0;   // records due soon
-    qint64 illeggibili = 0; // records whose date or notice could not be read, skipped
-};
-EsitoImminenti ContaImminenti(const QString &percorso, const QDate &oggi);
 
 // The maintenance schedule: the start panel (year to open, calendar, imminent notice with
 // its sound) and the deadline editor of the opened year, two panels of one window.

@@ -9,6 +9,15 @@
 #include <cstring>
 #include <string>
 
+// AddressSanitizer keeps freed memory out of use until 256 MB more were allocated. The Qt
+// strings and records an input makes then always land on fresh pages, and faulting them in
+// and filling them took most of each execution; a use after free within one input is still
+// caught with a smaller quarantine. ASAN_OPTIONS set by hand still wins.
+extern "C" const char *__asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
 // The fuzzer's bytes as the values the core works on.
 class Ingresso
 {

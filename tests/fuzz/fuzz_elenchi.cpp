@@ -32,13 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     VERIFICA(RecordCorrisponde({a, b}, {QString(), QStringLiteral("  ")}));
     RecordCorrisponde({a, b, c}, {c, a});
 
-    const QByteArray record = in.resto();
-    for (const Tracciato *t : TuttiITracciati()) {
-        const Scheda s(*t, record);
-        RigaElencoClienti(s);
-        RigaElencoClienti(s, true);
-        RigaElencoFornitori(s);
-        RigaElencoFornitori(s, true);
-    }
+    // One layout per input: a record of any layout, read as a customer's or a supplier's.
+    const Tracciato *t = TuttiITracciati().at(in.intero<int>(0, TuttiITracciati().size() - 1));
+    const Scheda s(*t, in.resto());
+    RigaElencoClienti(s);
+    RigaElencoClienti(s, true);
+    RigaElencoFornitori(s);
+    RigaElencoFornitori(s, true);
     return 0;
 }

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         f.write(contenuto);
     }
     FileIni ini(percorso);
-    ini.leggi(sezione, chiave);
+    // Any content reads without fault: this read parses the whole file.
     const QString prima = ini.leggi(altraSezione, altraChiave, QStringLiteral("\x01"));
 
     VERIFICA(ini.scrivi(sezione, chiave, valore));
