@@ -70,7 +70,10 @@
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
 
+#include "ui/Disegni.h"
+
 #include <QApplication>
+#include <QIcon>
 
 #include <type_traits>
 
@@ -92,6 +95,13 @@ T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
     return w;
 }
 } // namespace
+
+void PreparaApplicazione()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Brennomar"));
+    QApplication::setWindowIcon(QIcon(Disegni::Simbolo(Disegni::Icona::Lucchetto, 64)));
+    Programma::InstallaTraduzioni();
+}
 
 void AvviaProgramma()
 {
