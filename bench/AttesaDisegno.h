@@ -58,11 +58,12 @@ inline void AttendiDisegno(QWidget *w)
     w->removeEventFilter(&spia);
 }
 
-// The lines a measured child prints: start-up time and memory once its window is painted,
-// then the clock at the exit command.
+// The lines a measured child prints: start-up time from the application object, memory and
+// the clock once its window is painted; then the clock at the exit command.
 inline void StampaAvvio(long long inizio)
 {
-    std::printf("avvio %lld %ld\n", AdessoNs() - inizio, RssKb());
+    const long long adesso = AdessoNs();
+    std::printf("avvio %lld %ld %lld\n", adesso - inizio, RssKb(), adesso);
     std::fflush(stdout);
 }
 inline void StampaUscita()

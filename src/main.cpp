@@ -23,7 +23,5 @@ int main(int argc, char *argv[])
     PreparaApplicazione();
 
     AvviaProgramma();
-    const int esito = app.exec();
-    ChiudiProgramma();
-    return esito;
+    FinisciProcesso(app.exec());
 }

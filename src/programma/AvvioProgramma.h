@@ -12,3 +12,10 @@ void AvviaProgramma();
 
 // Destroys every registered window (after the message loop, or at the end of a test).
 void ChiudiProgramma();
+
+// Ends the process once the message loop has ended. Every handler has written its files whole
+// before returning (records in place, settings through a flushed temporary renamed over the
+// old file), and locks held through the kernel end with the process, so nothing is left to
+// save: the windows and the toolkit are not torn down one by one, which took longer than the
+// whole start-up.
+[[noreturn]] void FinisciProcesso(int esito);
