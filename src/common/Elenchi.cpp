@@ -52,17 +52,29 @@ int ConfrontaRighe(const QString &a, const QString &b)
 {
     const qsizetype n = qMin(a.size(), b.size());
     const QChar *pa = a.constData(), *pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = piega(pa[i].unicode()), cb = piega(pb[i].unicode());
-        if (ca != cb) return ca < cb ? -1 : 1;
+    const auto quattro = [](const QChar *p) {
+        quint64 x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        // Code units that are equal stay equal once folded: list lines share long stretches
+        // (padding, labels), skipped four units at a time.
+        while (i + 4 <= n && quattro(pa + i) == quattro(pb + i))
+            i += 4;
+        for (const qsizetype fine = qMin(n, i + 4); i < fine; ++i) {
+            const char16_t ca = piega(pa[i].unicode()), cb = piega(pb[i].unicode());
+            if (ca != cb) return ca < cb ? -1 : 1;
+        }
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 namespace
 {
-// The first four characters of a line, folded, as one number that orders like them (a
-// shorter text fills with zeros, which sorts it first, as ConfrontaRighe does).
+// Four characters of a line from da, folded, as one number that orders like them (a shorter
+// text fills with zeros, which sorts it first, as ConfrontaRighe does).
 quint64 Chiave(const QString &t, qsizetype da)
 {
     quint64 k = 0;
@@ -74,20 +86,23 @@ quint64 Chiave(const QString &t, qsizetype da)
 
 void OrdinaRighe(QVector<RigaElenco> &righe)
 {
-    // Sorted through short keys of the first eight characters, so most comparisons are two
-    // numbers; equal keys fall back to the whole comparison, which decides as before.
+    // Sorted through short keys of the first sixteen characters, so most comparisons are a
+    // few numbers; equal keys fall back to the whole comparison, which decides as before.
     struct Voce {
-        quint64 a, b;
+        quint64 k[4];
         qsizetype indice;
     };
     std::vector<Voce> voci;
     voci.reserve(size_t(righe.size()));
-    for (qsizetype i = 0; i < righe.size(); ++i)
-        voci.push_back({Chiave(righe[i].testo, 0), Chiave(righe[i].testo, 4), i});
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const QString &t = righe.at(i).testo;
+        voci.push_back({{Chiave(t, 0), Chiave(t, 4), Chiave(t, 8), Chiave(t, 12)}, i});
+    }
+    const QVector<RigaElenco> &lette = righe;
     std::stable_sort(voci.begin(), voci.end(), [&](const Voce &x, const Voce &y) {
-        if (x.a != y.a) return x.a < y.a;
-        if (x.b != y.b) return x.b < y.b;
-        return ConfrontaRighe(righe[x.indice].testo, righe[y.indice].testo) < 0;
+        for (int j = 0; j < 4; ++j)
+            if (x.k[j] != y.k[j]) return x.k[j] < y.k[j];
+        return ConfrontaRighe(lette.at(x.indice).testo, lette.at(y.indice).testo) < 0;
     });
     QVector<RigaElenco> ordinate;
     ordinate.reserve(righe.size());
