@@ -1,10 +1,7 @@
 // Brennomar: start-up only.
-#include "ui/Disegni.h"
 #include "programma/AvvioProgramma.h"
 #include "ui/Applicazione.h"
-#include "ui/Programma.h"
 
-#include <QIcon>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -23,12 +20,8 @@ int main(int argc, char *argv[])
 #endif
     // Qt Widgets draw in software already; nothing to switch.
     Applicazione app(argc, argv);
-    app.setApplicationName(QStringLiteral("Brennomar"));
-    app.setWindowIcon(QIcon(Disegni::Simbolo(Disegni::Icona::Lucchetto, 64)));
-    Programma::InstallaTraduzioni();
+    PreparaApplicazione();
 
     AvviaProgramma();
-    const int esito = app.exec();
-    ChiudiProgramma();
-    return esito;
+    FinisciProcesso(app.exec());
 }

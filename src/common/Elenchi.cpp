@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 QString Colonna(const QString &testo, int larghezza)
 {
@@ -51,18 +52,63 @@ int ConfrontaRighe(const QString &a, const QString &b)
 {
     const qsizetype n = qMin(a.size(), b.size());
     const QChar *pa = a.constData(), *pb = b.constData();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t ca = piega(pa[i].unicode()), cb = piega(pb[i].unicode());
-        if (ca != cb) return ca < cb ? -1 : 1;
+    const auto quattro = [](const QChar *p) {
+        quint64 x;
+        std::memcpy(&x, p, sizeof x);
+        return x;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        // Code units that are equal stay equal once folded: list lines share long stretches
+        // (padding, labels), skipped four units at a time.
+        while (i + 4 <= n && quattro(pa + i) == quattro(pb + i))
+            i += 4;
+        for (const qsizetype fine = qMin(n, i + 4); i < fine; ++i) {
+            const char16_t ca = piega(pa[i].unicode()), cb = piega(pb[i].unicode());
+            if (ca != cb) return ca < cb ? -1 : 1;
+        }
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+namespace
+{
+// Four characters of a line from da, folded, as one number that orders like them (a shorter
+// text fills with zeros, which sorts it first, as ConfrontaRighe does).
+quint64 Chiave(const QString &t, qsizetype da)
+{
+    quint64 k = 0;
+    for (qsizetype i = da; i < da + 4; ++i)
+        k = (k << 16) | (i < t.size() ? piega(t.at(i).unicode()) : 0);
+    return k;
+}
+} // namespace
+
 void OrdinaRighe(QVector<RigaElenco> &righe)
 {
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaElenco &x, const RigaElenco &y) {
-        return ConfrontaRighe(x.testo, y.testo) < 0;
+    // Sorted through short keys of the first sixteen characters, so most comparisons are a
+    // few numbers; equal keys fall back to the whole comparison, which decides as before.
+    struct Voce {
+        quint64 k[4];
+        qsizetype indice;
+    };
+    std::vector<Voce> voci;
+    voci.reserve(size_t(righe.size()));
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        const QString &t = righe.at(i).testo;
+        voci.push_back({{Chiave(t, 0), Chiave(t, 4), Chiave(t, 8), Chiave(t, 12)}, i});
+    }
+    const QVector<RigaElenco> &lette = righe;
+    std::stable_sort(voci.begin(), voci.end(), [&](const Voce &x, const Voce &y) {
+        for (int j = 0; j < 4; ++j)
+            if (x.k[j] != y.k[j]) return x.k[j] < y.k[j];
+        return ConfrontaRighe(lette.at(x.indice).testo, lette.at(y.indice).testo) < 0;
     });
+    QVector<RigaElenco> ordinate;
+    ordinate.reserve(righe.size());
+    for (const Voce &v : voci)
+        ordinate.append(std::move(righe[v.indice]));
+    righe = std::move(ordinate);
 }
 
 QString ArchivioElenco::Percorso() const
@@ -156,20 +202,61 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri)
 
 namespace
 {
-// Stored fields come back trimmed.
+// Stored fields come back trimmed. The field's index is looked up once per layout and name:
+// a list line is built for every record of an archive.
 QString Pezzo(const Scheda &s, const QString &nome)
 {
-    const int i = s.tracciato().indice(nome);
+    struct Voce {
+        const Tracciato *tracciato;
+        QString nome;
+        int indice;
+    };
+    static thread_local QVector<Voce> indici;
+    const Tracciato *t = &s.tracciato();
+    int i = -2;
+    for (Voce &v : indici)
+        if (v.tracciato == t && v.nome == nome) {
+            // Checked, since another layout may later live at the same address.
+            if (v.indice >= 0 && v.indice < t->numeroCampi() && t->campo(v.indice).nome == nome)
+                i = v.indice;
+            else
+                i = v.indice = t->indice(nome);
+            break;
+        }
+    if (i == -2) {
+        i = t->indice(nome);
+        indici.append({t, nome, i});
+    }
     return i < 0 ? QString() : s.testo(i);
+}
+
+// Pads riga with blanks from inizio to larghezza characters, or cuts it there.
+void Completa(QString &riga, qsizetype inizio, int larghezza)
+{
+    const qsizetype fine = inizio + larghezza;
+    if (riga.size() > fine)
+        riga.truncate(fine);
+    else
+        riga.resize(fine, u' ');
 }
 
 // A padded column of an already trimmed text. A combined piece is padded as a whole without
 // trimming it again, so an empty surname leaves the blank in front of the first name.
 void Accoda(QString &riga, const QString &testo, int larghezza)
 {
-    const qsizetype n = qMin<qsizetype>(testo.size(), larghezza);
-    riga.append(QStringView(testo).left(n));
-    riga.append(QString(larghezza - n, u' '));
+    const qsizetype inizio = riga.size();
+    riga.append(QStringView(testo).left(larghezza));
+    Completa(riga, inizio, larghezza);
+}
+
+// Two trimmed values joined by one blank, padded as one column (Unisci, without the copies).
+void AccodaUnite(QString &riga, const QString &a, const QString &b, int larghezza)
+{
+    const qsizetype inizio = riga.size();
+    riga.append(a);
+    riga.append(u' ');
+    riga.append(b);
+    Completa(riga, inizio, larghezza);
 }
 } // namespace
 
@@ -177,7 +264,7 @@ QString RigaElencoClienti(const Scheda &c, bool ricontatto)
 {
     QString r;
     r.reserve(96 + 250);
-    Accoda(r, Unisci(Pezzo(c, QStringLiteral("Cognome")), Pezzo(c, QStringLiteral("Nome"))), 30);
+    AccodaUnite(r, Pezzo(c, QStringLiteral("Cognome")), Pezzo(c, QStringLiteral("Nome")), 30);
     r.append(QLatin1String("  Tel. "));
     Accoda(r, Pezzo(c, QStringLiteral("Recapito")), 16);
     r.append(QLatin1String("  "));
@@ -227,7 +314,7 @@ QString RigaArticolo(const Scheda &a, QStringView costo, QStringView ultimo,
     r.reserve(30 + 2 + 40 + 12 + 12 + 12 + 12 + 12 + 250);
     Accoda(r, Pezzo(a, QStringLiteral("Codice")), 30);
     r.append(QLatin1String("  "));
-    Accoda(r, Unisci(Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello"))), 40);
+    AccodaUnite(r, Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello")), 40);
     r.append(costo);
     Accoda(r, Pezzo(a, QStringLiteral("Costo")), 12);
     r.append(QLatin1String("  Giacenza: "));
@@ -252,7 +339,7 @@ QString RigaElencoAutomezzi(const Scheda &a)
 {
     QString r;
     r.reserve(106 + 250);
-    Accoda(r, Unisci(Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello"))), 30);
+    AccodaUnite(r, Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello")), 30);
     r.append(QLatin1String("  Targa: "));
     Accoda(r, Pezzo(a, QStringLiteral("Targa")), 12);
     r.append(QLatin1String("  "));

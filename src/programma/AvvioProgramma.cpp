@@ -68,37 +68,87 @@
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
 
-#include <QApplication>
+#include "ui/Disegni.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 
 namespace
 {
-// Creates a window of class T and registers it under nome, binding its global when given. A
-// dialog class also gets nome's factory, so any window can open a fresh instance by name.
-template <class T, class... Argomenti>
-T *Crea(const char *nome, T **globale = nullptr, Argomenti &&...argomenti)
+// Registers nome for a window of class T, in its place of the creation order, binding its
+// global when given. Only the login window, the main window, is built at once: the program
+// is in the user's hands as soon as it shows. The application windows are built in their
+// order right after, while the login window waits for the password (ContinuaCreazione); the
+// global of a dialog, which is never shown, when its name is first looked up. Any window
+// looked up before its turn is built then. A dialog class also gets nome's factory, so any
+// window can open a fresh instance by name.
+template <class T> void Crea(const char *nome, T **globale = nullptr)
 {
     const QString n = QString::fromLatin1(nome);
-    T *w = new T(std::forward<Argomenti>(argomenti)...);
-    if (globale)
-        Finestre::registra(n, w, globale);
-    else
-        Finestre::registra(n, w);
-    if constexpr (std::is_base_of_v<QDialog, T> && std::is_constructible_v<T, QWidget *>)
-        Finestre::registraFabbrica<T>(n);
-    return w;
+    constexpr bool dialogo = std::is_base_of_v<QDialog, T> && std::is_constructible_v<T, QWidget *>;
+    if constexpr (dialogo) Finestre::registraFabbrica<T>(n);
+    Finestre::registraPigra<T>(n, globale, !dialogo);
 }
+
+// Builds the next application window, one per turn of the event loop so the login window
+// answers the keyboard in between.
+void ContinuaCreazione()
+{
+    QTimer::singleShot(0, qApp, [] {
+        if (Finestre::costruisciProssima()) ContinuaCreazione();
+    });
+}
+
+// Starts the building once the main window has been drawn for the first time (or after a
+// second, should it not be drawn).
+class AvvioCreazione : public QObject
+{
+public:
+    explicit AvvioCreazione(QWidget *principale) : QObject(principale)
+    {
+        principale->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { parti(); });
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { parti(); });
+        return false;
+    }
+
+private:
+    void parti()
+    {
+        if (m_partita) return;
+        m_partita = true;
+        ContinuaCreazione();
+        deleteLater();
+    }
+    bool m_partita = false;
+};
 } // namespace
+
+void PreparaApplicazione()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Brennomar"));
+    QApplication::setWindowIcon(QIcon(Disegni::Simbolo(Disegni::Icona::Lucchetto, 64)));
+    Programma::InstallaTraduzioni();
+}
 
 void AvviaProgramma()
 {
     Programma::ImpostaFormati();
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The creation order of the 64 windows. To put a real form in place of a stand-in,
-    // replace its line with Crea<TfrmX>("frmX", &frmX).
-    Crea<TfrmPassword>("frmPassword", &frmPassword);
+    // The creation order of the 64 windows.
+    Finestre::registra(QStringLiteral("frmPassword"), new TfrmPassword, &frmPassword);
     Crea<TfrmAvvio>("frmAvvio", &frmAvvio);
     Crea<TfrmCambiaPassword>("frmCambiaPassword", &frmCambiaPassword);
     Crea<TfrmCarta>("frmCarta", &frmCarta);
@@ -164,6 +214,13 @@ void AvviaProgramma()
     Crea<TfrmCrea_PDF_Prev_PB>("frmCrea_PDF_Prev_PB", &frmCrea_PDF_Prev_PB);
 
     MostraFinestra(QStringLiteral("frmPassword"));
+    new AvvioCreazione(frmPassword);
+}
+
+void FinisciProcesso(int esito)
+{
+    std::fflush(nullptr);
+    std::_Exit(esito);
 }
 
 void ChiudiProgramma()

@@ -35,14 +35,83 @@ void Finestre::registra(const QString &nome, QWidget *w, bool possiede)
         }
     }
     if (w) w->setObjectName(nome);
-    v.append({nome, w, possiede});
+    v.append({nome, w, possiede, {}});
+}
+
+void Finestre::registraPigra(const QString &nome, std::function<QWidget *()> crea, bool inOrdine)
+{
+    registra(nome, nullptr);
+    voci().last().crea = std::move(crea);
+    voci().last().inOrdine = inOrdine;
+}
+
+bool Finestre::costruita(const QString &nome)
+{
+    for (const Voce &x : voci())
+        if (x.nome == nome) return !x.finestra.isNull();
+    return false;
+}
+
+namespace
+{
+template <class L> qsizetype IndiceDi(const L &v, const QString &nome)
+{
+    for (qsizetype i = 0; i < v.size(); ++i)
+        if (v[i].nome == nome) return i;
+    return -1;
+}
+} // namespace
+
+QWidget *Finestre::costruisci(const QString &nome)
+{
+    qsizetype k = IndiceDi(voci(), nome);
+    if (k < 0) return nullptr;
+    // The windows built in order that come before this one first.
+    while (voci()[k].inOrdine) {
+        qsizetype prima = -1;
+        for (qsizetype i = 0; i < k && prima < 0; ++i)
+            if (voci()[i].inOrdine && voci()[i].crea) prima = i;
+        if (prima < 0) break;
+        costruisci(voci()[prima].nome);
+        k = IndiceDi(voci(), nome);
+        if (k < 0) return nullptr;
+    }
+    Voce &voce = voci()[k];
+    if (!voce.crea) return voce.finestra.data();
+    // Built once; the constructor may look up other names and so build or add entries.
+    const std::function<QWidget *()> crea = std::move(voce.crea);
+    voce.crea = nullptr;
+    QWidget *w = crea();
+    if (w) w->setObjectName(nome);
+    k = IndiceDi(voci(), nome);
+    if (k >= 0 && !voci()[k].finestra && !voci()[k].crea) {
+        voci()[k].finestra = w;
+        voci()[k].possiede = true;
+        return w;
+    }
+    // Registered again meanwhile: the newer entry stands.
+    delete w;
+    return trova(nome);
+}
+
+bool Finestre::costruisciProssima()
+{
+    const auto prossima = [] {
+        for (const Voce &x : voci())
+            if (x.inOrdine && x.crea) return x.nome;
+        return QString();
+    };
+    const QString nome = prossima();
+    if (nome.isNull()) return false;
+    costruisci(nome);
+    return !prossima().isNull();
 }
 
 QWidget *Finestre::trova(const QString &nome)
 {
-    for (const Voce &x : voci())
-        if (x.nome == nome) return x.finestra.data();
-    return nullptr;
+    const qsizetype i = IndiceDi(voci(), nome);
+    if (i < 0) return nullptr;
+    return voci()[i].crea ? costruisci(nome) : voci()[i].finestra.data();
 }
 
 QStringList Finestre::nomi()

@@ -38,7 +38,38 @@ public:
         return w;
     }
 
-    // The window registered under nome (exact case), or nullptr.
+    // Registers nome now, in its place of the creation order, and builds its window later:
+    // the first time the name is looked up (trova), or, for a window built in order
+    // (inOrdine: the application windows), when costruisciProssima() reaches it. Building a
+    // window in order first builds the earlier ones still missing, so those windows come
+    // into being in their creation order whatever is looked up first. crea makes the window
+    // and binds its global when it has one; the registry owns what it returns.
+    static void registraPigra(const QString &nome, std::function<QWidget *()> crea,
+                              bool inOrdine = false);
+    template <class T>
+    static void registraPigra(const QString &nome, T **globale, bool inOrdine = false)
+    {
+        registraPigra(
+            nome,
+            [globale]() -> QWidget * {
+                T *w = new T;
+                if (globale) {
+                    *globale = w;
+                    lega(w, [globale, w] {
+                        if (*globale == w) *globale = nullptr;
+                    });
+                }
+                return w;
+            },
+            inOrdine);
+    }
+    // Builds the first window registered in order and not built yet. False when none is left.
+    static bool costruisciProssima();
+    // True when nome is registered and its window has been built.
+    static bool costruita(const QString &nome);
+
+    // The window registered under nome (exact case), or nullptr. A name registered lazily
+    // gets its window built here.
     static QWidget *trova(const QString &nome);
     template <class T> static T *trova(const QString &nome)
     {
@@ -62,7 +93,8 @@ public:
     static Fabbrica fabbrica(const QString &nome);
 
     // Deletes the owned windows in reverse creation order (their bound globals become
-    // nullptr), forgets the factories and empties the registry.
+    // nullptr), forgets the factories and empties the registry. Lazy names never looked up
+    // are dropped without being built.
     static void distruggiTutte();
 
 private:
@@ -70,7 +102,10 @@ private:
         QString nome;
         QPointer<QWidget> finestra;
         bool possiede;
+        std::function<QWidget *()> crea; // set until a lazily registered window is built
+        bool inOrdine = false;
     };
+    static QWidget *costruisci(const QString &nome);
     static QList<Voce> &voci();
     static void lega(QWidget *w, std::function<void()> azzera);
 };

@@ -41,6 +41,7 @@ void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
     if (ordina) OrdinaRighe(righe);
     Svuota();
     m_righe = std::move(righe);
+    m_ordinata = ordina;
     const qsizetype n = m_righe.size();
     if (n == 0) return;
     // With uniform sizes the view takes every item's size from one sample item (the last,
@@ -65,6 +66,7 @@ void ListaRighe::Svuota()
 {
     clear();
     m_righe.clear();
+    m_ordinata = false;
 }
 
 QStringList ListaRighe::Testi() const
@@ -90,11 +92,27 @@ void ListaRighe::Seleziona(int riga)
     scrollToItem(item(riga));
 }
 
-qint64 ListaRighe::PosizioneDi(const QString &testo) const
+qint64 ListaRighe::PosizioneDi(int riga) const
 {
-    qint64 posizione = 0;
-    for (const RigaElenco &r : m_righe)
+    if (riga < 0 || riga >= m_righe.size()) return 0;
+    const QString &testo = m_righe[riga].testo;
+    qint64 posizione = m_righe[riga].posizione;
+    const auto guarda = [&](qsizetype i) {
+        const RigaElenco &r = m_righe[i];
         if (r.posizione > posizione && r.testo == testo) posizione = r.posizione;
+    };
+    if (m_ordinata) {
+        // Sorted lines equal to this one (and those equal but for the case of a-z) form one run.
+        for (qsizetype i = riga - 1; i >= 0 && ConfrontaRighe(m_righe[i].testo, testo) == 0; --i)
+            guarda(i);
+        for (qsizetype i = riga + 1;
+             i < m_righe.size() && ConfrontaRighe(m_righe[i].testo, testo) == 0; ++i)
+            guarda(i);
+    } else {
+        // In file order a later record stands on a later row.
+        for (qsizetype i = riga + 1; i < m_righe.size(); ++i)
+            guarda(i);
+    }
     return posizione;
 }
 

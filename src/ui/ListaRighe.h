@@ -31,9 +31,11 @@ public:
     int Selezionata() const;
     void Seleziona(int riga);
 
-    // The record to load for a line: among the listed lines equal to testo, the one whose
-    // record stands last in the archive. 0 when no listed line equals it.
-    qint64 PosizioneDi(const QString &testo) const;
+    // The record to load for the line at riga: among the listed lines equal to its text, the
+    // one whose record stands last in the archive; 0 for a row out of the list. Equal lines
+    // lie next to each other in a sorted list, and after the row in one kept in file order,
+    // so this does not grow with the archive.
+    qint64 PosizioneDi(int riga) const;
 
 signals:
     // A double-click anywhere on the list, on a line or not.
@@ -44,6 +46,7 @@ protected:
 
 private:
     QVector<RigaElenco> m_righe;
+    bool m_ordinata = false;
 };
 
 // The find-next of every list ("Trova"): from the selected line onwards, wrapping, the next

@@ -51,7 +51,7 @@ bool RichiamaScheda(const ArchivioElenco &archivio, const ListaRighe &lista,
     if (!a.apri(ArchivioSchede::Modo::Lettura)) return false;
 
     // The record the line came from, as long as it still gives the same line.
-    const qint64 posizione = lista.PosizioneDi(testo);
+    const qint64 posizione = lista.PosizioneDi(riga);
     QByteArray dati;
     if (posizione > 0 && posizione <= a.conta() && a.leggi(posizione, dati)) {
         const Scheda s(t, dati);

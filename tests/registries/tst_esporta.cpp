@@ -10,6 +10,7 @@
 #include "registries/Fornitori.h"
 #include "ui/ApriModale.h"
 #include "ui/ErroriReport.h"
+#include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
@@ -614,6 +615,8 @@ private slots:
     void erroriDelReportNeiMessaggi()
     {
         AvviaProgramma();
+        // A dialog's global comes into being when its name is first looked up.
+        QVERIFY(Finestre::trova("frmExpClienti") && Finestre::trova("frmExpFornitori"));
         QVERIFY(frmExpClienti && frmExpFornitori);
         SegnalaErroreReport(nullptr, QStringLiteral("Impossibile creare il file Cliente.pdf."));
         ChiudiProgramma();

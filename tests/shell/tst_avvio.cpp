@@ -65,6 +65,7 @@ class TestAvvio : public QObject
     Q_OBJECT
     QStringList aperti;
     int terminazioni = 0;
+    QStringList costruiteAllAvvio, visibiliAllAvvio, costruiteInAttesa;
 
 private slots:
     void initTestCase()
@@ -77,6 +78,16 @@ private slots:
             return QMessageBox::Ok;
         });
         AvviaProgramma();
+        for (const QString &n : Finestre::nomi())
+            if (Finestre::costruita(n)) costruiteAllAvvio << n;
+        // Only through costruita(): a lookup by name would build the window.
+        visibiliAllAvvio = costruiteAllAvvio;
+        visibiliAllAvvio.removeIf(
+            [](const QString &n) { return !Finestre::trova(n)->isVisible(); });
+        // The application windows follow in their order while the login window waits.
+        QTRY_VERIFY(Finestre::costruita("frmPreventiviBrevi"));
+        for (const QString &n : Finestre::nomi())
+            if (Finestre::costruita(n)) costruiteInAttesa << n;
         cattura(frmPassword, "password");
         cattura(Finestre::trova("frmCambiaPassword"), "cambiapassword");
         cattura(Finestre::trova("frmClienti"), "segnaposto");
@@ -166,6 +177,21 @@ private slots:
             esci->click();
             QCOMPARE(finestreVisibili(), QStringList{"frmAvvio"});
         }
+    }
+
+    // The login window is on screen before anything else is built; the application windows
+    // follow in their creation order; a dialog's global, never shown, only when its name is
+    // first looked up.
+    void primaLAccessoPoiLeFinestre()
+    {
+        QCOMPARE(costruiteAllAvvio, QStringList{"frmPassword"});
+        QCOMPARE(visibiliAllAvvio, QStringList{"frmPassword"});
+        const QStringList applicazioni = {
+            "frmPassword",       "frmAvvio",          "frmCambiaPassword", "frmFlotta",
+            "frmClienti",        "frmFornitori",      "frmMagazzino",      "frmMenuRiepilogo",
+            "frmMenuLavoro",     "frmMenuRiepLavoro", "frmLavoro",         "frmScadenzario",
+            "frmPreventiviBrevi"};
+        QCOMPARE(costruiteInAttesa, applicazioni);
     }
 
     void ordineDiCreazione()

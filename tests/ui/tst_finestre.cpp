@@ -57,6 +57,13 @@ protected:
     void FormShow() override { chiaviViste << ChiaveChiamante(); }
 };
 
+// A dialog whose global the registry builds on demand.
+class DialogoPigro : public DialogoProva
+{
+public:
+    DialogoPigro() : DialogoProva(nullptr) {}
+};
+
 // A registered target with one control of each kind.
 class Bersaglio : public Finestra
 {
@@ -90,6 +97,7 @@ protected:
 // Globals of the kind every application declares for its windows.
 QWidget *frmUnoGlobale = nullptr;
 DialogoProva *frmProvaGlobale = nullptr;
+DialogoPigro *frmPigroGlobale = nullptr;
 
 // Runs f on the modal dialog once it is open.
 void suDialogo(std::function<void(QDialog *)> f)
@@ -169,6 +177,42 @@ private slots:
         Finestre::distruggiTutte();
         QCOMPARE(frmUnoGlobale, &nuova);
         frmUnoGlobale = nullptr;
+    }
+
+    // A dialog's global is built the first time its name is looked up, in its place of the
+    // creation order, with its global bound; one never looked up is never built.
+    void globalePigroCostruitoAllaPrimaRicerca()
+    {
+        const int prima = DialogoProva::creati;
+        Finestre::registra("frmUno", new QWidget);
+        Finestre::registraPigra<DialogoPigro>("frmPigro", &frmPigroGlobale);
+        Finestre::registraPigra("frmMai", [] { return new DialogoProva(nullptr); });
+        Finestre::registra("frmDue", new QWidget);
+        QCOMPARE(Finestre::nomi(), QStringList({"frmUno", "frmPigro", "frmMai", "frmDue"}));
+        QCOMPARE(DialogoProva::creati, prima);
+        QVERIFY(!frmPigroGlobale);
+        QVERIFY(!Finestre::costruita("frmPigro"));
+
+        QWidget *w = Finestre::trova("frmPigro");
+        QVERIFY(dynamic_cast<DialogoPigro *>(w));
+        QCOMPARE(w, static_cast<QWidget *>(frmPigroGlobale));
+        QCOMPARE(w->objectName(), QString("frmPigro"));
+        QVERIFY(!w->isVisible());
+        QVERIFY(Finestre::costruita("frmPigro"));
+        QCOMPARE(Finestre::trova("frmPigro"), w);
+        QCOMPARE(DialogoProva::creati, prima + 1);
+
+        // Registered again under its name, the new entry wins and the built one is freed.
+        QPointer<QWidget> vecchia(w);
+        Finestre::registraPigra<DialogoPigro>("frmPigro", &frmPigroGlobale);
+        QVERIFY(!vecchia);
+        QVERIFY(!frmPigroGlobale);
+        QVERIFY(Finestre::trova("frmPigro"));
+
+        Finestre::distruggiTutte();
+        QVERIFY(!frmPigroGlobale);
+        QCOMPARE(DialogoProva::creati, prima + 2);
+        QVERIFY(Finestre::nomi().isEmpty());
     }
 
     void dialogoApertoPerNome()

@@ -5,10 +5,10 @@
 #include "common/Elenchi.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
+#include "ui/EditorScheda.h"
 #include "ui/ListaRighe.h"
 #include "ui/SchermataElenco.h"
 #include "ui/SchermataRicerca.h"
-#include "ui/EditorScheda.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -134,6 +134,44 @@ private slots:
         QCOMPARE(f.lstRecords->item(0)->sizeHint().width(), 1600);
         QCOMPARE(f.lstRecords->Selezionata(), -1);
         QVERIFY(banco.messaggi.isEmpty());
+    }
+
+    // The record behind a line: the last in the archive among the listed lines equal to it,
+    // found next to the row (a sorted list keeps equal lines, and those equal but for the
+    // case of a-z, in one run; a list in file order has the later record on a later row).
+    void posizioneDellaRiga_data()
+    {
+        QTest::addColumn<bool>("ordina");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<qint64>("posizione");
+        // Sorted: bianchi(2) Bianchi(4) bianchi(9) Bianchi(11) Caio(5) rossi(1) rossi(3).
+        QTest::newRow("ordinata, prima delle uguali") << true << 0 << qint64(9);
+        QTest::newRow("ordinata, ultima delle uguali") << true << 2 << qint64(9);
+        QTest::newRow("ordinata, maiuscola tra le minuscole") << true << 1 << qint64(11);
+        QTest::newRow("ordinata, riga sola") << true << 4 << qint64(5);
+        QTest::newRow("ordinata, in fondo") << true << 5 << qint64(3);
+        // File order: rossi(1) bianchi(2) rossi(3) Bianchi(4) Caio(5) bianchi(9) Bianchi(11).
+        QTest::newRow("in ordine d'archivio") << false << 0 << qint64(3);
+        QTest::newRow("in ordine d'archivio, l'ultima") << false << 2 << qint64(3);
+        QTest::newRow("in ordine d'archivio, non la maiuscola") << false << 1 << qint64(9);
+        QTest::newRow("fuori dall'elenco") << true << 7 << qint64(0);
+        QTest::newRow("nessuna riga") << true << -1 << qint64(0);
+    }
+    void posizioneDellaRiga()
+    {
+        QFETCH(bool, ordina);
+        QFETCH(int, riga);
+        QFETCH(qint64, posizione);
+        ListaRighe lista;
+        lista.Riempi({{"rossi", 1},
+                      {"bianchi", 2},
+                      {"rossi", 3},
+                      {"Bianchi", 4},
+                      {"Caio", 5},
+                      {"bianchi", 9},
+                      {"Bianchi", 11}},
+                     ordina);
+        QCOMPARE(lista.PosizioneDi(riga), posizione);
     }
 
     // Every line scrolls sideways as far as the item width, whichever line is the long one
