@@ -14,3 +14,13 @@ function(brennomar_test)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;QT_MEDIA_BACKEND=gstreamer;ASAN_OPTIONS=detect_leaks=0;${T_ENV}"
     TIMEOUT 300)
 endfunction()
+
+# brennomar_applicazione(<name>)
+# One application folder of src/: a static library of every source in the folder, on the
+# toolkit layer.
+function(brennomar_applicazione nome)
+  file(GLOB sorgenti CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${nome} STATIC ${sorgenti})
+  target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${nome} PUBLIC ui)
+endfunction()

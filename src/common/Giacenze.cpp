@@ -52,8 +52,15 @@ EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const Q
 
     const long double nuova = static_cast<long double>(g) - static_cast<long double>(q);
     const QString giacenza = NumeroInTesto(double(nuova));
-    s.imposta(QStringLiteral("Giacenza"), giacenza);
-    s.imposta(QStringLiteral("Valore"), ValoreGiacenza(s.testo(QStringLiteral("Costo")), giacenza));
+    const QString valore = ValoreGiacenza(s.testo(QStringLiteral("Costo")), giacenza);
+    // Storing a number longer than its field would cut it (an exponent form would lose its
+    // exponent) and change the stock or the value without a word.
+    const int iGiacenza = t.indice(QStringLiteral("Giacenza"));
+    const int iValore = t.indice(QStringLiteral("Valore"));
+    if (giacenza.size() > t.campo(iGiacenza).capacita || valore.size() > t.campo(iValore).capacita)
+        return EsitoPrelievo::RisultatoTroppoLungo;
+    s.imposta(iGiacenza, giacenza);
+    s.imposta(iValore, valore);
     if (!a.scrivi(posizione, s.dati())) return EsitoPrelievo::ErroreArchivio;
     a.chiudi();
     if (articolo) *articolo = s;

@@ -20,6 +20,7 @@ enum class EsitoPrelievo {
     GiacenzaIlleggibile,   // the stored stock is not a number
     GiacenzaInsufficiente, // the quantity is above the stock
     SchedaCambiata,        // the record at the position is no longer the chosen article
+    RisultatoTroppoLungo,  // the new stock or its value has more digits than its field holds
     ErroreArchivio         // the archive could not be opened, read or written
 };
 

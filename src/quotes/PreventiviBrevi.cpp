@@ -8,7 +8,7 @@
 #include "common/Province.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
-#include "quotes/TotaliPreventivo.h"
+#include "common/TotaliPreventivo.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"

@@ -197,6 +197,14 @@ QString TSchermataPrelievo::MessaggioGiacenzaIlleggibile()
                           "senza aggiornare la giacenza.");
 }
 
+QString TSchermataPrelievo::MessaggioRisultatoTroppoLungo()
+{
+    return QStringLiteral("Attenzione: la nuova giacenza dell'articolo selezionato o il suo "
+                          "valore hanno troppe cifre per essere archiviati.\n\r\n\rCorreggere "
+                          "la scheda dell'articolo oppure utilizzare il pulsante per importare "
+                          "l'articolo senza aggiornare la giacenza.");
+}
+
 QString TSchermataPrelievo::MessaggioSchedaCambiata()
 {
     return QStringLiteral("Attenzione: l'articolo selezionato è stato modificato o eliminato "
@@ -301,6 +309,9 @@ void TSchermataPrelievo::btnAggiornaClick()
         return;
     case EsitoPrelievo::GiacenzaInsufficiente:
         Messaggi::Avviso(MessaggioQuantitaEccessiva(), this);
+        return;
+    case EsitoPrelievo::RisultatoTroppoLungo:
+        Messaggi::Avviso(MessaggioRisultatoTroppoLungo(), this);
         return;
     case EsitoPrelievo::SchedaCambiata:
         Messaggi::Avviso(MessaggioSchedaCambiata(), this);

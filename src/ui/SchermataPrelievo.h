@@ -60,6 +60,7 @@ public:
     static QString MessaggioQuantitaNegativa();
     static QString MessaggioQuantitaIlleggibile();
     static QString MessaggioGiacenzaIlleggibile();
+    static QString MessaggioRisultatoTroppoLungo();
     static QString MessaggioSchedaCambiata();
 
 private:

@@ -216,6 +216,29 @@ private slots:
         if (esito == EsitoPrelievo::GiacenzaIlleggibile) QVERIFY(chiamata);
     }
 
+    // A new stock or value with more digits than its field would be stored cut (an exponent
+    // form losing its exponent): the draw-down is refused and nothing is written.
+    void risultatoTroppoLungo_data()
+    {
+        QTest::addColumn<QString>("giacenza");
+        QTest::addColumn<QString>("quantita");
+        QTest::addColumn<QString>("costo");
+        QTest::newRow("valore con l'esponente")
+            << "9,7453140114E28" << "1" << "1,7976931348623";
+        QTest::newRow("giacenza con 16 caratteri") << "1000000" << "0,000000001" << "0";
+    }
+
+    void risultatoTroppoLungo()
+    {
+        QFETCH(QString, giacenza);
+        QFETCH(QString, quantita);
+        QFETCH(QString, costo);
+        const QByteArray prima = Articolo("A1", giacenza, costo);
+        Scrivi(m_file, prima);
+        QCOMPARE(PrelevaGiacenza(m_file, 1, quantita, kSempre), EsitoPrelievo::RisultatoTroppoLungo);
+        QCOMPARE(Contenuto(m_file), prima);
+    }
+
     // An archive that cannot be opened is reported and never created or emptied.
     void archivioInaccessibile()
     {

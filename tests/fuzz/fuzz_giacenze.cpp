@@ -102,10 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     VERIFICA(LeggiNumero(articolo.testo(iGiacenza), nuova));
     VERIFICA(q >= 0 && q <= g && nuova <= g);
     VERIFICA(std::fabs(nuova - (g - q)) <= std::fabs(g) * 1e-12 + 1e-300);
-    // A value longer than its field is cut when stored (an exponent form loses its exponent):
-    // the draw-down owes the check only where the value fits.
-    const QString valore =
-        ValoreGiacenza(articolo.testo(QStringLiteral("Costo")), articolo.testo(iGiacenza));
-    if (valore.size() <= t.campo(iValore).capacita) VERIFICA(articolo.testo(iValore) == valore);
+    // A stored stock and value are whole: a result longer than its field is refused.
+    VERIFICA(articolo.testo(iGiacenza) == NumeroInTesto(nuova));
+    VERIFICA(articolo.testo(iValore) ==
+             ValoreGiacenza(articolo.testo(QStringLiteral("Costo")), articolo.testo(iGiacenza)));
     return 0;
 }

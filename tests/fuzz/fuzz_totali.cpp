@@ -5,7 +5,7 @@
 
 #include "common/Numeri.h"
 #include "common/Testo.h"
-#include "quotes/TotaliPreventivo.h"
+#include "common/TotaliPreventivo.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The arithmetic of "Calcola": row amounts, sums, VAT, rounding and unreadable values.
-#include "quotes/TotaliPreventivo.h"
+#include "common/TotaliPreventivo.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "quotes/TotaliPreventivo.h"
+#include "common/TotaliPreventivo.h"
 
 #include "common/Numeri.h"
 #include "common/Testo.h"
