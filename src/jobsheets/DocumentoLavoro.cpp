@@ -6,8 +6,6 @@
 #include "common/Testo.h"
 #include "reports/DisegnoModello.h"
 #include "reports/Report.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Finestre.h"
 
 #include <QDateTime>
 
@@ -216,50 +214,54 @@ void Righe(Disegno &d)
     Piede(d, 226);
 }
 
-// The header memos both documents fill, with their captions.
-struct Voce {
-    const char *memo;
-    const char *prefisso;
-    const char *controllo; // empty: the memo's name
-};
-
-const Voce kTestata[] = {
-    {"txtNumScheda", "Scheda di Lavoro n. ", ""},
-    {"txtData", "Data emissione:  ", ""},
-    {"txtPagamento", "", ""},
-    {"txtCliente", "Cognome e nome:  ", ""},
-    {"txtCodFisc", "Codice Fiscale:  ", ""},
-    {"txtRecapito", "Telefono:  ", ""},
-    {"txtIndirizzoRes", "Indirizzo:  ", ""},
-    {"txtVeicolo", "Tipo:  ", ""},
-    {"txtMarca", "Marca e modello:  ", ""},
-    {"txtColore", "Telaio:  ", ""},
-    {"txtImmatricolazione", "Data immatricolazione:  ", ""},
-    {"txtAlimentazione", "Alimentazione:  ", ""},
-    {"txtTarga", "Targa:  ", ""},
-    {"txtGaranzia", "Garanzia:  ", "chkGaranzia"},
-    {"txtCarburante", "Livello carburante:  ", ""},
-    {"txtKm", "Km percorsi:  ", ""},
-    {"txtTagliando", "Scadenza tagliando:  ", ""},
-    {"txtOlio", "Livelli olio:  ", ""},
-    {"txtDataAccetta", "Data accettazione:  ", ""},
-    {"txtDataRiconsegna", "Data riconsegna:  ", ""},
-    {"txtAnnotazioni", "", ""},
-};
-
-const Voce kIntervento[] = {
-    {"txtOraAccetta", "Ora accettazione:  ", ""},
-    {"txtLuogo", "Luogo intervento:  ", ""},
-    {"txtOraRiconsegna", "Ora riconsegna:  ", ""},
-    {"txtMeccanico", "Meccanico esecutore:  ", ""},
-    {"txtAnomalie", "", ""},
-    {"txtControlli", "", ""},
-    {"txtLavori", "", ""},
-    {"txtRicambi", "", ""},
-    {"txtRaccomandazioni", "", ""},
-    {"txtStato", "", ""},
-    {"txtRiconsegnato", "", "chkRiconsegnato"},
-};
+// The texts from the editor's controls with their captions: the header every variant has,
+// then the work and status sections, or the item rows of the detailed print.
+FinestraDocumento::Compilazione Tabella(Variante variante)
+{
+    using Campo = FinestraDocumento::Compilazione::Campo;
+    const QList<Campo> testata{
+        {"txtNumScheda", {{"Scheda di Lavoro n. "}}},
+        {"txtData", {{"Data emissione:  "}}},
+        {"txtPagamento"},
+        {"txtCliente", {{"Cognome e nome:  "}}},
+        {"txtCodFisc", {{"Codice Fiscale:  "}}},
+        {"txtRecapito", {{"Telefono:  "}}},
+        {"txtIndirizzoRes", {{"Indirizzo:  "}}},
+        {"txtVeicolo", {{"Tipo:  "}}},
+        {"txtMarca", {{"Marca e modello:  "}}},
+        {"txtColore", {{"Telaio:  "}}},
+        {"txtImmatricolazione", {{"Data immatricolazione:  "}}},
+        {"txtAlimentazione", {{"Alimentazione:  "}}},
+        {"txtTarga", {{"Targa:  "}}},
+        {"txtGaranzia", {{"Garanzia:  ", "chkGaranzia"}}},
+        {"txtCarburante", {{"Livello carburante:  "}}},
+        {"txtKm", {{"Km percorsi:  "}}},
+        {"txtTagliando", {{"Scadenza tagliando:  "}}},
+        {"txtOlio", {{"Livelli olio:  "}}},
+        {"txtDataAccetta", {{"Data accettazione:  "}}},
+        {"txtDataRiconsegna", {{"Data riconsegna:  "}}},
+        {"txtAnnotazioni"},
+        {"txtFattura", {{""}, {" - Importo totale: \u20ac ", "txtTotFattura"}}},
+    };
+    if (variante == Variante::Dettaglio)
+        return {"frmLavoro",
+                testata,
+                {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"},
+                20};
+    return {"frmLavoro", testata + QList<Campo>{
+                                       {"txtOraAccetta", {{"Ora accettazione:  "}}},
+                                       {"txtLuogo", {{"Luogo intervento:  "}}},
+                                       {"txtOraRiconsegna", {{"Ora riconsegna:  "}}},
+                                       {"txtMeccanico", {{"Meccanico esecutore:  "}}},
+                                       {"txtAnomalie"},
+                                       {"txtControlli"},
+                                       {"txtLavori"},
+                                       {"txtRicambi"},
+                                       {"txtRaccomandazioni"},
+                                       {"txtStato"},
+                                       {"txtRiconsegnato", {{"", "chkRiconsegnato"}}},
+                                   }};
+}
 
 } // namespace
 
@@ -281,35 +283,7 @@ ModelloReport Modello(Variante variante)
 
 void Compila(Report &documento, Variante variante, QWidget *editor)
 {
-    if (!editor) editor = Finestre::trova(QStringLiteral("frmLavoro"));
-    const auto testo = [editor](const QString &nome) {
-        return Rifila(LeggiDalControllo(editor, nome));
-    };
-    const auto riempi = [&](const Voce &v) {
-        const QString memo = QString::fromLatin1(v.memo);
-        const QString controllo = *v.controllo ? QString::fromLatin1(v.controllo) : memo;
-        documento.ImpostaTesto(memo, QString::fromUtf8(v.prefisso) + testo(controllo));
-    };
-
-    documento.ImpostaOrientamento(QPageLayout::Portrait);
-    for (const Voce &v : kTestata)
-        riempi(v);
-    documento.ImpostaTesto(QStringLiteral("txtFattura"),
-                           testo(QStringLiteral("txtFattura")) +
-                               QStringLiteral(" - Importo totale: \u20ac ") +
-                               testo(QStringLiteral("txtTotFattura")));
-    if (variante == Variante::Dettaglio) {
-        // Rows print as they stand on screen: an empty row stays an empty line.
-        for (const char *colonna :
-             {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"})
-            for (int n = 1; n <= 20; ++n) {
-                const QString nome = QString::fromLatin1(colonna) + Due(n);
-                documento.ImpostaTesto(nome, testo(nome));
-            }
-    } else {
-        for (const Voce &v : kIntervento)
-            riempi(v);
-    }
+    Tabella(variante).Compila(documento, editor);
     const QDateTime adesso = Adesso();
     documento.ImpostaTesto(QStringLiteral("txtCalce"),
                            QStringLiteral("Stampa eseguita in data ") + DataInTesto(adesso.date()) +

@@ -4,10 +4,8 @@
 #include "reports/DisegnoModello.h"
 #include "reports/Report.h"
 #include "ui/BloccoRighe.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Finestre.h"
 
-#include <QRegularExpression>
+#include <iterator>
 
 namespace DocumentoPreventivo
 {
@@ -177,49 +175,49 @@ void Piede(DisegnoModello &d, Copia copia)
             QStringLiteral("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."), {3, 272.5, 183, 3.2}, 6);
 }
 
-// A text object and what it shows: the pieces in braces are the trimmed texts of the
-// editor's controls of those names. A conditional line stays empty when its control is.
-struct Voce {
-    const char *memo;
-    const char *testo;
-    bool soloSePieno = false;
-};
-
-const Voce kVoci[] = {
-    {"txtNumFatt", "Preventivo n. {txtNumFatt}"},
-    {"txtData", "Data emissione:  {txtData}"},
-    {"txtDitta", "{txtDitta}"},
-    {"txtViaDitta", "{txtViaDitta}"},
-    {"txtCittaDitta", "{txtCapDitta} {txtCittaDitta} {txtProvDitta}"},
-    {"txtIvaDitta", "P.IVA: {txtIvaDitta}  C.F. {txtCodFiscDitta}"},
-    {"txtLibero01", "{txtLibero01}"},
-    {"txtLibero02", "{txtLibero02}"},
-    {"txtCliente", "{txtCliente}"},
-    {"txtViaCliente", "{txtViaCliente}"},
-    {"txtCittaCliente", "{txtCapCliente} {txtCittaCliente} {txtProvCliente}"},
-    {"txtCodFiscCliente", "C.F. {txtCodFiscCliente}", true},
-    {"txtIvaCliente", "P.IVA: {txtIvaCliente}", true},
-    {"txtRiferimenti", "{txtRiferimenti}"},
-    {"txtPagamento", "Pagamento: {txtPagamento}"},
-    {"txtBanca", "Banca d'appoggio: {txtBanca}"},
-    {"txtIban", "IBAN: {txtIban}"},
-    {"txtNote", "Note: {txtNote}"},
-};
-
-const Voce kTotaliVeicolo[] = {
-    {"txtTotImponibile", "{txtTotImponibile}"},
-    {"txtPercIva", "{txtPercIva}"},
-    {"txtTotImposta", "{txtTotImposta}"},
-    {"txtTotIva", "{txtTotIva}"},
-    {"txtTotEsente", "{txtTotEsente}"},
-    {"txtTotFattura", "{txtTotFattura}"},
-    {"txtVeicolo", "Tipo veicolo:  {memVeicolo}"},
-    {"txtMarca", "Marca e modello:  {memMarca}"},
-    {"txtColore", "Telaio:  {memColore}"},
-    {"txtImmatricolazione", "Data immatricolazione:  {memImmatricolazione}"},
-    {"txtAlimentazione", "Alimentazione:  {memAlimentazione}"},
-    {"txtTarga", "Targa:  {memTarga}"},
-};
+// The page's texts: captions and the trimmed texts of the editor's controls; the tax-code
+// and VAT lines stay empty when their control is, each line keeping its place.
+const FinestraDocumento::Compilazione &Tabella()
+{
+    static const FinestraDocumento::Compilazione t{
+        "frmPreventiviBrevi",
+        {
+            {"txtNumFatt", {{"Preventivo n. "}}},
+            {"txtData", {{"Data emissione:  "}}},
+            {"txtDitta"},
+            {"txtViaDitta"},
+            {"txtCittaDitta", {{"", "txtCapDitta"}, {" "}, {" ", "txtProvDitta"}}},
+            {"txtIvaDitta", {{"P.IVA: "}, {"  C.F. ", "txtCodFiscDitta"}}},
+            {"txtLibero01"},
+            {"txtLibero02"},
+            {"txtCliente"},
+            {"txtViaCliente"},
+            {"txtCittaCliente", {{"", "txtCapCliente"}, {" "}, {" ", "txtProvCliente"}}},
+            {"txtCodFiscCliente", {{"C.F. "}}, true},
+            {"txtIvaCliente", {{"P.IVA: "}}, true},
+            {"txtRiferimenti"},
+            {"txtPagamento", {{"Pagamento: "}}},
+            {"txtBanca", {{"Banca d'appoggio: "}}},
+            {"txtIban", {{"IBAN: "}}},
+            {"txtNote", {{"Note: "}}},
+            {"txtTotImponibile"},
+            {"txtPercIva"},
+            {"txtTotImposta"},
+            {"txtTotIva"},
+            {"txtTotEsente"},
+            {"txtTotFattura"},
+            {"txtVeicolo", {{"Tipo veicolo:  ", "memVeicolo"}}},
+            {"txtMarca", {{"Marca e modello:  ", "memMarca"}}},
+            {"txtColore", {{"Telaio:  ", "memColore"}}},
+            {"txtImmatricolazione", {{"Data immatricolazione:  ", "memImmatricolazione"}}},
+            {"txtAlimentazione", {{"Alimentazione:  ", "memAlimentazione"}}},
+            {"txtTarga", {{"Targa:  ", "memTarga"}}},
+        },
+        {std::begin(kColonne), std::end(kColonne)},
+        kRighe,
+    };
+    return t;
+}
 
 } // namespace
 
@@ -240,39 +238,7 @@ ModelloReport Modello(Copia copia)
 
 void CompilaPreventivo(Report &documento, QWidget *editor)
 {
-    if (!editor) editor = Finestre::trova(QStringLiteral("frmPreventiviBrevi"));
-    const auto testo = [editor](const QString &nome) {
-        return Rifila(LeggiDalControllo(editor, nome));
-    };
-    static const QRegularExpression segnaposto(QStringLiteral("\\{(\\w+)\\}"));
-    const auto scrivi = [&](const Voce &v) {
-        // The values go in as they are: a brace or bracket typed by the user stays literal.
-        const QString modello = QString::fromUtf8(v.testo);
-        QString t;
-        qsizetype da = 0;
-        bool vuoto = true;
-        for (auto it = segnaposto.globalMatch(modello); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString valore = testo(m.captured(1));
-            vuoto = vuoto && valore.isEmpty();
-            t += modello.mid(da, m.capturedStart() - da) + valore;
-            da = m.capturedEnd();
-        }
-        t += modello.mid(da);
-        documento.ImpostaTesto(QString::fromLatin1(v.memo), v.soloSePieno && vuoto ? QString() : t);
-    };
-
-    documento.ImpostaOrientamento(QPageLayout::Portrait);
-    for (const Voce &v : kVoci)
-        scrivi(v);
-    // Column by column, each row to its own slot.
-    for (const char *colonna : kColonne)
-        for (int k = 1; k <= kRighe; ++k) {
-            const QString nome = BloccoRighe::Nome(QString::fromLatin1(colonna), k);
-            documento.ImpostaTesto(nome, testo(nome));
-        }
-    for (const Voce &v : kTotaliVeicolo)
-        scrivi(v);
+    Tabella().Compila(documento, editor);
 }
 
 FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
