@@ -222,7 +222,6 @@ FinestraDocumento::Compilazione Tabella(Variante variante)
     const QList<Campo> testata{
         {"txtNumScheda", {{"Scheda di Lavoro n. "}}},
         {"txtData", {{"Data emissione:  "}}},
-        {"txtPagamento"},
         {"txtCliente", {{"Cognome e nome:  "}}},
         {"txtCodFisc", {{"Codice Fiscale:  "}}},
         {"txtRecapito", {{"Telefono:  "}}},
@@ -240,37 +239,35 @@ FinestraDocumento::Compilazione Tabella(Variante variante)
         {"txtOlio", {{"Livelli olio:  "}}},
         {"txtDataAccetta", {{"Data accettazione:  "}}},
         {"txtDataRiconsegna", {{"Data riconsegna:  "}}},
-        {"txtAnnotazioni"},
         {"txtFattura", {{""}, {" - Importo totale: \u20ac ", "txtTotFattura"}}},
     };
+    const QStringList copie{"txtPagamento", "txtAnnotazioni"};
     if (variante == Variante::Dettaglio)
         return {"frmLavoro",
                 testata,
+                copie,
                 {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"},
                 20};
-    return {"frmLavoro", testata + QList<Campo>{
-                                       {"txtOraAccetta", {{"Ora accettazione:  "}}},
-                                       {"txtLuogo", {{"Luogo intervento:  "}}},
-                                       {"txtOraRiconsegna", {{"Ora riconsegna:  "}}},
-                                       {"txtMeccanico", {{"Meccanico esecutore:  "}}},
-                                       {"txtAnomalie"},
-                                       {"txtControlli"},
-                                       {"txtLavori"},
-                                       {"txtRicambi"},
-                                       {"txtRaccomandazioni"},
-                                       {"txtStato"},
-                                       {"txtRiconsegnato", {{"", "chkRiconsegnato"}}},
-                                   }};
+    return {"frmLavoro",
+            testata +
+                QList<Campo>{
+                    {"txtOraAccetta", {{"Ora accettazione:  "}}},
+                    {"txtLuogo", {{"Luogo intervento:  "}}},
+                    {"txtOraRiconsegna", {{"Ora riconsegna:  "}}},
+                    {"txtMeccanico", {{"Meccanico esecutore:  "}}},
+                    {"txtRiconsegnato", {{"", "chkRiconsegnato"}}},
+                },
+            copie + QStringList{"txtAnomalie", "txtControlli", "txtLavori", "txtRicambi",
+                                "txtRaccomandazioni", "txtStato"}};
 }
 
 } // namespace
 
 ModelloReport Modello(Variante variante)
 {
-    ModelloReport m;
-    m.nome = QStringLiteral("Scheda di Lavoro");
-    m.info = {QStringLiteral("Fattura"), QStringLiteral("Scheda Lavoro"),
-              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    ModelloReport m =
+        DisegnoModello::Vuoto(QStringLiteral("Scheda di Lavoro"), QStringLiteral("Fattura"),
+                              QStringLiteral("Scheda Lavoro"));
     Disegno d(m);
     m.oggetti.append(ElementoReport::Immagine(QStringLiteral("imgLogo"), {1, 1, 79, 39}));
     Testata(d, variante != Variante::Schermo);
@@ -295,15 +292,11 @@ FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Az
                                         const QString &titolo, const QString &testoAzione,
                                         const QString &spiegazione, const QString &filePdf)
 {
-    FinestraDocumento::Descrizione d;
-    d.azione = azione;
-    d.titolo = titolo;
-    d.testoAzione = testoAzione;
+    FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
+        azione, titolo, testoAzione, spiegazione, [variante] { return Modello(variante); },
+        [variante](Report &r) { Compila(r, variante); });
     d.filePdf = filePdf;
     d.area = QSize(364, 290);
-    d.spiegazione = {Rifila(titolo), spiegazione};
-    d.modello = [variante] { return Modello(variante); };
-    d.compila = [variante](Report &r) { Compila(r, variante); };
     return d;
 }
 

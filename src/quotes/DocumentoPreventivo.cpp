@@ -184,28 +184,15 @@ const FinestraDocumento::Compilazione &Tabella()
         {
             {"txtNumFatt", {{"Preventivo n. "}}},
             {"txtData", {{"Data emissione:  "}}},
-            {"txtDitta"},
-            {"txtViaDitta"},
             {"txtCittaDitta", {{"", "txtCapDitta"}, {" "}, {" ", "txtProvDitta"}}},
             {"txtIvaDitta", {{"P.IVA: "}, {"  C.F. ", "txtCodFiscDitta"}}},
-            {"txtLibero01"},
-            {"txtLibero02"},
-            {"txtCliente"},
-            {"txtViaCliente"},
             {"txtCittaCliente", {{"", "txtCapCliente"}, {" "}, {" ", "txtProvCliente"}}},
             {"txtCodFiscCliente", {{"C.F. "}}, true},
             {"txtIvaCliente", {{"P.IVA: "}}, true},
-            {"txtRiferimenti"},
             {"txtPagamento", {{"Pagamento: "}}},
             {"txtBanca", {{"Banca d'appoggio: "}}},
             {"txtIban", {{"IBAN: "}}},
             {"txtNote", {{"Note: "}}},
-            {"txtTotImponibile"},
-            {"txtPercIva"},
-            {"txtTotImposta"},
-            {"txtTotIva"},
-            {"txtTotEsente"},
-            {"txtTotFattura"},
             {"txtVeicolo", {{"Tipo veicolo:  ", "memVeicolo"}}},
             {"txtMarca", {{"Marca e modello:  ", "memMarca"}}},
             {"txtColore", {{"Telaio:  ", "memColore"}}},
@@ -213,6 +200,9 @@ const FinestraDocumento::Compilazione &Tabella()
             {"txtAlimentazione", {{"Alimentazione:  ", "memAlimentazione"}}},
             {"txtTarga", {{"Targa:  ", "memTarga"}}},
         },
+        {"txtDitta", "txtViaDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente",
+         "txtRiferimenti", "txtTotImponibile", "txtPercIva", "txtTotImposta", "txtTotIva",
+         "txtTotEsente", "txtTotFattura"},
         {std::begin(kColonne), std::end(kColonne)},
         kRighe,
     };
@@ -223,10 +213,8 @@ const FinestraDocumento::Compilazione &Tabella()
 
 ModelloReport Modello(Copia copia)
 {
-    ModelloReport m;
-    m.nome = QStringLiteral("Preventivo");
-    m.info = {QStringLiteral("Preventivo"), QStringLiteral("Preventivo"),
-              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    const QString preventivo = QStringLiteral("Preventivo");
+    ModelloReport m = DisegnoModello::Vuoto(preventivo, preventivo, preventivo);
     DisegnoModello d(m);
     Intestazione(d, copia);
     Articoli(d);
@@ -245,13 +233,9 @@ FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione a
                                         const QString &titolo, const QString &testoAzione,
                                         const QString &spiegazione)
 {
-    FinestraDocumento::Descrizione d;
-    d.azione = azione;
-    d.titolo = titolo;
-    d.testoAzione = testoAzione;
-    d.spiegazione = {Rifila(titolo), spiegazione};
-    d.modello = [copia] { return Modello(copia); };
-    d.compila = [](Report &r) { CompilaPreventivo(r); };
+    FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
+        azione, titolo, testoAzione, spiegazione, [copia] { return Modello(copia); },
+        [](Report &r) { CompilaPreventivo(r); });
     if (azione == FinestraDocumento::Azione::Pdf) {
         d.filePdf = QStringLiteral("Preventivo.pdf");
         d.area = QSize(363, 299);
