@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 
+#include <vector>
+
 namespace DocumentoLavoro
 {
 
@@ -60,6 +62,32 @@ public:
         Riquadro(QStringLiteral("box") + nome, {1, y + 6, kLarghezza, 6});
         Memo(memo, 2, y + 7, 186);
     }
+
+    struct Tratto {
+        const char *nome;
+        double x, y, lunghezza;
+    };
+    struct Cella {
+        const char *memo;
+        double x, w;
+    };
+    struct Fila {
+        double y;
+        std::vector<Cella> celle;
+    };
+    // A box ruled inside, across then down, with one 8 pt memo in each cell, row by row.
+    void Griglia(const QString &nome, const QRectF &r, std::initializer_list<Tratto> orizzontali,
+                 std::initializer_list<Tratto> verticali, std::initializer_list<Fila> file)
+    {
+        Riquadro(nome, r);
+        for (const Tratto &t : orizzontali)
+            Orizzontale(QString::fromLatin1(t.nome), t.x, t.y, t.lunghezza);
+        for (const Tratto &t : verticali)
+            Verticale(QString::fromLatin1(t.nome), t.x, t.y, t.lunghezza);
+        for (const Fila &f : file)
+            for (const Cella &c : f.celle)
+                Memo(QString::fromLatin1(c.memo), c.x, f.y, c.w);
+    }
 };
 
 // The blocks every variant has, from the logo down to the vehicle box.
@@ -78,35 +106,25 @@ void Testata(Disegno &d, bool grassetto)
     d.Memo(QStringLiteral("txtFattura"), 91, 34.5, 96, true);
 
     d.Barra(QStringLiteral("Cliente"), QStringLiteral("DATI CLIENTE"), 1, 43, kLarghezza, kAcciaio);
-    d.Riquadro(QStringLiteral("boxCliente"), {1, 49, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linCliente"), 1, 55, kLarghezza);
-    d.Verticale(QStringLiteral("divCliente"), 116.5, 49, 12);
-    d.Memo(QStringLiteral("txtCliente"), 2, 50, 113);
-    d.Memo(QStringLiteral("txtCodFisc"), 118, 50, 69);
-    d.Memo(QStringLiteral("txtIndirizzoRes"), 2, 56, 113);
-    d.Memo(QStringLiteral("txtRecapito"), 118, 56, 69);
+    d.Griglia(QStringLiteral("boxCliente"), {1, 49, kLarghezza, 12},
+              {{"linCliente", 1, 55, kLarghezza}}, {{"divCliente", 116.5, 49, 12}},
+              {{50, {{"txtCliente", 2, 113}, {"txtCodFisc", 118, 69}}},
+               {56, {{"txtIndirizzoRes", 2, 113}, {"txtRecapito", 118, 69}}}});
 
     d.Barra(QStringLiteral("Veicolo"), QStringLiteral("DATI VEICOLO"), 1, 64, kLarghezza, kLavanda);
-    d.Riquadro(QStringLiteral("boxVeicolo"), {1, 70, kLarghezza, 17});
-    d.Orizzontale(QStringLiteral("linVeicolo1"), 1, 75.7, kLarghezza);
-    d.Orizzontale(QStringLiteral("linVeicolo2"), 1, 81.3, kLarghezza);
-    d.Verticale(QStringLiteral("divVeicolo"), 92.5, 70, 17);
-    d.Verticale(QStringLiteral("divGaranzia"), 158, 81.3, 5.7);
-    d.Memo(QStringLiteral("txtVeicolo"), 2, 70.8, 89);
-    d.Memo(QStringLiteral("txtMarca"), 94, 70.8, 93);
-    d.Memo(QStringLiteral("txtColore"), 2, 76.5, 89);
-    d.Memo(QStringLiteral("txtImmatricolazione"), 94, 76.5, 93);
-    d.Memo(QStringLiteral("txtAlimentazione"), 2, 82.1, 89);
-    d.Memo(QStringLiteral("txtTarga"), 94, 82.1, 62);
-    d.Memo(QStringLiteral("txtGaranzia"), 160, 82.1, 27.5);
+    d.Griglia(
+        QStringLiteral("boxVeicolo"), {1, 70, kLarghezza, 17},
+        {{"linVeicolo1", 1, 75.7, kLarghezza}, {"linVeicolo2", 1, 81.3, kLarghezza}},
+        {{"divVeicolo", 92.5, 70, 17}, {"divGaranzia", 158, 81.3, 5.7}},
+        {{70.8, {{"txtVeicolo", 2, 89}, {"txtMarca", 94, 93}}},
+         {76.5, {{"txtColore", 2, 89}, {"txtImmatricolazione", 94, 93}}},
+         {82.1, {{"txtAlimentazione", 2, 89}, {"txtTarga", 94, 62}, {"txtGaranzia", 160, 27.5}}}});
 
-    d.Riquadro(QStringLiteral("boxStatoVeicolo"), {1, 89, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linStatoVeicolo"), 1, 95, kLarghezza);
-    d.Verticale(QStringLiteral("divKm"), 59, 89, 6);
-    d.Verticale(QStringLiteral("divTagliando"), 121, 89, 6);
-    d.Memo(QStringLiteral("txtCarburante"), 2, 90, 55);
-    d.Memo(QStringLiteral("txtKm"), 61, 90, 58);
-    d.Memo(QStringLiteral("txtTagliando"), 123, 90, 64.5);
+    // Its second row belongs to the variant: the oil levels alone, or beside the dates.
+    d.Griglia(QStringLiteral("boxStatoVeicolo"), {1, 89, kLarghezza, 12},
+              {{"linStatoVeicolo", 1, 95, kLarghezza}},
+              {{"divKm", 59, 89, 6}, {"divTagliando", 121, 89, 6}},
+              {{90, {{"txtCarburante", 2, 55}, {"txtKm", 61, 58}, {"txtTagliando", 123, 64.5}}}});
 }
 
 // Signatures, notes, privacy sentence and footer; titoli is the signature titles' top.
@@ -138,16 +156,15 @@ void Intervento(Disegno &d)
 
     d.Barra(QStringLiteral("Accettazione"), QStringLiteral("ACCETTAZIONE E RICONSEGNA"), 1, 104,
             kLarghezza, kAcciaio);
-    d.Riquadro(QStringLiteral("boxAccettazione"), {1, 110, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linAccettazione"), 1, 116, kLarghezza);
-    d.Verticale(QStringLiteral("divOra"), 64, 110, 12);
-    d.Verticale(QStringLiteral("divLuogo"), 108, 110, 12);
-    d.Memo(QStringLiteral("txtDataAccetta"), 2, 111, 61);
-    d.Memo(QStringLiteral("txtOraAccetta"), 66, 111, 41);
-    d.Memo(QStringLiteral("txtLuogo"), 110, 111, 77.5);
-    d.Memo(QStringLiteral("txtDataRiconsegna"), 2, 117, 61);
-    d.Memo(QStringLiteral("txtOraRiconsegna"), 66, 117, 41);
-    d.Memo(QStringLiteral("txtMeccanico"), 110, 117, 77.5);
+    d.Griglia(
+        QStringLiteral("boxAccettazione"), {1, 110, kLarghezza, 12},
+        {{"linAccettazione", 1, 116, kLarghezza}},
+        {{"divOra", 64, 110, 12}, {"divLuogo", 108, 110, 12}},
+        {{111, {{"txtDataAccetta", 2, 61}, {"txtOraAccetta", 66, 41}, {"txtLuogo", 110, 77.5}}},
+         {117,
+          {{"txtDataRiconsegna", 2, 61},
+           {"txtOraRiconsegna", 66, 41},
+           {"txtMeccanico", 110, 77.5}}}});
 
     // The faults' memo is named in another case: lookups ignore it.
     const struct {
@@ -232,13 +249,13 @@ FinestraDocumento::Compilazione Tabella(Variante variante)
         {"txtImmatricolazione", {{"Data immatricolazione:  "}}},
         {"txtAlimentazione", {{"Alimentazione:  "}}},
         {"txtTarga", {{"Targa:  "}}},
-        {"txtGaranzia", {{"Garanzia:  ", "chkGaranzia"}}},
         {"txtCarburante", {{"Livello carburante:  "}}},
         {"txtKm", {{"Km percorsi:  "}}},
         {"txtTagliando", {{"Scadenza tagliando:  "}}},
         {"txtOlio", {{"Livelli olio:  "}}},
         {"txtDataAccetta", {{"Data accettazione:  "}}},
         {"txtDataRiconsegna", {{"Data riconsegna:  "}}},
+        {"txtGaranzia", {{"Garanzia:  ", "chkGaranzia"}}},
         {"txtFattura", {{""}, {" - Importo totale: \u20ac ", "txtTotFattura"}}},
     };
     const QStringList copie{"txtPagamento", "txtAnnotazioni"};
