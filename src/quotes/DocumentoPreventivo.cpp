@@ -23,6 +23,14 @@ const Qt::Alignment kDestra = Qt::AlignRight | Qt::AlignTop;
 const char *const kColonne[] = {"txtQuant",  "txtCodice",     "txtDesc",
                                 "txtPrezzo", "txtPercSconto", "txtImporto"};
 
+// The column rules of a box, each at its x, from y down for altezza.
+void Divisori(DisegnoModello &d, std::initializer_list<std::pair<const char *, double>> separatori,
+              double y, double altezza)
+{
+    for (const auto &[nome, x] : separatori)
+        d.Verticale(QString::fromLatin1(nome), x, y, altezza);
+}
+
 void Intestazione(DisegnoModello &d, Copia copia)
 {
     const double numero = copia == Copia::Stampa ? 96 : 97;
@@ -86,12 +94,13 @@ void Articoli(DisegnoModello &d)
         d.Fisso(QString::fromLatin1(c.titolo), QString::fromLatin1(c.testo), {c.x, 82.5, c.w, 4}, 8,
                 true, kCentro);
     d.Orizzontale(QStringLiteral("linSepara01"), 3, 87, 184);
-    const std::pair<const char *, double> separatori[] = {
-        {"linSepara06", 18},  {"linSepara05", 59},  {"linSepara07", 136},
-        {"linSepara09", 155}, {"linSepara08", 168},
-    };
-    for (const auto &[nome, x] : separatori)
-        d.Verticale(QString::fromLatin1(nome), x, 81.5, 157);
+    Divisori(d,
+             {{"linSepara06", 18},
+              {"linSepara05", 59},
+              {"linSepara07", 136},
+              {"linSepara09", 155},
+              {"linSepara08", 168}},
+             81.5, 157);
 
     // Row k always at 88 + 5 (k - 1) mm: one slot per editor row.
     for (int k = 1; k <= kRighe; ++k) {
@@ -106,12 +115,13 @@ void Totali(DisegnoModello &d, Copia copia)
 {
     d.Riquadro(QStringLiteral("shpRiepilogo"), {3, 240, 184, 9.5});
     d.Orizzontale(QStringLiteral("linSepara02"), 3, 244.5, 184);
-    const std::pair<const char *, double> separatori[] = {
-        {"linSepara10", 35},    {"linSepara11", 57.2}, {"linSepara12", 89.6},
-        {"linSepara13", 122.6}, {"linSepara14", 155},
-    };
-    for (const auto &[nome, x] : separatori)
-        d.Verticale(QString::fromLatin1(nome), x, 240, 9.6);
+    Divisori(d,
+             {{"linSepara10", 35},
+              {"linSepara11", 57.2},
+              {"linSepara12", 89.6},
+              {"linSepara13", 122.6},
+              {"linSepara14", 155}},
+             240, 9.6);
 
     const bool grassetto = copia != Copia::Pdf;
     const struct {
