@@ -58,7 +58,7 @@ public:
     //      {{"txtNumFatt", {{"Preventivo n. "}}},
     //       {"txtCittaCliente", {{"", "txtCapCliente"}, {" "}, {" ", "txtProvCliente"}}},
     //       {"txtIvaCliente", {{"P.IVA: "}}, true}},
-    //      {"txtCliente", "txtNote"},
+    //      {"txtCliente", "txtRiferimenti"},
     //      {"txtQuant", "txtDesc"}, 30}
     struct Compilazione {
         struct Pezzo {
