@@ -6,10 +6,10 @@
 #include "common/Testo.h"
 #include "reports/DisegnoModello.h"
 #include "reports/Report.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Finestre.h"
 
 #include <QDateTime>
+
+#include <vector>
 
 namespace DocumentoLavoro
 {
@@ -62,6 +62,32 @@ public:
         Riquadro(QStringLiteral("box") + nome, {1, y + 6, kLarghezza, 6});
         Memo(memo, 2, y + 7, 186);
     }
+
+    struct Tratto {
+        const char *nome;
+        double x, y, lunghezza;
+    };
+    struct Cella {
+        const char *memo;
+        double x, w;
+    };
+    struct Fila {
+        double y;
+        std::vector<Cella> celle;
+    };
+    // A box ruled inside, across then down, with one 8 pt memo in each cell, row by row.
+    void Griglia(const QString &nome, const QRectF &r, std::initializer_list<Tratto> orizzontali,
+                 std::initializer_list<Tratto> verticali, std::initializer_list<Fila> file)
+    {
+        Riquadro(nome, r);
+        for (const Tratto &t : orizzontali)
+            Orizzontale(QString::fromLatin1(t.nome), t.x, t.y, t.lunghezza);
+        for (const Tratto &t : verticali)
+            Verticale(QString::fromLatin1(t.nome), t.x, t.y, t.lunghezza);
+        for (const Fila &f : file)
+            for (const Cella &c : f.celle)
+                Memo(QString::fromLatin1(c.memo), c.x, f.y, c.w);
+    }
 };
 
 // The blocks every variant has, from the logo down to the vehicle box.
@@ -80,35 +106,25 @@ void Testata(Disegno &d, bool grassetto)
     d.Memo(QStringLiteral("txtFattura"), 91, 34.5, 96, true);
 
     d.Barra(QStringLiteral("Cliente"), QStringLiteral("DATI CLIENTE"), 1, 43, kLarghezza, kAcciaio);
-    d.Riquadro(QStringLiteral("boxCliente"), {1, 49, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linCliente"), 1, 55, kLarghezza);
-    d.Verticale(QStringLiteral("divCliente"), 116.5, 49, 12);
-    d.Memo(QStringLiteral("txtCliente"), 2, 50, 113);
-    d.Memo(QStringLiteral("txtCodFisc"), 118, 50, 69);
-    d.Memo(QStringLiteral("txtIndirizzoRes"), 2, 56, 113);
-    d.Memo(QStringLiteral("txtRecapito"), 118, 56, 69);
+    d.Griglia(QStringLiteral("boxCliente"), {1, 49, kLarghezza, 12},
+              {{"linCliente", 1, 55, kLarghezza}}, {{"divCliente", 116.5, 49, 12}},
+              {{50, {{"txtCliente", 2, 113}, {"txtCodFisc", 118, 69}}},
+               {56, {{"txtIndirizzoRes", 2, 113}, {"txtRecapito", 118, 69}}}});
 
     d.Barra(QStringLiteral("Veicolo"), QStringLiteral("DATI VEICOLO"), 1, 64, kLarghezza, kLavanda);
-    d.Riquadro(QStringLiteral("boxVeicolo"), {1, 70, kLarghezza, 17});
-    d.Orizzontale(QStringLiteral("linVeicolo1"), 1, 75.7, kLarghezza);
-    d.Orizzontale(QStringLiteral("linVeicolo2"), 1, 81.3, kLarghezza);
-    d.Verticale(QStringLiteral("divVeicolo"), 92.5, 70, 17);
-    d.Verticale(QStringLiteral("divGaranzia"), 158, 81.3, 5.7);
-    d.Memo(QStringLiteral("txtVeicolo"), 2, 70.8, 89);
-    d.Memo(QStringLiteral("txtMarca"), 94, 70.8, 93);
-    d.Memo(QStringLiteral("txtColore"), 2, 76.5, 89);
-    d.Memo(QStringLiteral("txtImmatricolazione"), 94, 76.5, 93);
-    d.Memo(QStringLiteral("txtAlimentazione"), 2, 82.1, 89);
-    d.Memo(QStringLiteral("txtTarga"), 94, 82.1, 62);
-    d.Memo(QStringLiteral("txtGaranzia"), 160, 82.1, 27.5);
+    d.Griglia(
+        QStringLiteral("boxVeicolo"), {1, 70, kLarghezza, 17},
+        {{"linVeicolo1", 1, 75.7, kLarghezza}, {"linVeicolo2", 1, 81.3, kLarghezza}},
+        {{"divVeicolo", 92.5, 70, 17}, {"divGaranzia", 158, 81.3, 5.7}},
+        {{70.8, {{"txtVeicolo", 2, 89}, {"txtMarca", 94, 93}}},
+         {76.5, {{"txtColore", 2, 89}, {"txtImmatricolazione", 94, 93}}},
+         {82.1, {{"txtAlimentazione", 2, 89}, {"txtTarga", 94, 62}, {"txtGaranzia", 160, 27.5}}}});
 
-    d.Riquadro(QStringLiteral("boxStatoVeicolo"), {1, 89, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linStatoVeicolo"), 1, 95, kLarghezza);
-    d.Verticale(QStringLiteral("divKm"), 59, 89, 6);
-    d.Verticale(QStringLiteral("divTagliando"), 121, 89, 6);
-    d.Memo(QStringLiteral("txtCarburante"), 2, 90, 55);
-    d.Memo(QStringLiteral("txtKm"), 61, 90, 58);
-    d.Memo(QStringLiteral("txtTagliando"), 123, 90, 64.5);
+    // Its second row belongs to the variant: the oil levels alone, or beside the dates.
+    d.Griglia(QStringLiteral("boxStatoVeicolo"), {1, 89, kLarghezza, 12},
+              {{"linStatoVeicolo", 1, 95, kLarghezza}},
+              {{"divKm", 59, 89, 6}, {"divTagliando", 121, 89, 6}},
+              {{90, {{"txtCarburante", 2, 55}, {"txtKm", 61, 58}, {"txtTagliando", 123, 64.5}}}});
 }
 
 // Signatures, notes, privacy sentence and footer; titoli is the signature titles' top.
@@ -140,16 +156,15 @@ void Intervento(Disegno &d)
 
     d.Barra(QStringLiteral("Accettazione"), QStringLiteral("ACCETTAZIONE E RICONSEGNA"), 1, 104,
             kLarghezza, kAcciaio);
-    d.Riquadro(QStringLiteral("boxAccettazione"), {1, 110, kLarghezza, 12});
-    d.Orizzontale(QStringLiteral("linAccettazione"), 1, 116, kLarghezza);
-    d.Verticale(QStringLiteral("divOra"), 64, 110, 12);
-    d.Verticale(QStringLiteral("divLuogo"), 108, 110, 12);
-    d.Memo(QStringLiteral("txtDataAccetta"), 2, 111, 61);
-    d.Memo(QStringLiteral("txtOraAccetta"), 66, 111, 41);
-    d.Memo(QStringLiteral("txtLuogo"), 110, 111, 77.5);
-    d.Memo(QStringLiteral("txtDataRiconsegna"), 2, 117, 61);
-    d.Memo(QStringLiteral("txtOraRiconsegna"), 66, 117, 41);
-    d.Memo(QStringLiteral("txtMeccanico"), 110, 117, 77.5);
+    d.Griglia(
+        QStringLiteral("boxAccettazione"), {1, 110, kLarghezza, 12},
+        {{"linAccettazione", 1, 116, kLarghezza}},
+        {{"divOra", 64, 110, 12}, {"divLuogo", 108, 110, 12}},
+        {{111, {{"txtDataAccetta", 2, 61}, {"txtOraAccetta", 66, 41}, {"txtLuogo", 110, 77.5}}},
+         {117,
+          {{"txtDataRiconsegna", 2, 61},
+           {"txtOraRiconsegna", 66, 41},
+           {"txtMeccanico", 110, 77.5}}}});
 
     // The faults' memo is named in another case: lookups ignore it.
     const struct {
@@ -216,59 +231,60 @@ void Righe(Disegno &d)
     Piede(d, 226);
 }
 
-// The header memos both documents fill, with their captions.
-struct Voce {
-    const char *memo;
-    const char *prefisso;
-    const char *controllo; // empty: the memo's name
-};
-
-const Voce kTestata[] = {
-    {"txtNumScheda", "Scheda di Lavoro n. ", ""},
-    {"txtData", "Data emissione:  ", ""},
-    {"txtPagamento", "", ""},
-    {"txtCliente", "Cognome e nome:  ", ""},
-    {"txtCodFisc", "Codice Fiscale:  ", ""},
-    {"txtRecapito", "Telefono:  ", ""},
-    {"txtIndirizzoRes", "Indirizzo:  ", ""},
-    {"txtVeicolo", "Tipo:  ", ""},
-    {"txtMarca", "Marca e modello:  ", ""},
-    {"txtColore", "Telaio:  ", ""},
-    {"txtImmatricolazione", "Data immatricolazione:  ", ""},
-    {"txtAlimentazione", "Alimentazione:  ", ""},
-    {"txtTarga", "Targa:  ", ""},
-    {"txtGaranzia", "Garanzia:  ", "chkGaranzia"},
-    {"txtCarburante", "Livello carburante:  ", ""},
-    {"txtKm", "Km percorsi:  ", ""},
-    {"txtTagliando", "Scadenza tagliando:  ", ""},
-    {"txtOlio", "Livelli olio:  ", ""},
-    {"txtDataAccetta", "Data accettazione:  ", ""},
-    {"txtDataRiconsegna", "Data riconsegna:  ", ""},
-    {"txtAnnotazioni", "", ""},
-};
-
-const Voce kIntervento[] = {
-    {"txtOraAccetta", "Ora accettazione:  ", ""},
-    {"txtLuogo", "Luogo intervento:  ", ""},
-    {"txtOraRiconsegna", "Ora riconsegna:  ", ""},
-    {"txtMeccanico", "Meccanico esecutore:  ", ""},
-    {"txtAnomalie", "", ""},
-    {"txtControlli", "", ""},
-    {"txtLavori", "", ""},
-    {"txtRicambi", "", ""},
-    {"txtRaccomandazioni", "", ""},
-    {"txtStato", "", ""},
-    {"txtRiconsegnato", "", "chkRiconsegnato"},
-};
+// The texts from the editor's controls with their captions: the header every variant has,
+// then the work and status sections, or the item rows of the detailed print.
+FinestraDocumento::Compilazione Tabella(Variante variante)
+{
+    using Campo = FinestraDocumento::Compilazione::Campo;
+    const QList<Campo> testata{
+        {"txtNumScheda", {{"Scheda di Lavoro n. "}}},
+        {"txtData", {{"Data emissione:  "}}},
+        {"txtCliente", {{"Cognome e nome:  "}}},
+        {"txtCodFisc", {{"Codice Fiscale:  "}}},
+        {"txtRecapito", {{"Telefono:  "}}},
+        {"txtIndirizzoRes", {{"Indirizzo:  "}}},
+        {"txtVeicolo", {{"Tipo:  "}}},
+        {"txtMarca", {{"Marca e modello:  "}}},
+        {"txtColore", {{"Telaio:  "}}},
+        {"txtImmatricolazione", {{"Data immatricolazione:  "}}},
+        {"txtAlimentazione", {{"Alimentazione:  "}}},
+        {"txtTarga", {{"Targa:  "}}},
+        {"txtCarburante", {{"Livello carburante:  "}}},
+        {"txtKm", {{"Km percorsi:  "}}},
+        {"txtTagliando", {{"Scadenza tagliando:  "}}},
+        {"txtOlio", {{"Livelli olio:  "}}},
+        {"txtDataAccetta", {{"Data accettazione:  "}}},
+        {"txtDataRiconsegna", {{"Data riconsegna:  "}}},
+        {"txtGaranzia", {{"Garanzia:  ", "chkGaranzia"}}},
+        {"txtFattura", {{""}, {" - Importo totale: \u20ac ", "txtTotFattura"}}},
+    };
+    const QStringList copie{"txtPagamento", "txtAnnotazioni"};
+    if (variante == Variante::Dettaglio)
+        return {"frmLavoro",
+                testata,
+                copie,
+                {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"},
+                20};
+    return {"frmLavoro",
+            testata +
+                QList<Campo>{
+                    {"txtOraAccetta", {{"Ora accettazione:  "}}},
+                    {"txtLuogo", {{"Luogo intervento:  "}}},
+                    {"txtOraRiconsegna", {{"Ora riconsegna:  "}}},
+                    {"txtMeccanico", {{"Meccanico esecutore:  "}}},
+                    {"txtRiconsegnato", {{"", "chkRiconsegnato"}}},
+                },
+            copie + QStringList{"txtAnomalie", "txtControlli", "txtLavori", "txtRicambi",
+                                "txtRaccomandazioni", "txtStato"}};
+}
 
 } // namespace
 
 ModelloReport Modello(Variante variante)
 {
-    ModelloReport m;
-    m.nome = QStringLiteral("Scheda di Lavoro");
-    m.info = {QStringLiteral("Fattura"), QStringLiteral("Scheda Lavoro"),
-              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    ModelloReport m =
+        DisegnoModello::Vuoto(QStringLiteral("Scheda di Lavoro"), QStringLiteral("Fattura"),
+                              QStringLiteral("Scheda Lavoro"));
     Disegno d(m);
     m.oggetti.append(ElementoReport::Immagine(QStringLiteral("imgLogo"), {1, 1, 79, 39}));
     Testata(d, variante != Variante::Schermo);
@@ -281,35 +297,7 @@ ModelloReport Modello(Variante variante)
 
 void Compila(Report &documento, Variante variante, QWidget *editor)
 {
-    if (!editor) editor = Finestre::trova(QStringLiteral("frmLavoro"));
-    const auto testo = [editor](const QString &nome) {
-        return Rifila(LeggiDalControllo(editor, nome));
-    };
-    const auto riempi = [&](const Voce &v) {
-        const QString memo = QString::fromLatin1(v.memo);
-        const QString controllo = *v.controllo ? QString::fromLatin1(v.controllo) : memo;
-        documento.ImpostaTesto(memo, QString::fromUtf8(v.prefisso) + testo(controllo));
-    };
-
-    documento.ImpostaOrientamento(QPageLayout::Portrait);
-    for (const Voce &v : kTestata)
-        riempi(v);
-    documento.ImpostaTesto(QStringLiteral("txtFattura"),
-                           testo(QStringLiteral("txtFattura")) +
-                               QStringLiteral(" - Importo totale: \u20ac ") +
-                               testo(QStringLiteral("txtTotFattura")));
-    if (variante == Variante::Dettaglio) {
-        // Rows print as they stand on screen: an empty row stays an empty line.
-        for (const char *colonna :
-             {"txtQuant", "txtCodice", "txtDescrizione", "txtPrezzo", "txtPercSconto"})
-            for (int n = 1; n <= 20; ++n) {
-                const QString nome = QString::fromLatin1(colonna) + Due(n);
-                documento.ImpostaTesto(nome, testo(nome));
-            }
-    } else {
-        for (const Voce &v : kIntervento)
-            riempi(v);
-    }
+    Tabella(variante).Compila(documento, editor);
     const QDateTime adesso = Adesso();
     documento.ImpostaTesto(QStringLiteral("txtCalce"),
                            QStringLiteral("Stampa eseguita in data ") + DataInTesto(adesso.date()) +
@@ -321,15 +309,11 @@ FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Az
                                         const QString &titolo, const QString &testoAzione,
                                         const QString &spiegazione, const QString &filePdf)
 {
-    FinestraDocumento::Descrizione d;
-    d.azione = azione;
-    d.titolo = titolo;
-    d.testoAzione = testoAzione;
+    FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
+        azione, titolo, testoAzione, spiegazione, [variante] { return Modello(variante); },
+        [variante](Report &r) { Compila(r, variante); });
     d.filePdf = filePdf;
     d.area = QSize(364, 290);
-    d.spiegazione = {Rifila(titolo), spiegazione};
-    d.modello = [variante] { return Modello(variante); };
-    d.compila = [variante](Report &r) { Compila(r, variante); };
     return d;
 }
 

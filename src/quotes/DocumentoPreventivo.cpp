@@ -4,10 +4,8 @@
 #include "reports/DisegnoModello.h"
 #include "reports/Report.h"
 #include "ui/BloccoRighe.h"
-#include "ui/ChiaveChiamante.h"
-#include "ui/Finestre.h"
 
-#include <QRegularExpression>
+#include <iterator>
 
 namespace DocumentoPreventivo
 {
@@ -24,6 +22,14 @@ const Qt::Alignment kDestra = Qt::AlignRight | Qt::AlignTop;
 
 const char *const kColonne[] = {"txtQuant",  "txtCodice",     "txtDesc",
                                 "txtPrezzo", "txtPercSconto", "txtImporto"};
+
+// The column rules of a box, each at its x, from y down for altezza.
+void Divisori(DisegnoModello &d, std::initializer_list<std::pair<const char *, double>> separatori,
+              double y, double altezza)
+{
+    for (const auto &[nome, x] : separatori)
+        d.Verticale(QString::fromLatin1(nome), x, y, altezza);
+}
 
 void Intestazione(DisegnoModello &d, Copia copia)
 {
@@ -88,12 +94,13 @@ void Articoli(DisegnoModello &d)
         d.Fisso(QString::fromLatin1(c.titolo), QString::fromLatin1(c.testo), {c.x, 82.5, c.w, 4}, 8,
                 true, kCentro);
     d.Orizzontale(QStringLiteral("linSepara01"), 3, 87, 184);
-    const std::pair<const char *, double> separatori[] = {
-        {"linSepara06", 18},  {"linSepara05", 59},  {"linSepara07", 136},
-        {"linSepara09", 155}, {"linSepara08", 168},
-    };
-    for (const auto &[nome, x] : separatori)
-        d.Verticale(QString::fromLatin1(nome), x, 81.5, 157);
+    Divisori(d,
+             {{"linSepara06", 18},
+              {"linSepara05", 59},
+              {"linSepara07", 136},
+              {"linSepara09", 155},
+              {"linSepara08", 168}},
+             81.5, 157);
 
     // Row k always at 88 + 5 (k - 1) mm: one slot per editor row.
     for (int k = 1; k <= kRighe; ++k) {
@@ -108,12 +115,13 @@ void Totali(DisegnoModello &d, Copia copia)
 {
     d.Riquadro(QStringLiteral("shpRiepilogo"), {3, 240, 184, 9.5});
     d.Orizzontale(QStringLiteral("linSepara02"), 3, 244.5, 184);
-    const std::pair<const char *, double> separatori[] = {
-        {"linSepara10", 35},    {"linSepara11", 57.2}, {"linSepara12", 89.6},
-        {"linSepara13", 122.6}, {"linSepara14", 155},
-    };
-    for (const auto &[nome, x] : separatori)
-        d.Verticale(QString::fromLatin1(nome), x, 240, 9.6);
+    Divisori(d,
+             {{"linSepara10", 35},
+              {"linSepara11", 57.2},
+              {"linSepara12", 89.6},
+              {"linSepara13", 122.6},
+              {"linSepara14", 155}},
+             240, 9.6);
 
     const bool grassetto = copia != Copia::Pdf;
     const struct {
@@ -177,58 +185,46 @@ void Piede(DisegnoModello &d, Copia copia)
             QStringLiteral("CONTRIBUTI CONAI E SIAE ASSOLTI OVE DOVUTO."), {3, 272.5, 183, 3.2}, 6);
 }
 
-// A text object and what it shows: the pieces in braces are the trimmed texts of the
-// editor's controls of those names. A conditional line stays empty when its control is.
-struct Voce {
-    const char *memo;
-    const char *testo;
-    bool soloSePieno = false;
-};
-
-const Voce kVoci[] = {
-    {"txtNumFatt", "Preventivo n. {txtNumFatt}"},
-    {"txtData", "Data emissione:  {txtData}"},
-    {"txtDitta", "{txtDitta}"},
-    {"txtViaDitta", "{txtViaDitta}"},
-    {"txtCittaDitta", "{txtCapDitta} {txtCittaDitta} {txtProvDitta}"},
-    {"txtIvaDitta", "P.IVA: {txtIvaDitta}  C.F. {txtCodFiscDitta}"},
-    {"txtLibero01", "{txtLibero01}"},
-    {"txtLibero02", "{txtLibero02}"},
-    {"txtCliente", "{txtCliente}"},
-    {"txtViaCliente", "{txtViaCliente}"},
-    {"txtCittaCliente", "{txtCapCliente} {txtCittaCliente} {txtProvCliente}"},
-    {"txtCodFiscCliente", "C.F. {txtCodFiscCliente}", true},
-    {"txtIvaCliente", "P.IVA: {txtIvaCliente}", true},
-    {"txtRiferimenti", "{txtRiferimenti}"},
-    {"txtPagamento", "Pagamento: {txtPagamento}"},
-    {"txtBanca", "Banca d'appoggio: {txtBanca}"},
-    {"txtIban", "IBAN: {txtIban}"},
-    {"txtNote", "Note: {txtNote}"},
-};
-
-const Voce kTotaliVeicolo[] = {
-    {"txtTotImponibile", "{txtTotImponibile}"},
-    {"txtPercIva", "{txtPercIva}"},
-    {"txtTotImposta", "{txtTotImposta}"},
-    {"txtTotIva", "{txtTotIva}"},
-    {"txtTotEsente", "{txtTotEsente}"},
-    {"txtTotFattura", "{txtTotFattura}"},
-    {"txtVeicolo", "Tipo veicolo:  {memVeicolo}"},
-    {"txtMarca", "Marca e modello:  {memMarca}"},
-    {"txtColore", "Telaio:  {memColore}"},
-    {"txtImmatricolazione", "Data immatricolazione:  {memImmatricolazione}"},
-    {"txtAlimentazione", "Alimentazione:  {memAlimentazione}"},
-    {"txtTarga", "Targa:  {memTarga}"},
-};
+// The page's texts: captions and the trimmed texts of the editor's controls; the tax-code
+// and VAT lines stay empty when their control is, each line keeping its place.
+const FinestraDocumento::Compilazione &Tabella()
+{
+    static const FinestraDocumento::Compilazione t{
+        "frmPreventiviBrevi",
+        {
+            {"txtNumFatt", {{"Preventivo n. "}}},
+            {"txtData", {{"Data emissione:  "}}},
+            {"txtCittaDitta", {{"", "txtCapDitta"}, {" "}, {" ", "txtProvDitta"}}},
+            {"txtIvaDitta", {{"P.IVA: "}, {"  C.F. ", "txtCodFiscDitta"}}},
+            {"txtCittaCliente", {{"", "txtCapCliente"}, {" "}, {" ", "txtProvCliente"}}},
+            {"txtCodFiscCliente", {{"C.F. "}}, true},
+            {"txtIvaCliente", {{"P.IVA: "}}, true},
+            {"txtPagamento", {{"Pagamento: "}}},
+            {"txtBanca", {{"Banca d'appoggio: "}}},
+            {"txtIban", {{"IBAN: "}}},
+            {"txtNote", {{"Note: "}}},
+            {"txtVeicolo", {{"Tipo veicolo:  ", "memVeicolo"}}},
+            {"txtMarca", {{"Marca e modello:  ", "memMarca"}}},
+            {"txtColore", {{"Telaio:  ", "memColore"}}},
+            {"txtImmatricolazione", {{"Data immatricolazione:  ", "memImmatricolazione"}}},
+            {"txtAlimentazione", {{"Alimentazione:  ", "memAlimentazione"}}},
+            {"txtTarga", {{"Targa:  ", "memTarga"}}},
+        },
+        {"txtDitta", "txtViaDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente",
+         "txtRiferimenti", "txtTotImponibile", "txtPercIva", "txtTotImposta", "txtTotIva",
+         "txtTotEsente", "txtTotFattura"},
+        {std::begin(kColonne), std::end(kColonne)},
+        kRighe,
+    };
+    return t;
+}
 
 } // namespace
 
 ModelloReport Modello(Copia copia)
 {
-    ModelloReport m;
-    m.nome = QStringLiteral("Preventivo");
-    m.info = {QStringLiteral("Preventivo"), QStringLiteral("Preventivo"),
-              QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    const QString preventivo = QStringLiteral("Preventivo");
+    ModelloReport m = DisegnoModello::Vuoto(preventivo, preventivo, preventivo);
     DisegnoModello d(m);
     Intestazione(d, copia);
     Articoli(d);
@@ -240,52 +236,16 @@ ModelloReport Modello(Copia copia)
 
 void CompilaPreventivo(Report &documento, QWidget *editor)
 {
-    if (!editor) editor = Finestre::trova(QStringLiteral("frmPreventiviBrevi"));
-    const auto testo = [editor](const QString &nome) {
-        return Rifila(LeggiDalControllo(editor, nome));
-    };
-    static const QRegularExpression segnaposto(QStringLiteral("\\{(\\w+)\\}"));
-    const auto scrivi = [&](const Voce &v) {
-        // The values go in as they are: a brace or bracket typed by the user stays literal.
-        const QString modello = QString::fromUtf8(v.testo);
-        QString t;
-        qsizetype da = 0;
-        bool vuoto = true;
-        for (auto it = segnaposto.globalMatch(modello); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            const QString valore = testo(m.captured(1));
-            vuoto = vuoto && valore.isEmpty();
-            t += modello.mid(da, m.capturedStart() - da) + valore;
-            da = m.capturedEnd();
-        }
-        t += modello.mid(da);
-        documento.ImpostaTesto(QString::fromLatin1(v.memo), v.soloSePieno && vuoto ? QString() : t);
-    };
-
-    documento.ImpostaOrientamento(QPageLayout::Portrait);
-    for (const Voce &v : kVoci)
-        scrivi(v);
-    // Column by column, each row to its own slot.
-    for (const char *colonna : kColonne)
-        for (int k = 1; k <= kRighe; ++k) {
-            const QString nome = BloccoRighe::Nome(QString::fromLatin1(colonna), k);
-            documento.ImpostaTesto(nome, testo(nome));
-        }
-    for (const Voce &v : kTotaliVeicolo)
-        scrivi(v);
+    Tabella().Compila(documento, editor);
 }
 
 FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
                                         const QString &spiegazione)
 {
-    FinestraDocumento::Descrizione d;
-    d.azione = azione;
-    d.titolo = titolo;
-    d.testoAzione = testoAzione;
-    d.spiegazione = {Rifila(titolo), spiegazione};
-    d.modello = [copia] { return Modello(copia); };
-    d.compila = [](Report &r) { CompilaPreventivo(r); };
+    FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
+        azione, titolo, testoAzione, spiegazione, [copia] { return Modello(copia); },
+        [](Report &r) { CompilaPreventivo(r); });
     if (azione == FinestraDocumento::Azione::Pdf) {
         d.filePdf = QStringLiteral("Preventivo.pdf");
         d.area = QSize(363, 299);

@@ -1,5 +1,14 @@
 #include "reports/DisegnoModello.h"
 
+ModelloReport DisegnoModello::Vuoto(const QString &nome, const QString &titolo,
+                                    const QString &soggetto)
+{
+    ModelloReport m;
+    m.nome = nome;
+    m.info = {titolo, soggetto, QStringLiteral("FastReport"), QStringLiteral("Morvane Software")};
+    return m;
+}
+
 OggettoReport &DisegnoModello::Aggiungi(const ElementoReport &e)
 {
     m_m.oggetti.append(e.Oggetto());

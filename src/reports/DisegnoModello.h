@@ -19,6 +19,10 @@ class DisegnoModello
 public:
     explicit DisegnoModello(ModelloReport &m) : m_m(m) {}
 
+    // An empty one-page template with its name and the title and subject its PDF carries; the
+    // author and creator are the same on every such document.
+    static ModelloReport Vuoto(const QString &nome, const QString &titolo, const QString &soggetto);
+
     // Each returns the object added, for a look the arguments do not cover.
     OggettoReport &Memo(const QString &nome, const QRectF &r, double punti, bool grassetto = false,
                         Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop);

@@ -1,10 +1,14 @@
 #include "ui/FinestraDocumento.h"
 
 #include "common/Ambiente.h"
+#include "common/Testo.h"
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
+#include "ui/BloccoRighe.h"
+#include "ui/ChiaveChiamante.h"
 #include "ui/Comportamenti.h"
 #include "ui/DisegniDialoghi.h"
+#include "ui/Finestre.h"
 #include "ui/Logo.h"
 #include "ui/Protezione.h"
 #include "ui/UscitaReport.h"
@@ -102,4 +106,47 @@ void FinestraDocumento::btnStampaClick()
         if (CreaPdfEApri(m_documento, PercorsoProgramma(m_descr.filePdf), this)) close();
         return;
     }
+}
+
+FinestraDocumento::Descrizione
+FinestraDocumento::Documento(Azione azione, const QString &titolo, const QString &testoAzione,
+                             const QString &spiegazione, std::function<ModelloReport()> modello,
+                             std::function<void(Report &documento)> compila)
+{
+    Descrizione d;
+    d.azione = azione;
+    d.titolo = titolo;
+    d.testoAzione = testoAzione;
+    d.spiegazione = {Rifila(titolo), spiegazione};
+    d.modello = std::move(modello);
+    d.compila = std::move(compila);
+    return d;
+}
+
+void FinestraDocumento::Compilazione::Compila(Report &documento, QWidget *chiamante) const
+{
+    if (!chiamante) chiamante = Finestre::trova(finestra);
+    const auto testo = [chiamante](const QString &nome) {
+        return Rifila(LeggiDalControllo(chiamante, nome));
+    };
+
+    documento.ImpostaOrientamento(QPageLayout::Portrait);
+    for (const Campo &c : campi) {
+        QString t;
+        bool vuoto = true;
+        for (const Pezzo &p : c.pezzi) {
+            const QString valore = testo(p.controllo.isEmpty() ? c.memo : p.controllo);
+            vuoto = vuoto && valore.isEmpty();
+            t += p.prefisso + valore;
+        }
+        documento.ImpostaTesto(c.memo, c.soloSePieno && vuoto ? QString() : t);
+    }
+    for (const QString &nome : copie)
+        documento.ImpostaTesto(nome, testo(nome));
+    // Column by column, each row to its own slot.
+    for (const QString &colonna : colonne)
+        for (int k = 1; k <= righe; ++k) {
+            const QString nome = BloccoRighe::Nome(colonna, k);
+            documento.ImpostaTesto(nome, testo(nome));
+        }
 }

@@ -48,6 +48,44 @@ public:
         std::function<void(Report &documento)> compila;
     };
 
+    // How a document fills from the window that opens it, as data. Each text of the template
+    // is a chain of captions, each followed by the trimmed text of a control read by name; a
+    // copy shows the control of its own name alone; a block of rows copies the controls of the
+    // same names row by row, an empty row staying an empty line. Values go in as they are: a
+    // brace or bracket typed by the user stays literal.
+    //
+    //     {"frmPreventiviBrevi",
+    //      {{"txtNumFatt", {{"Preventivo n. "}}},
+    //       {"txtCittaCliente", {{"", "txtCapCliente"}, {" "}, {" ", "txtProvCliente"}}},
+    //       {"txtIvaCliente", {{"P.IVA: "}}, true}},
+    //      {"txtCliente", "txtRiferimenti"},
+    //      {"txtQuant", "txtDesc"}, 30}
+    struct Compilazione {
+        struct Pezzo {
+            QString prefisso;
+            QString controllo; // empty: the control named as the text
+        };
+        struct Campo {
+            QString memo;
+            QList<Pezzo> pezzi;
+            bool soloSePieno = false; // the text stays empty when all its controls are
+        };
+        QString finestra; // the registered window read when the fill is given none
+        QList<Campo> campi;
+        QStringList copie;
+        QStringList colonne; // "txtQuant" with righe 20: "txtQuant01" to "txtQuant20"
+        int righe = 0;
+
+        // Writes every text of the table, the empty ones too, and turns the page upright.
+        void Compila(Report &documento, QWidget *chiamante = nullptr) const;
+    };
+
+    // A document window's description: the panel's heading is the caption without its leading
+    // blank, followed by the one sentence.
+    static Descrizione Documento(Azione azione, const QString &titolo, const QString &testoAzione,
+                                 const QString &spiegazione, std::function<ModelloReport()> modello,
+                                 std::function<void(Report &documento)> compila);
+
     explicit FinestraDocumento(Descrizione descrizione, QWidget *proprietario = nullptr);
 
     QLabel *shpSfondo;
