@@ -1,7 +1,7 @@
 // The fleet editor: the bytes it saves, its required fields, navigation and duplicate, its
 // own field behaviours, the commands that open other windows, and the vehicle card.
-#include "../warehouse/ProvaCampi.h"
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -744,7 +744,7 @@ private slots:
         QFETCH(QString, campione);
         QFETCH(QString, invio);
         QFETCH(QString, tab);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(controllo);
         QVERIFY(w);
         if (auto *chk = qobject_cast<QCheckBox *>(w)) {
@@ -786,7 +786,7 @@ private slots:
         Linea(w)->setText(QString(lunghezza, QLatin1Char('1')));
         w->setFocus(Qt::MouseFocusReason);
         Linea(w)->end(false);
-        Batti(w, QStringLiteral("1"));
+        Digita(w, QStringLiteral("1"));
         QCOMPARE(TestoDi(w).size(), lunghezza);
     }
 
@@ -835,7 +835,7 @@ private slots:
         QFETCH(QString, accanto);
         QFETCH(QString, prima);
         QFETCH(QString, apre);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
         QTest::qWait(10);
@@ -880,12 +880,13 @@ private slots:
     }
     void sfondiDellaTabella()
     {
+        RigaCampo r;
         QFETCH(QString, sfondo);
-        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        r.controllo = sfondo;
+        r.sfondo = true;
         QWidget *w = f->findChild<QWidget *>(sfondo);
         QVERIFY2(w, qPrintable(sfondo));
-        ProvaCampi::Sorvola(w);
-        QCOMPARE(f->panInfo()->text(), QString());
+        TabellaCampi::VerificaSuggerimento(f, w, r);
     }
 
     // At most one field is lit, the one with the focus, also after the focus went to another
@@ -906,10 +907,10 @@ private slots:
     {
         QFETCH(QString, campo);
         QFETCH(QString, comando);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(campo);
         w->setFocus(Qt::MouseFocusReason);
-        Batti(w, "x");
+        Digita(w, "x");
         QTimer::singleShot(0, this, [] {
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
         });

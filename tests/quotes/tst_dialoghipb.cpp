@@ -1,6 +1,7 @@
 // The quote editor's two small dialogs: the numbering start in Numerazione.ini and the vehicle
 // data written into the editor's hidden labels.
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/FileIni.h"
 #include "common/Testo.h"
@@ -17,11 +18,7 @@ const char *const kMemorie[] = {"memVeicolo",          "memMarca",         "memC
 const char *const kCampi[] = {"txtVeicolo",          "txtMarca",         "txtColore",
                               "txtImmatricolazione", "txtAlimentazione", "txtTarga"};
 
-QString Fuoco()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
+using TabellaCampi::Fuoco;
 } // namespace
 
 class TestDialoghiPB : public QObject

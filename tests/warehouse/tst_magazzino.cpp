@@ -2,7 +2,7 @@
 // computations, refusals that write nothing, the VAT rates of Quadrivel.ini, the web search,
 // duplicate, the record card, help and the field behaviours.
 #include "BancoEditori.h"
-#include "ProvaCampi.h"
+#include "TabellaCampi.h"
 
 #include "common/Tracciati.h"
 #include "ui/AllegaCartella.h"
@@ -43,13 +43,6 @@ class TestMagazzino : public QObject
     }
     QString posizione() { return f->lblPosizione()->text(); }
     QComboBox *iva() { return Figlio<QComboBox>(f, "txtPercIva"); }
-    QStringList voci(QComboBox *c)
-    {
-        QStringList v;
-        for (int i = 0; i < c->count(); ++i)
-            v << c->itemText(i);
-        return v;
-    }
 
 private slots:
     void initTestCase() { f = RegistraEditore("frmMagazzino", &frmMagazzino); }
@@ -483,7 +476,7 @@ private slots:
         else if (!ini.isEmpty())
             QVERIFY(b.scrivi("Quadrivel.ini", ini));
         b.mostra(f);
-        QCOMPARE(this->voci(iva()), voci);
+        QCOMPARE(TabellaCampi::Voci(iva()), voci);
         QCOMPARE(iva()->currentIndex(), -1);
         QCOMPARE(iva()->currentText(), QString());
         for (int i = 0; i < 3; ++i)
@@ -496,7 +489,7 @@ private slots:
             QFile::remove(b.percorso("Quadrivel.ini"));
         QVERIFY(b.scrivi("Quadrivel.ini", "[aliquote iva]\nALIQUOTA 3=8\n"));
         b.mostra(f);
-        QCOMPARE(this->voci(iva()).value(2), QString("8"));
+        QCOMPARE(TabellaCampi::Voci(iva()).value(2), QString("8"));
     }
 
     // The web search opens a URL whose query value is the make and model, encoded.
@@ -861,7 +854,7 @@ private slots:
         QFETCH(QString, controllo);
         QFETCH(int, lunghezza);
         QFETCH(QString, campione);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(controllo);
         QVERIFY(w && Linea(w));
         QTEST(Didascalia(f, controllo), "didascalia");
@@ -895,7 +888,7 @@ private slots:
         Linea(w)->setText(pieno);
         w->setFocus(Qt::MouseFocusReason);
         Linea(w)->end(false);
-        Batti(w, QStringLiteral("1"));
+        Digita(w, QStringLiteral("1"));
         QCOMPARE(TestoDi(w).size(), lunghezza ? lunghezza : 301);
     }
 
@@ -981,7 +974,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QStringList, prima);
         QFETCH(QStringList, dopo);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
         QTest::qWait(10);
@@ -1042,12 +1035,13 @@ private slots:
     }
     void sfondiDellaTabella()
     {
+        RigaCampo r;
         QFETCH(QString, sfondo);
-        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        r.controllo = sfondo;
+        r.sfondo = true;
         QWidget *w = f->findChild<QWidget *>(sfondo);
         QVERIFY2(w, qPrintable(sfondo));
-        ProvaCampi::Sorvola(w);
-        QCOMPARE(f->panInfo()->text(), QString());
+        TabellaCampi::VerificaSuggerimento(f, w, r);
     }
 
     // At most one field is lit, the one with the focus, also after the focus went to another
@@ -1068,10 +1062,10 @@ private slots:
     {
         QFETCH(QString, campo);
         QFETCH(QString, comando);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(campo);
         w->setFocus(Qt::MouseFocusReason);
-        Batti(w, "x");
+        Digita(w, "x");
         QTimer::singleShot(0, this, [] {
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
         });
