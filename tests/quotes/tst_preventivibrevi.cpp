@@ -604,15 +604,7 @@ private slots:
     // on leaving, alignment, highlight, Return target and no hint of their own.
     void testata_data()
     {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<QString>("digitato");
-        QTest::addColumn<QString>("atteso");
-        QTest::addColumn<QString>("caricato");
-        QTest::addColumn<QString>("uscito");
-        QTest::addColumn<bool>("centrato");
-        QTest::addColumn<QString>("invio");
-        const QString libero = QString::fromUtf8("a&è ,-1");
+        QTest::addColumn<RigaCampo>("riga");
         struct Riga {
             const char *campo, *didascalia, *digitato, *atteso, *caricato, *uscito;
             bool centrato;
@@ -648,51 +640,38 @@ private slots:
             {"txtIban", "IBAN:", " x", "X", "to", "to", false, "txtNote"},
             {"txtNote", "NOTE:", l, l, "to", "to", false, "txtDitta"},
         };
-        Q_UNUSED(libero);
-        for (const Riga &r : righe)
-            QTest::newRow(r.campo)
-                << QString(r.campo) << QString::fromUtf8(r.didascalia)
-                << QString::fromUtf8(r.digitato) << QString::fromUtf8(r.atteso)
-                << QString(r.caricato) << QString(r.uscito) << r.centrato << QString(r.invio);
+        for (const Riga &r : righe) {
+            RigaCampo c;
+            c.controllo = r.campo;
+            c.etichetta = TabellaCampi::kCompagno;
+            c.didascalia = QString::fromUtf8(r.didascalia);
+            c.allineamento = r.centrato ? Qt::AlignHCenter : Qt::AlignLeft;
+            c.campo = c.evidenzia = true;
+            c.digitato = QString::fromUtf8(r.digitato);
+            c.atteso = QString::fromUtf8(r.atteso);
+            c.invio = r.invio;
+            c.uscite = {{r.caricato, r.uscito}};
+            QTest::newRow(r.campo) << c;
+        }
     }
     void testata()
     {
-        QFETCH(QString, campo);
-        QFETCH(QString, didascalia);
-        QFETCH(QString, digitato);
-        QFETCH(QString, atteso);
-        QFETCH(QString, caricato);
-        QFETCH(QString, uscito);
-        QFETCH(bool, centrato);
-        QFETCH(QString, invio);
-        QWidget *w = Figlio<QWidget>(e, campo);
+        QFETCH(RigaCampo, riga);
+        using namespace TabellaCampi;
+        QWidget *w = Figlio<QWidget>(e, riga.controllo);
         QVERIFY(w);
-        QString etichetta;
-        for (QLabel *l : e->findChildren<QLabel *>())
-            if (l->buddy() == w) etichetta = l->text();
-        QCOMPARE(etichetta, didascalia);
-        auto *riga = qobject_cast<QLineEdit *>(w);
-        if (auto *c = qobject_cast<QComboBox *>(w)) riga = c->lineEdit();
-        QCOMPARE(bool(riga->alignment() & Qt::AlignHCenter), centrato);
-        QCOMPARE(SuggerimentoDi(e, campo), QString("(nessuno)"));
-
+        VerificaDidascalia(e, riga);
+        VerificaAllineamento(w, riga);
+        VerificaSuggerimento(e, w, riga);
         // Typing, with the highlight lit while the field has the focus and only then.
-        Imposta(e, campo, QString());
-        w->setFocus();
-        const QString evidenza = QStringLiteral("eff") + campo.mid(3);
-        QVERIFY(Figlio<QWidget>(e, evidenza)->isVisible());
-        Digita(w, digitato);
-        QCOMPARE(Testo(e, campo), atteso);
+        VerificaEvidenza(e, w, riga, nullptr);
+        VerificaDigitazione(w, riga);
         // Return moves along the ring and leaves the text as it was.
-        QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(Fuoco(), invio);
-        QVERIFY(!Figlio<QWidget>(e, evidenza)->isVisible());
-        QCOMPARE(Testo(e, campo), atteso);
+        VerificaInvio(e, w, riga);
+        QCOMPARE(Testo(e, riga.controllo), riga.atteso);
         // A text that did not come from typing, left.
-        Imposta(e, campo, caricato);
-        w->setFocus();
-        Figlio<QWidget>(e, campo == "txtDitta" ? "txtNote" : "txtDitta")->setFocus();
-        QCOMPARE(Testo(e, campo), uscito);
+        VerificaUscite(w, riga,
+                       Figlio<QWidget>(e, riga.controllo == "txtDitta" ? "txtNote" : "txtDitta"));
     }
 
     // The item rows, all 30 by their columns: page, caption, alignment, key filter, the

@@ -20,6 +20,7 @@ struct RigaCampo {
     // empty: "lbl" or "tit" and the name without "txt"; kCompagno: the label buddied to it.
     QString etichetta;
     std::optional<QString> didascalia;         // none: not checked
+    std::optional<QString> iniziale;           // the text a new form shows; none: not checked
     int capacita = 0;                          // longest typed text; 0: not checked; -1: no limit
     QChar riempi = u'X';                       // what the capacity is typed with
     std::optional<QString> digitato;           // typed key by key into the emptied field
@@ -27,10 +28,10 @@ struct RigaCampo {
     QList<std::pair<QString, QString>> uscite; // text set, what leaving the field leaves
     bool campo = false;                        // an input field: highlight and Return checked
     bool evidenzia = false;
-    QString invio;  // the control Return leads to; the field itself when it leads nowhere
-    QString tab;    // where Tab leads; empty: not checked; "*": a tab stop, leading anywhere
-    QString uscita; // with caricato: put in by a command, what Return leaves of it
-    QString caricato;
+    QString invio;    // the control Return leads to; the field itself when it leads nowhere
+    QString tab;      // where Tab leads; empty: not checked; "*": a tab stop, leading anywhere
+    QString caricato; // put in by a command before Return; null: the field as typed
+    QString uscita;   // what Return leaves in the field; null: not checked
     Qt::Alignment allineamento = {}; // empty: not checked
     QStringList voci;                // a combo's items; empty: not checked
     QString suggerimento;            // the hint; empty: not checked
@@ -248,6 +249,11 @@ inline void VerificaDidascalia(QWidget *modulo, const RigaCampo &r)
     }
 }
 
+inline void VerificaIniziale(QWidget *w, const RigaCampo &r)
+{
+    if (r.iniziale) QCOMPARE(TestoDi(w), *r.iniziale);
+}
+
 inline void VerificaAllineamento(QWidget *w, const RigaCampo &r)
 {
     if (!r.allineamento) return;
@@ -299,7 +305,7 @@ inline void VerificaInvio(QWidget *modulo, QWidget *w, const RigaCampo &r, bool 
         QCOMPARE(Evidenziati(modulo), QStringList{Evidenza(r.invio)});
     else if (r.invio != r.controllo)
         QVERIFY2(Spento(modulo, r.controllo), qPrintable(Evidenza(r.controllo) + " resta acceso"));
-    if (!r.caricato.isNull()) QCOMPARE(TestoDi(w), r.uscita);
+    if (!r.uscita.isNull()) QCOMPARE(TestoDi(w), r.uscita);
 }
 
 // Tab from the field.
@@ -414,12 +420,16 @@ inline void Verifica(QWidget *finestra, const RigaCampo &r, const QString &altro
 
     VerificaDidascalia(finestra, r);
     if (QTest::currentTestFailed()) return;
+    VerificaIniziale(w, r);
+    if (QTest::currentTestFailed()) return;
     VerificaVoci(w, r, altro);
     if (QTest::currentTestFailed()) return;
     if (r.campo) {
         VerificaEvidenza(finestra, w, r, altro);
         if (QTest::currentTestFailed()) return;
         VerificaInvio(finestra, w, r);
+        if (QTest::currentTestFailed()) return;
+        VerificaTab(w, r);
         if (QTest::currentTestFailed()) return;
     }
     if (Linea(w)) {

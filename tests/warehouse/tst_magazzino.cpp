@@ -790,23 +790,30 @@ private slots:
     // the focus, where Return and Tab lead, and what leaving the field makes of the sample.
     void campiDellaTabella_data()
     {
-        QTest::addColumn<QString>("controllo");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<int>("lunghezza"); // 0: no limit
-        QTest::addColumn<QString>("iniziale");
-        QTest::addColumn<QString>("allineamento");
-        QTest::addColumn<QString>("campione");
-        QTest::addColumn<QString>("digitato");
-        QTest::addColumn<QString>("uscito");
-        QTest::addColumn<QString>("invio");
-        QTest::addColumn<QString>("tab");
+        QTest::addColumn<RigaCampo>("riga");
         const QString libero = QString::fromUtf8("Aé&/<>£°'x");
         const QString bloccato = QString::fromUtf8("A'x"); // set B swallowed
+        // lung 0: no limit. What typing camp leaves, and Return then leaves usc.
         auto riga = [&](const char *c, const char *did, int lung, const char *iniz,
                         const char *alli, const QString &camp, const QString &dig,
                         const QString &usc, const char *inv, const char *tab) {
-            QTest::newRow(c) << QString(c) << QString::fromUtf8(did) << lung << QString(iniz)
-                             << QString(alli) << camp << dig << usc << QString(inv) << QString(tab);
+            RigaCampo r;
+            r.controllo = c;
+            r.didascalia = QString::fromUtf8(did);
+            r.capacita = lung ? lung : -1;
+            r.riempi = u'1';
+            r.iniziale = QString(iniz);
+            const QString a(alli);
+            r.allineamento = a == "destra"   ? Qt::AlignRight
+                             : a == "centro" ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+            r.campo = r.evidenzia = true;
+            r.digitato = camp;
+            r.atteso = r.caricato = dig;
+            r.uscita = usc;
+            r.invio = inv;
+            r.tab = tab;
+            QTest::newRow(c) << r;
         };
         riga("txtCodice", "Codice articolo:", 30, "", "sinistra", libero, libero, libero,
              "txtTipologia", "txtTipologia");
@@ -851,15 +858,14 @@ private slots:
     }
     void campiDellaTabella()
     {
-        QFETCH(QString, controllo);
-        QFETCH(int, lunghezza);
-        QFETCH(QString, campione);
+        QFETCH(RigaCampo, riga);
         using namespace TabellaCampi;
+        const QString controllo = riga.controllo;
         QWidget *w = f->findChild<QWidget *>(controllo);
         QVERIFY(w && Linea(w));
-        QTEST(Didascalia(f, controllo), "didascalia");
-        QTEST(TestoDi(w), "iniziale");
-        QTEST(Allineamento(w), "allineamento");
+        VerificaDidascalia(f, riga);
+        VerificaIniziale(w, riga);
+        VerificaAllineamento(w, riga);
         QVERIFY(w->font().bold());
         // The words after a field: "%" after the rate, "pezzi rimasti." after the threshold.
         const QString dopo = controllo == "txtPercIva"       ? "%"
@@ -869,27 +875,13 @@ private slots:
         QCOMPARE(testoDopo ? testoDopo->text() : QString(), dopo);
         if (testoDopo) QVERIFY(Accanto(w, testoDopo));
 
-        w->setFocus(Qt::MouseFocusReason);
-        QVERIFY(Acceso(f, controllo));
-        Riscrivi(w, campione);
-        QTEST(TestoDi(w), "digitato");
+        VerificaEvidenza(f, w, riga, nullptr);
+        VerificaDigitazione(w, riga);
         // Return leaves the field: its highlight goes, the next one lights, it is normalised.
-        QTEST(FuocoDopo(w, Qt::Key_Return), "invio");
-        QFETCH(QString, invio);
-        QVERIFY(!Acceso(f, controllo));
-        QVERIFY(Acceso(f, invio));
-        QTEST(TestoDi(w), "uscito");
-
-        w->setFocus(Qt::MouseFocusReason);
-        QTEST(FuocoDopo(w, Qt::Key_Tab), "tab");
-
+        VerificaInvio(f, w, riga, true);
+        VerificaTab(w, riga);
         // The longest text typing can make.
-        const QString pieno(lunghezza ? lunghezza : 300, QLatin1Char('1'));
-        Linea(w)->setText(pieno);
-        w->setFocus(Qt::MouseFocusReason);
-        Linea(w)->end(false);
-        Digita(w, QStringLiteral("1"));
-        QCOMPARE(TestoDi(w).size(), lunghezza ? lunghezza : 301);
+        VerificaCapacita(w, riga);
     }
 
     // The VAT combo offers the rates and, whenever it takes the focus, selects none of them;
