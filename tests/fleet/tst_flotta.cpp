@@ -1,7 +1,7 @@
 // The fleet editor: the bytes it saves, its required fields, navigation and duplicate, its
 // own field behaviours, the commands that open other windows, and the vehicle card.
-#include "../warehouse/ProvaCampi.h"
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -682,112 +682,94 @@ private slots:
     // only while the field has the focus, where Return and Tab lead, what leaving leaves.
     void campiDellaTabella_data()
     {
-        QTest::addColumn<QString>("controllo");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<int>("lunghezza");
-        QTest::addColumn<int>("voci"); // entries of a combo; 0: an edit
-        QTest::addColumn<QString>("campione");
-        QTest::addColumn<QString>("digitato");
-        QTest::addColumn<QString>("uscito");
-        QTest::addColumn<QString>("invio");
-        QTest::addColumn<QString>("tab");
+        QTest::addColumn<RigaCampo>("riga");
         const QString libero = QString::fromUtf8("Aé&/<>£°'x€ ã");
         const QString filtrato = QString::fromUtf8("A'x€ ã"); // the fleet's own set
-        auto riga = [&](const char *c, const char *did, int lung, int voci, const char *inv,
-                        QString camp = {}, QString dig = {}, QString usc = {}) {
+        const QStringList veicoli = {
+            "Autobus",    "Autocarro", "Autovettura",   "Camper",         "Ciclomotore",
+            "Furgoncino", "Furgone",   "Imbarcazione",  "Mezzo agricolo", "Motocarro",
+            "Motociclo",  "Motoscafo", "Natante",       "Rimorchio",      "Roulotte",
+            "Scooter",    "Trattore",  "Veicolo edile", "Yacht"};
+        const QStringList alimentazioni = {"Benzina", "Diesel", "Elettricità",
+                                           "GPL",     "Ibrida", "Metano"};
+        const QStringList stati = {"Ottimo",       "Buono",    "Discreto",
+                                   "Utilizzabile", "Precario", "Da rottamare"};
+        // What typing campione leaves, and Return then leaves uscito.
+        auto riga = [&](const char *c, const char *did, int lung, const QStringList &voci,
+                        const char *inv, QString camp = {}, QString dig = {}, QString usc = {}) {
             if (camp.isNull()) camp = dig = usc = libero;
-            QTest::newRow(c) << QString(c) << QString::fromUtf8(did) << lung << voci << camp << dig
-                             << usc << QString(inv) << QString(inv);
+            RigaCampo r;
+            r.controllo = c;
+            r.didascalia = QString::fromUtf8(did);
+            r.iniziale = QString();
+            r.capacita = lung;
+            r.riempi = u'1';
+            r.voci = voci;
+            r.campo = r.evidenzia = true;
+            r.digitato = camp;
+            r.atteso = r.caricato = dig;
+            r.uscita = usc;
+            r.invio = inv;
+            r.tab = r.controllo == "txtNote" ? QStringLiteral("chkDisponibile") : r.invio;
+            QTest::newRow(c) << r;
         };
-        riga("txtVeicolo", "Tipo veicolo:", 50, 19, "txtMarca");
-        riga("txtMarca", "Marca:", 50, 0, "txtModello", libero, filtrato, filtrato);
-        riga("txtModello", "Modello:", 50, 0, "txtColore", libero, filtrato, filtrato);
-        riga("txtColore", "Colore:", 50, 0, "txtAlimentazione");
-        riga("txtAlimentazione", "Alimentazione:", 50, 6, "txtTarga");
-        riga("txtTarga", "Targa:", 30, 0, "txtImpianti", QString::fromUtf8(" ab é1 c&"), "AB1C",
+        riga("txtVeicolo", "Tipo veicolo:", 50, veicoli, "txtMarca");
+        riga("txtMarca", "Marca:", 50, {}, "txtModello", libero, filtrato, filtrato);
+        riga("txtModello", "Modello:", 50, {}, "txtColore", libero, filtrato, filtrato);
+        riga("txtColore", "Colore:", 50, {}, "txtAlimentazione");
+        riga("txtAlimentazione", "Alimentazione:", 50, alimentazioni, "txtTarga");
+        riga("txtTarga", "Targa:", 30, {}, "txtImpianti", QString::fromUtf8(" ab é1 c&"), "AB1C",
              "AB1C");
-        riga("txtImpianti", "Impianti e accessori:", 250, 0, "txtTelaio");
-        riga("txtTelaio", "Telaio:", 50, 0, "txtImmatricolazione", libero, filtrato, filtrato);
-        riga("txtImmatricolazione", "Data immatricolazione:", 30, 0, "txtCilindrata");
-        riga("txtCilindrata", "Cilindrata:", 30, 0, "txtCavalli");
-        riga("txtCavalli", "Cavalli fiscali / kW:", 30, 0, "txtDataAcq");
-        riga("txtDataAcq", "Data acquisto:", 30, 0, "txtPrezzoAcq");
-        riga("txtPrezzoAcq", "Prezzo acquisto:", 30, 0, "txtTelepass");
-        riga("txtTelepass", "Apparato Telepass:", 50, 0, "txtPosti");
-        riga("txtPosti", "Numero posti:", 30, 0, "txtPeso");
-        riga("txtPeso", "Peso massimo (in t):", 30, 0, "txtViacard");
-        riga("txtViacard", "Tessera Viacard:", 50, 0, "txtLitro");
-        riga("txtLitro", "Km al litro:", 30, 0, "txtUso", "1a2,5 -3", "1253", "1253");
-        riga("txtUso", "Destinazione ed uso:", 50, 0, "txtPneumatici");
-        riga("txtPneumatici", "Pneumatici:", 120, 0, "txtAssi");
-        riga("txtAssi", "Numero assi:", 30, 0, "txtAmbientale");
-        riga("txtAmbientale", "Compatibilità ambientale:", 30, 0, "txtOfficina");
-        riga("txtOfficina", "Estremi Libretto di circolazione e Certificato di proprietà:", 250, 0,
+        riga("txtImpianti", "Impianti e accessori:", 250, {}, "txtTelaio");
+        riga("txtTelaio", "Telaio:", 50, {}, "txtImmatricolazione", libero, filtrato, filtrato);
+        riga("txtImmatricolazione", "Data immatricolazione:", 30, {}, "txtCilindrata");
+        riga("txtCilindrata", "Cilindrata:", 30, {}, "txtCavalli");
+        riga("txtCavalli", "Cavalli fiscali / kW:", 30, {}, "txtDataAcq");
+        riga("txtDataAcq", "Data acquisto:", 30, {}, "txtPrezzoAcq");
+        riga("txtPrezzoAcq", "Prezzo acquisto:", 30, {}, "txtTelepass");
+        riga("txtTelepass", "Apparato Telepass:", 50, {}, "txtPosti");
+        riga("txtPosti", "Numero posti:", 30, {}, "txtPeso");
+        riga("txtPeso", "Peso massimo (in t):", 30, {}, "txtViacard");
+        riga("txtViacard", "Tessera Viacard:", 50, {}, "txtLitro");
+        riga("txtLitro", "Km al litro:", 30, {}, "txtUso", "1a2,5 -3", "1253", "1253");
+        riga("txtUso", "Destinazione ed uso:", 50, {}, "txtPneumatici");
+        riga("txtPneumatici", "Pneumatici:", 120, {}, "txtAssi");
+        riga("txtAssi", "Numero assi:", 30, {}, "txtAmbientale");
+        riga("txtAmbientale", "Compatibilità ambientale:", 30, {}, "txtOfficina");
+        riga("txtOfficina", "Estremi Libretto di circolazione e Certificato di proprietà:", 250, {},
              "txtCompagnia");
-        riga("txtCompagnia", "Compagnia assicurazione:", 50, 0, "txtIncidenti");
-        riga("txtIncidenti", "Incidenti subiti:", 250, 0, "txtStato");
-        riga("txtStato", "Stato veicolo:", 30, 6, "txtConducente");
-        riga("txtConducente", "Proprietario o responsabile:", 50, 0, "txtCodFisc");
-        riga("txtCodFisc", "Codice fiscale:", 16, 0, "txtRecapito", "rss mra", "RSSMRA", "RSSMRA");
-        riga("txtRecapito", "Telefono preferenziale:", 50, 0, "txtNote");
-        riga("txtNote", "Note:", 250, 0, "txtVeicolo");
-        QTest::newRow("chkDisponibile") << "chkDisponibile"
-                                        << "Veicolo in vendita" << 0 << 0 << QString() << QString()
-                                        << QString() << "chkDisponibile"
-                                        << "*";
+        riga("txtCompagnia", "Compagnia assicurazione:", 50, {}, "txtIncidenti");
+        riga("txtIncidenti", "Incidenti subiti:", 250, {}, "txtStato");
+        riga("txtStato", "Stato veicolo:", 30, stati, "txtConducente");
+        riga("txtConducente", "Proprietario o responsabile:", 50, {}, "txtCodFisc");
+        riga("txtCodFisc", "Codice fiscale:", 16, {}, "txtRecapito", "rss mra", "RSSMRA", "RSSMRA");
+        riga("txtRecapito", "Telefono preferenziale:", 50, {}, "txtNote");
+        riga("txtNote", "Note:", 250, {}, "txtVeicolo");
+        // After the notes in the tab order; Return does not move it round the ring; no
+        // highlight.
+        RigaCampo chk;
+        chk.controllo = chk.etichetta = "chkDisponibile";
+        chk.didascalia = QStringLiteral("Veicolo in vendita");
+        chk.campo = true;
+        chk.invio = chk.controllo;
+        chk.tab = "*";
+        QTest::newRow("chkDisponibile") << chk;
     }
     void campiDellaTabella()
     {
-        QFETCH(QString, controllo);
-        QFETCH(int, lunghezza);
-        QFETCH(int, voci);
-        QFETCH(QString, campione);
-        QFETCH(QString, invio);
-        QFETCH(QString, tab);
-        using namespace ProvaCampi;
-        QWidget *w = f->findChild<QWidget *>(controllo);
+        QFETCH(RigaCampo, riga);
+        using namespace TabellaCampi;
+        QWidget *w = f->findChild<QWidget *>(riga.controllo);
         QVERIFY(w);
-        if (auto *chk = qobject_cast<QCheckBox *>(w)) {
-            // After the notes in the tab order; Return does not move it round the ring.
-            QTEST(chk->text(), "didascalia");
-            QVERIFY(chk->focusPolicy() & Qt::TabFocus);
-            chk->setFocus(Qt::TabFocusReason);
-            QVERIFY(!Acceso(f, controllo)); // a check box has no highlight
-            QCOMPARE(FuocoDopo(chk, Qt::Key_Return), invio);
-            return;
-        }
-        QVERIFY(Linea(w));
-        QTEST(Didascalia(f, controllo), "didascalia");
-        QCOMPARE(TestoDi(w), QString());
-        auto *combo = qobject_cast<QComboBox *>(w);
-        QCOMPARE(combo ? combo->count() : 0, voci);
-        if (combo) {
-            // Whenever the combo takes the focus, no entry is chosen; the text stays.
-            Figlio<QWidget>(f, "txtNote")->setFocus(Qt::MouseFocusReason);
-            combo->setCurrentIndex(2);
-            const QString scelta = combo->currentText();
-            w->setFocus(Qt::TabFocusReason);
-            QCOMPARE(combo->currentIndex(), -1);
-            QCOMPARE(combo->currentText(), scelta);
-        }
-
-        w->setFocus(Qt::MouseFocusReason);
-        QVERIFY(Acceso(f, controllo));
-        Riscrivi(w, campione);
-        QTEST(TestoDi(w), "digitato");
-        QCOMPARE(FuocoDopo(w, Qt::Key_Return), invio);
-        QVERIFY(!Acceso(f, controllo));
-        QVERIFY(Acceso(f, invio));
-        QTEST(TestoDi(w), "uscito");
-
-        w->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(FuocoDopo(w, Qt::Key_Tab), controllo == "txtNote" ? "chkDisponibile" : tab);
-
-        Linea(w)->setText(QString(lunghezza, QLatin1Char('1')));
-        w->setFocus(Qt::MouseFocusReason);
-        Linea(w)->end(false);
-        Batti(w, QStringLiteral("1"));
-        QCOMPARE(TestoDi(w).size(), lunghezza);
+        VerificaDidascalia(f, riga);
+        VerificaIniziale(w, riga);
+        if (Linea(w)) QCOMPARE(qobject_cast<QComboBox *>(w) != nullptr, !riga.voci.isEmpty());
+        VerificaVoci(w, riga, Figlio<QWidget>(f, "txtNote"));
+        VerificaEvidenza(f, w, riga, nullptr);
+        VerificaDigitazione(w, riga);
+        VerificaInvio(f, w, riga, riga.evidenzia);
+        VerificaTab(w, riga);
+        VerificaCapacita(w, riga);
     }
 
     // The commands and the pictures beside the fields, row by row: the hint a hover shows,
@@ -835,7 +817,7 @@ private slots:
         QFETCH(QString, accanto);
         QFETCH(QString, prima);
         QFETCH(QString, apre);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
         QTest::qWait(10);
@@ -880,12 +862,13 @@ private slots:
     }
     void sfondiDellaTabella()
     {
+        RigaCampo r;
         QFETCH(QString, sfondo);
-        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        r.controllo = sfondo;
+        r.sfondo = true;
         QWidget *w = f->findChild<QWidget *>(sfondo);
         QVERIFY2(w, qPrintable(sfondo));
-        ProvaCampi::Sorvola(w);
-        QCOMPARE(f->panInfo()->text(), QString());
+        TabellaCampi::VerificaSuggerimento(f, w, r);
     }
 
     // At most one field is lit, the one with the focus, also after the focus went to another
@@ -906,10 +889,10 @@ private slots:
     {
         QFETCH(QString, campo);
         QFETCH(QString, comando);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(campo);
         w->setFocus(Qt::MouseFocusReason);
-        Batti(w, "x");
+        Digita(w, "x");
         QTimer::singleShot(0, this, [] {
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
         });

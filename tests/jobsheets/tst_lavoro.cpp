@@ -699,7 +699,6 @@ private slots:
             r.campo = true;
             r.evidenzia = true;
             r.invio = anello[(i + 1) % 32];
-            r.digita = true;
             r.digitato = libero;
             r.atteso = libero.left(r.capacita); // no filter, no upper-casing
             r.uscite = {{" a b ", " a b "}};
@@ -823,7 +822,6 @@ private slots:
                 r.campo = true;
                 r.evidenzia = false; // the rows light nothing
                 r.invio = segue.isEmpty() ? r.controllo : segue + nn;
-                r.digita = true;
                 r.pannello = "dettagli";
                 return r;
             };

@@ -171,7 +171,6 @@ private slots:
             r.didascalia = "Anno:";
             r.capacita = 4;
             r.riempi = u'1';
-            r.digita = true;
             r.digitato = "2a0,2 .4-";
             r.atteso = "2024";
             r.uscite = {{" 12", " 12"}}; // nothing done on leaving

@@ -1,6 +1,7 @@
 // The quote editor's two small dialogs: the numbering start in Numerazione.ini and the vehicle
 // data written into the editor's hidden labels.
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/FileIni.h"
 #include "common/Testo.h"
@@ -17,11 +18,7 @@ const char *const kMemorie[] = {"memVeicolo",          "memMarca",         "memC
 const char *const kCampi[] = {"txtVeicolo",          "txtMarca",         "txtColore",
                               "txtImmatricolazione", "txtAlimentazione", "txtTarga"};
 
-QString Fuoco()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
+using TabellaCampi::Fuoco;
 } // namespace
 
 class TestDialoghiPB : public QObject
@@ -252,32 +249,30 @@ private slots:
     void numerazioneTabella()
     {
         auto d = Apri<TfrmNumerazione_PB>("preventivi_pb");
-        auto *gruppo = d->findChild<QGroupBox *>("grpNumerazione");
-        QVERIFY(gruppo);
-        QCOMPARE(gruppo->title(), QStringLiteral(" Inizia numerazione da: "));
-        QVERIFY(d->txtInizio->alignment() & Qt::AlignHCenter);
-        d->txtInizio->setFocus();
-        QWidget *eff = d->findChild<QWidget *>("effInizio");
-        QVERIFY(eff && eff->isVisible());
-        d->txtInizio->clear();
-        Digita(d->txtInizio, "0a7");
-        QCOMPARE(d->txtInizio->text(), QStringLiteral("07"));
-        QTest::keyClick(d->txtInizio, Qt::Key_Return);
-        QCOMPARE(d->focusWidget(), d->btnApplica);
-        QVERIFY(!eff->isVisible());
-        QCOMPARE(d->txtInizio->text(), QStringLiteral("7"));
+        RigaCampo r;
+        r.controllo = "txtInizio";
+        r.etichetta = "grpNumerazione";
+        r.didascalia = QStringLiteral(" Inizia numerazione da: ");
+        r.allineamento = Qt::AlignHCenter;
+        r.campo = r.evidenzia = true;
+        r.digitato = "0a7";
+        r.atteso = "07";
+        r.invio = "btnApplica";
+        r.caricato = "07";
+        r.uscita = "7";
+        using namespace TabellaCampi;
+        VerificaDidascalia(d.get(), r);
+        VerificaAllineamento(d->txtInizio, r);
+        VerificaEvidenza(d.get(), d->txtInizio, r, nullptr);
+        VerificaDigitazione(d->txtInizio, r);
+        VerificaInvio(d.get(), d->txtInizio, r);
     }
 
     // The vehicle fields, row by row: caption label, limit, highlight, Return ring, tab
     // order, and upper-casing as typed only in the plate.
     void veicoloTabella_data()
     {
-        QTest::addColumn<int>("i");
-        QTest::addColumn<QString>("etichetta");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<int>("limite");
-        QTest::addColumn<QString>("invio");
-        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<RigaCampo>("riga");
         const char *righe[][5] = {
             {"lblCampo01", "Tipo veicolo:", "50", "txtMarca", "ab c"},
             {"lblCampo02", "Marca e modello:", "50", "txtColore", "ab c"},
@@ -286,37 +281,34 @@ private slots:
             {"lblCampo03", "Alimentazione:", "50", "txtTarga", "ab c"},
             {"lblCampo06", "Targa:", "30", "txtVeicolo", "AB C"},
         };
-        for (int i = 0; i < 6; ++i)
-            QTest::newRow(kCampi[i])
-                << i << QString(righe[i][0]) << QString(righe[i][1]) << QString(righe[i][2]).toInt()
-                << QString(righe[i][3]) << QString(righe[i][4]);
+        for (int i = 0; i < 6; ++i) {
+            RigaCampo r;
+            r.controllo = kCampi[i];
+            r.etichetta = righe[i][0];
+            r.didascalia = QString(righe[i][1]);
+            r.capacita = QString(righe[i][2]).toInt();
+            r.riempi = u'x';
+            r.campo = r.evidenzia = true;
+            r.invio = righe[i][3];
+            r.digitato = "ab c";
+            r.atteso = righe[i][4];
+            r.tab = i < 5 ? QString(kCampi[i + 1]) : QStringLiteral("btnAnnulla");
+            QTest::newRow(kCampi[i]) << r;
+        }
     }
     void veicoloTabella()
     {
-        QFETCH(int, i);
-        QFETCH(QString, etichetta);
-        QFETCH(QString, didascalia);
-        QFETCH(int, limite);
-        QFETCH(QString, invio);
-        QFETCH(QString, digitato);
+        QFETCH(RigaCampo, riga);
         auto d = Apri<TfrmDatiVeicolo_PB>("preventivi_pb");
-        const QString nome = QString::fromLatin1(kCampi[i]);
-        auto *campo = d->findChild<QLineEdit *>(nome);
+        auto *campo = d->findChild<QLineEdit *>(riga.controllo);
         QVERIFY(campo);
-        QCOMPARE(d->findChild<QLabel *>(etichetta)->text(), didascalia);
-        campo->setFocus();
-        QWidget *eff = d->findChild<QWidget *>(QStringLiteral("eff") + nome.mid(3));
-        QVERIFY(eff && eff->isVisible());
-        Digita(campo, "ab c");
-        QCOMPARE(campo->text(), digitato);
-        Digita(campo, QString(60, QLatin1Char('x')));
-        QCOMPARE(campo->text().size(), limite);
-        QTest::keyClick(campo, Qt::Key_Return);
-        QCOMPARE(Fuoco(), invio);
-        QVERIFY(!eff->isVisible());
-        campo->setFocus();
-        QTest::keyClick(campo, Qt::Key_Tab);
-        QCOMPARE(Fuoco(), i < 5 ? QString(kCampi[i + 1]) : QStringLiteral("btnAnnulla"));
+        using namespace TabellaCampi;
+        VerificaDidascalia(d.get(), riga);
+        VerificaEvidenza(d.get(), campo, riga, nullptr);
+        VerificaDigitazione(campo, riga);
+        VerificaCapacita(campo, riga);
+        VerificaInvio(d.get(), campo, riga);
+        VerificaTab(campo, riga);
     }
 
     void veicoloNonScrive_data()

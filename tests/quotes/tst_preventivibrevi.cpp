@@ -1,6 +1,7 @@
 // The quote editor: company settings, numbering, "Calcola" on the form, the save checks,
 // append and overwrite, stepping, pages and the keys that empty stale amounts.
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/FileIni.h"
 #include "common/StringaCorta.h"
@@ -75,26 +76,14 @@ QList<int> PagineVisibili(QWidget *e)
     return v;
 }
 
-void Mossa(QWidget *w)
-{
-    QMouseEvent m(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &m);
-}
-
 // The hint a control puts into the status line; "(nessuno)" when it leaves the line alone.
 QString SuggerimentoDi(QWidget *e, const QString &nome)
 {
-    Imposta(e, "panInfo", "(nessuno)");
-    Mossa(Figlio<QWidget>(e, nome));
-    return Testo(e, "panInfo");
+    return TabellaCampi::SuggerimentoDi(e, Figlio<QWidget>(e, nome));
 }
 
-QString fuoco()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
+using TabellaCampi::Fuoco;
+using TabellaCampi::Sorvola;
 } // namespace
 
 class TestPreventiviBrevi : public QObject
@@ -143,7 +132,7 @@ private slots:
         QCOMPARE(Testo(e, "txtQuant05"), QString());
         QCOMPARE(Testo(e, "lblPosizione"), QString());
         QCOMPARE(e->righe().paginaCorrente(), 0);
-        QCOMPARE(fuoco(), QString("txtCliente"));
+        QCOMPARE(Fuoco(), QString("txtCliente"));
         // "Nuovo" leaves the company alone too.
         Clic(e, "cmdNuovo");
         QCOMPARE(Testo(e, "txtDitta"), QString("Officina Città €"));
@@ -264,7 +253,7 @@ private slots:
         const Messaggio m = b.ultimo();
         QVERIFY(m.testo.contains("Prezzo"));
         QVERIFY(m.testo.contains("riga 17"));
-        QCOMPARE(fuoco(), QString("txtPrezzo17"));
+        QCOMPARE(Fuoco(), QString("txtPrezzo17"));
         QCOMPARE(e->righe().paginaCorrente(), 3);
         QCOMPARE(Testo(e, "txtTotFattura"), QString("24,40"));
         QCOMPARE(Testo(e, "txtQuant17"), QString()); // nothing written
@@ -313,7 +302,7 @@ private slots:
         Clic(e, "cmdSalva");
         QCOMPARE(b.messaggi.size(), 1);
         QCOMPARE(b.ultimo().testo, messaggio);
-        QCOMPARE(fuoco(), campo);
+        QCOMPARE(Fuoco(), campo);
         QVERIFY(b.leggi(kFilePreventivi).isEmpty());
     }
 
@@ -453,7 +442,7 @@ private slots:
         QCOMPARE(Testo(e, "txtDitta"), QString());
         QCOMPARE(Testo(e, "txtLibero02"), QString());
         QCOMPARE(Testo(e, "txtBanca"), QString("Banca"));
-        QCOMPARE(fuoco(), QString("txtDitta"));
+        QCOMPARE(Fuoco(), QString("txtDitta"));
     }
 
     // The services open by name with their keys; the row picker gets its row and quantity.
@@ -487,14 +476,12 @@ private slots:
 
     void suggerimenti()
     {
-        QMouseEvent mossa(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Figlio<QWidget>(e, "cmdCalcola"), &mossa);
+        Sorvola(Figlio<QWidget>(e, "cmdCalcola"));
         QCOMPARE(Testo(e, "panInfo"), QString("Effettua il calcolo dei totali."));
-        QApplication::sendEvent(Figlio<QWidget>(e, "cmdNuovo"), &mossa);
+        Sorvola(Figlio<QWidget>(e, "cmdNuovo"));
         QCOMPARE(Testo(e, "panInfo"),
                  QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
-        QApplication::sendEvent(Figlio<QWidget>(e, "panDitta"), &mossa);
+        Sorvola(Figlio<QWidget>(e, "panDitta"));
         QCOMPARE(Testo(e, "panInfo"), QString());
     }
 
@@ -504,7 +491,7 @@ private slots:
     void pagineEFrecce()
     {
         QCOMPARE(PagineVisibili(e), QList<int>{1});
-        QCOMPARE(fuoco(), QString("txtCliente"));
+        QCOMPARE(Fuoco(), QString("txtCliente"));
         QVERIFY(!Figlio<QWidget>(e, "imgIndietro_A")->isEnabled());
         QVERIFY(!Figlio<QWidget>(e, "imgAvanti_F")->isEnabled());
         QCOMPARE(Testo(e, "titProdotti_C"), QString("PRODOTTI E SERVIZI FORNITI"));
@@ -516,7 +503,7 @@ private slots:
             QVERIFY(Figlio<QWidget>(e, avanti)->isEnabled());
             Clic(e, avanti);
             QCOMPARE(PagineVisibili(e), QList<int>{p + 1});
-            QCOMPARE(fuoco(), BloccoRighe::Nome("txtQuant", p * 5 + 1));
+            QCOMPARE(Fuoco(), BloccoRighe::Nome("txtQuant", p * 5 + 1));
             QCOMPARE(SuggerimentoDi(e, avanti), QString("Visualizza i prossimi cinque articoli."));
         }
         Clic(e, "imgAvanti_F"); // grey: nothing
@@ -525,7 +512,7 @@ private slots:
             const QString indietro = QStringLiteral("imgIndietro_") + QLatin1Char(lettere[p - 1]);
             Clic(e, indietro);
             QCOMPARE(PagineVisibili(e), QList<int>{p - 1});
-            QCOMPARE(fuoco(), BloccoRighe::Nome("txtQuant", (p - 2) * 5 + 1));
+            QCOMPARE(Fuoco(), BloccoRighe::Nome("txtQuant", (p - 2) * 5 + 1));
             QCOMPARE(SuggerimentoDi(e, indietro),
                      QString("Visualizza i cinque articoli precedenti."));
         }
@@ -547,7 +534,7 @@ private slots:
         QCOMPARE(Testo(e, "txtQuant17"), QString("4"));
         Clic(e, "cmdNuovo");
         QCOMPARE(PagineVisibili(e), QList<int>{1});
-        QCOMPARE(fuoco(), QString("txtCliente"));
+        QCOMPARE(Fuoco(), QString("txtCliente"));
     }
 
     // "Calcola" runs first in a save: its defaults and totals stand when a check refuses.
@@ -617,15 +604,7 @@ private slots:
     // on leaving, alignment, highlight, Return target and no hint of their own.
     void testata_data()
     {
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<QString>("digitato");
-        QTest::addColumn<QString>("atteso");
-        QTest::addColumn<QString>("caricato");
-        QTest::addColumn<QString>("uscito");
-        QTest::addColumn<bool>("centrato");
-        QTest::addColumn<QString>("invio");
-        const QString libero = QString::fromUtf8("a&è ,-1");
+        QTest::addColumn<RigaCampo>("riga");
         struct Riga {
             const char *campo, *didascalia, *digitato, *atteso, *caricato, *uscito;
             bool centrato;
@@ -661,51 +640,38 @@ private slots:
             {"txtIban", "IBAN:", " x", "X", "to", "to", false, "txtNote"},
             {"txtNote", "NOTE:", l, l, "to", "to", false, "txtDitta"},
         };
-        Q_UNUSED(libero);
-        for (const Riga &r : righe)
-            QTest::newRow(r.campo)
-                << QString(r.campo) << QString::fromUtf8(r.didascalia)
-                << QString::fromUtf8(r.digitato) << QString::fromUtf8(r.atteso)
-                << QString(r.caricato) << QString(r.uscito) << r.centrato << QString(r.invio);
+        for (const Riga &r : righe) {
+            RigaCampo c;
+            c.controllo = r.campo;
+            c.etichetta = TabellaCampi::kCompagno;
+            c.didascalia = QString::fromUtf8(r.didascalia);
+            c.allineamento = r.centrato ? Qt::AlignHCenter : Qt::AlignLeft;
+            c.campo = c.evidenzia = true;
+            c.digitato = QString::fromUtf8(r.digitato);
+            c.atteso = QString::fromUtf8(r.atteso);
+            c.invio = r.invio;
+            c.uscite = {{r.caricato, r.uscito}};
+            QTest::newRow(r.campo) << c;
+        }
     }
     void testata()
     {
-        QFETCH(QString, campo);
-        QFETCH(QString, didascalia);
-        QFETCH(QString, digitato);
-        QFETCH(QString, atteso);
-        QFETCH(QString, caricato);
-        QFETCH(QString, uscito);
-        QFETCH(bool, centrato);
-        QFETCH(QString, invio);
-        QWidget *w = Figlio<QWidget>(e, campo);
+        QFETCH(RigaCampo, riga);
+        using namespace TabellaCampi;
+        QWidget *w = Figlio<QWidget>(e, riga.controllo);
         QVERIFY(w);
-        QString etichetta;
-        for (QLabel *l : e->findChildren<QLabel *>())
-            if (l->buddy() == w) etichetta = l->text();
-        QCOMPARE(etichetta, didascalia);
-        auto *riga = qobject_cast<QLineEdit *>(w);
-        if (auto *c = qobject_cast<QComboBox *>(w)) riga = c->lineEdit();
-        QCOMPARE(bool(riga->alignment() & Qt::AlignHCenter), centrato);
-        QCOMPARE(SuggerimentoDi(e, campo), QString("(nessuno)"));
-
+        VerificaDidascalia(e, riga);
+        VerificaAllineamento(w, riga);
+        VerificaSuggerimento(e, w, riga);
         // Typing, with the highlight lit while the field has the focus and only then.
-        Imposta(e, campo, QString());
-        w->setFocus();
-        const QString evidenza = QStringLiteral("eff") + campo.mid(3);
-        QVERIFY(Figlio<QWidget>(e, evidenza)->isVisible());
-        Digita(w, digitato);
-        QCOMPARE(Testo(e, campo), atteso);
+        VerificaEvidenza(e, w, riga, nullptr);
+        VerificaDigitazione(w, riga);
         // Return moves along the ring and leaves the text as it was.
-        QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(fuoco(), invio);
-        QVERIFY(!Figlio<QWidget>(e, evidenza)->isVisible());
-        QCOMPARE(Testo(e, campo), atteso);
+        VerificaInvio(e, w, riga);
+        QCOMPARE(Testo(e, riga.controllo), riga.atteso);
         // A text that did not come from typing, left.
-        Imposta(e, campo, caricato);
-        w->setFocus();
-        Figlio<QWidget>(e, campo == "txtDitta" ? "txtNote" : "txtDitta")->setFocus();
-        QCOMPARE(Testo(e, campo), uscito);
+        VerificaUscite(w, riga,
+                       Figlio<QWidget>(e, riga.controllo == "txtDitta" ? "txtNote" : "txtDitta"));
     }
 
     // The item rows, all 30 by their columns: page, caption, alignment, key filter, the
@@ -784,7 +750,7 @@ private slots:
         QCOMPARE(Testo(e, importo).isEmpty(), svuota);
         QCOMPARE(Testo(e, "txtTotFattura").isEmpty(), svuota);
         QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(fuoco(), BloccoRighe::Nome(invio, riga));
+        QCOMPARE(Fuoco(), BloccoRighe::Nome(invio, riga));
         QVERIFY(!Figlio<QWidget>(e, evidenza)->isVisible());
         // The rule on leaving, on a text that did not come from typing.
         Imposta(e, nome, caricato);
@@ -810,7 +776,7 @@ private slots:
         QCOMPARE(Testo(e, "txtImporto03"), QString("9,00"));
         w->setText("22,00");
         QTest::keyClick(w, Qt::Key_Return);
-        QCOMPARE(fuoco(), QString("txtNote"));
+        QCOMPARE(Fuoco(), QString("txtNote"));
         QVERIFY(!Figlio<QWidget>(e, "effPercIva")->isVisible());
         QCOMPARE(w->text(), QString("22"));
     }
@@ -837,7 +803,7 @@ private slots:
         Figlio<QWidget>(e, "txtRiferimenti")->setFocus();
         Clic(e, "impOggi");
         QCOMPARE(Testo(e, "txtData"), QString("05/03/2024"));
-        QCOMPARE(fuoco(), QString("txtRiferimenti"));
+        QCOMPARE(Fuoco(), QString("txtRiferimenti"));
         QVERIFY(!Figlio<QWidget>(e, "effData")->isVisible());
     }
 
@@ -874,7 +840,7 @@ private slots:
         QWidget *w = Figlio<QWidget>(e, da);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_Tab);
-        QCOMPARE(fuoco(), a);
+        QCOMPARE(Fuoco(), a);
     }
 
     // A long hint does not move or narrow the notes.
@@ -888,7 +854,7 @@ private slots:
         QVERIFY(titolo);
         const QRect primaNote = note->geometry(), primaTitolo = titolo->geometry();
         for (const char *comando : {"cmdNumerazione", "cmdAnteprima", "cmdEsporta", "impCliente"}) {
-            Mossa(Figlio<QWidget>(e, comando));
+            Sorvola(Figlio<QWidget>(e, comando));
             QVERIFY(Testo(e, "panInfo").size() > 30);
             QApplication::sendPostedEvents();
             QCOMPARE(note->geometry(), primaNote);

@@ -1,7 +1,7 @@
 // The customer editor, and through it the record-editor pattern: saved bytes, navigation,
 // duplicate, required fields, field behaviours, hints, failures and the record card.
 #include "BancoEditori.h"
-#include "ProvaCampi.h"
+#include "TabellaCampi.h"
 
 #include "common/Province.h"
 #include "common/StringaCorta.h"
@@ -77,79 +77,76 @@ const char kB[] = "d'Arco è°/&x";
 const char kBDopo[] = "d'Arco x";
 const char kLibero[] = "Via è°&/x";
 const char kCaricato[] = " x ";
+using TabellaCampi::CampoScheda;
 const RigaCampo kCampiClienti[] = {
-    {"txtCognome", "Cognome:", 50, "txtNome", "txtNome", kB, kBDopo, kCaricato, kCaricato, "", "",
-     ""},
-    {"txtNome", "Nome:", 50, "txtDitta", "txtDitta", kB, kBDopo, kCaricato, kCaricato, "", "", ""},
-    {"txtDitta", "Denominazione Ditta:", 50, "txtSesso", "txtSesso", kB, kBDopo, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtSesso", "Sesso:", 1, "txtRecapito", "txtRecapito", "m", "M", " f", " f", "", "", ""},
-    {"txtRecapito", "Telefono preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes", kB, kBDopo,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 50, "txtProvRes",
-     "txtProvRes", kB, kBDopo, kCaricato, kCaricato, "", "", ""},
-    {"txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " è/m°i", "MI", " to", "TO", "", "",
-     ""},
-    {"txtComuneRes", "Comune di residenza:", 50, "txtCapRes", "txtCapRes", kB, kBDopo, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtCapRes", "CAP:", 5, "txtDataNasc", "txtDataNasc", "1a 2,3", "123", kCaricato, kCaricato,
-     "", "", ""},
-    {"txtDataNasc", "Data di nascita:", 30, "txtComuneNasc", "txtComuneNasc", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtComuneNasc", "Comune di nascita:", 50, "txtProvNasc", "txtProvNasc", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtProvNasc", "Prov.", 2, "txtTelCasa", "txtTelCasa", " èa", "èA", " rm", "RM", "", "", ""},
-    {"txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtTelCel", "Tel. cellulare:", 30, "txtPec", "txtPec", kLibero, kLibero, kCaricato, kCaricato,
-     "", "", ""},
-    {"txtPec", "Indirizzo PEC:", 60, "txtEmail", "txtEmail", " posta@pec.it è", "POSTA@PEC.IT",
-     kCaricato, kCaricato, "", "", ""},
-    {"txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Mario@Posta.it è ", "Mario@Posta.itè",
-     "  mario@posta.it ", "mario@posta.it", "btnEmail", "Invia una e-mail all'indirizzo indicato.",
-     "shell:\"mailto:mario@posta.it\""},
-    {"txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss mra è°", "RSSMRA",
-     " RSSMRA80A01H501U", " RSSMRA80A01H501U", "btnCodFisc", "Controlla il codice fiscale.",
-     "TfrmCodFisc"},
-    {"txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1", "41111",
-     "4111111111111111", "4111111111111111", "btnCarta", "Controlla il numero di carta di credito.",
-     "TfrmCarta"},
-    {"txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12", "01234567890",
-     "01234567890", "btnPartitaIva", "Controlla il numero di partita IVA.", "TfrmPartitaIva"},
-    {"txtIban", "IBAN:", 27, "txtVeicolo", "txtVeicolo", "it60 x è", "IT60X", kCaricato, kCaricato,
-     "btnIban", "Controlla l'IBAN.", "TfrmIban"},
-    {"txtVeicolo", "Tipo veicolo:", 50, "txtMarca", "txtMarca", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtMarca", "Marca e modello:", 50, "txtColore", "txtColore", kB, kBDopo, kCaricato, kCaricato,
-     "", "", ""},
-    {"txtColore", "Telaio:", 50, "txtImmatricolazione", "txtImmatricolazione", kB, kBDopo,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtImmatricolazione", "Data immatricolazione:", 30, "txtAlimentazione", "txtAlimentazione",
-     kLibero, kLibero, kCaricato, kCaricato, "", "", ""},
-    {"txtAlimentazione", "Alimentazione:", 50, "txtTarga", "txtTarga", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtTarga", "Targa:", 30, "txtQuestioni", "txtQuestioni", "ab 123 cd°", "AB123CD", kCaricato,
-     kCaricato, "impAutomezzo", "Importa i dati dal parco automezzi.", "frmTrovaFlotta:clienti"},
-    {"txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtNote", "Note:", 250, "txtCodiceDest", "txtCodiceDest", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtCodiceDest", "Codice Destinatario:", 7, "txtCognome", "", "abc°è/1", "ABC°1", kCaricato,
-     kCaricato, "", "", ""},
+    CampoScheda("txtCognome", "Cognome:", 50, "txtNome", "txtNome", kB, kBDopo, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtNome", "Nome:", 50, "txtDitta", "txtDitta", kB, kBDopo, kCaricato, kCaricato,
+                "", "", ""),
+    CampoScheda("txtDitta", "Denominazione Ditta:", 50, "txtSesso", "txtSesso", kB, kBDopo,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtSesso", "Sesso:", 1, "txtRecapito", "txtRecapito", "m", "M", " f", " f", "", "",
+                ""),
+    CampoScheda("txtRecapito", "Telefono preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes",
+                kB, kBDopo, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtIndirizzoRes", "Residente in Via / Piazza e numero civico:", 50, "txtProvRes",
+                "txtProvRes", kB, kBDopo, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " è/m°i", "MI", " to",
+                "TO", "", "", ""),
+    CampoScheda("txtComuneRes", "Comune di residenza:", 50, "txtCapRes", "txtCapRes", kB, kBDopo,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtCapRes", "CAP:", 5, "txtDataNasc", "txtDataNasc", "1a 2,3", "123", kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtDataNasc", "Data di nascita:", 30, "txtComuneNasc", "txtComuneNasc", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtComuneNasc", "Comune di nascita:", 50, "txtProvNasc", "txtProvNasc", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtProvNasc", "Prov.", 2, "txtTelCasa", "txtTelCasa", " èa", "èA", " rm", "RM", "",
+                "", ""),
+    CampoScheda("txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTelCel", "Tel. cellulare:", 30, "txtPec", "txtPec", kLibero, kLibero, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtPec", "Indirizzo PEC:", 60, "txtEmail", "txtEmail", " posta@pec.it è",
+                "POSTA@PEC.IT", kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Mario@Posta.it è ",
+                "Mario@Posta.itè", "  mario@posta.it ", "mario@posta.it", "btnEmail",
+                "Invia una e-mail all'indirizzo indicato.", "shell:\"mailto:mario@posta.it\""),
+    CampoScheda("txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss mra è°", "RSSMRA",
+                " RSSMRA80A01H501U", " RSSMRA80A01H501U", "btnCodFisc",
+                "Controlla il codice fiscale.", "TfrmCodFisc"),
+    CampoScheda("txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1",
+                "41111", "4111111111111111", "4111111111111111", "btnCarta",
+                "Controlla il numero di carta di credito.", "TfrmCarta"),
+    CampoScheda("txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12",
+                "01234567890", "01234567890", "btnPartitaIva",
+                "Controlla il numero di partita IVA.", "TfrmPartitaIva"),
+    CampoScheda("txtIban", "IBAN:", 27, "txtVeicolo", "txtVeicolo", "it60 x è", "IT60X", kCaricato,
+                kCaricato, "btnIban", "Controlla l'IBAN.", "TfrmIban"),
+    CampoScheda("txtVeicolo", "Tipo veicolo:", 50, "txtMarca", "txtMarca", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtMarca", "Marca e modello:", 50, "txtColore", "txtColore", kB, kBDopo, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtColore", "Telaio:", 50, "txtImmatricolazione", "txtImmatricolazione", kB,
+                kBDopo, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtImmatricolazione", "Data immatricolazione:", 30, "txtAlimentazione",
+                "txtAlimentazione", kLibero, kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtAlimentazione", "Alimentazione:", 50, "txtTarga", "txtTarga", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTarga", "Targa:", 30, "txtQuestioni", "txtQuestioni", "ab 123 cd°", "AB123CD",
+                kCaricato, kCaricato, "impAutomezzo", "Importa i dati dal parco automezzi.",
+                "frmTrovaFlotta:clienti"),
+    CampoScheda("txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtNote", "Note:", 250, "txtCodiceDest", "txtCodiceDest", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtCodiceDest", "Codice Destinatario:", 7, "txtCognome", "", "abc°è/1", "ABC°1",
+                kCaricato, kCaricato, "", "", ""),
 };
-
-// The highlight rectangles lit on the form.
-QStringList Accese(QWidget *f)
-{
-    QStringList lit;
-    for (QWidget *w : f->findChildren<QWidget *>())
-        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
-    return lit;
-}
 
 // A record built by hand at the documented offsets (surname, name and optional flag).
 QByteArray Record(const QByteArray &cognome, const QByteArray &nome = "Mario",
@@ -247,14 +244,14 @@ private slots:
     {
         QTest::addColumn<int>("riga");
         for (int i = 0; i < int(std::size(kCampiClienti)); ++i)
-            QTest::newRow(kCampiClienti[i].controllo) << i;
+            QTest::newRow(qPrintable(kCampiClienti[i].controllo)) << i;
     }
     void tabellaCampi()
     {
         QFETCH(int, riga);
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
-        VerificaRigaCampo(f, f->panInfo(), b, kCampiClienti[riga]);
+        TabellaCampi::VerificaScheda(f, b, kCampiClienti[riga]);
     }
 
     // A vehicle taken from the fleet picker: the picker, in front of the editor, writes the
@@ -293,7 +290,7 @@ private slots:
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         QVERIFY(targa->hasFocus());
-        QCOMPARE(Accese(f), QStringList{"effTarga"});
+        QCOMPARE(TabellaCampi::Evidenziati(f), QStringList{"effTarga"});
         QCOMPARE(targa->text(), QString("AB123CD"));
         QCOMPARE(cognome->text(), QString("Rossi"));
         QCOMPARE(posizione(), QString());

@@ -1,7 +1,7 @@
 // The supplier editor: its record bytes, its one required field, its field behaviours (which
 // differ from the customer card's), hints, help and record card.
 #include "BancoEditori.h"
-#include "ProvaCampi.h"
+#include "TabellaCampi.h"
 
 #include "common/Province.h"
 #include "common/Tracciati.h"
@@ -41,64 +41,59 @@ const Posto kPosti[] = {
 // digits-only ones; tax code, IBAN and province are trimmed and upper-cased on key release.
 const char kLibero[] = "Via è°&/x";
 const char kCaricato[] = " x ";
+using TabellaCampi::CampoScheda;
 const RigaCampo kCampiFornitori[] = {
-    {"txtDitta", "Denominazione Ditta:", 50, "txtTitolare", "txtTitolare", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtTitolare", "Titolare o responsabile:", 120, "txtRecapito", "txtRecapito", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtRecapito", "Recapito preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes", kLibero,
-     kLibero, kCaricato, kCaricato, "", "", ""},
-    {"txtIndirizzoRes", "Via / Piazza e numero civico:", 50, "txtProvRes", "txtProvRes", kLibero,
-     kLibero, kCaricato, kCaricato, "", "", ""},
-    {"txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " mè", "Mè", " to", "TO", "", "",
-     ""},
-    {"txtComuneRes", "Città:", 50, "txtCapRes", "txtCapRes", kLibero, kLibero, kCaricato, kCaricato,
-     "", "", ""},
-    {"txtCapRes", "CAP:", 5, "txtPagamento", "txtPagamento", "1a è", "1a è", kCaricato, kCaricato,
-     "", "", ""},
-    {"txtPagamento", "Modalità di pagamento:", 250, "txtTelCasa", "txtTelCasa", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtTelCel", "Tel. cellulare:", 30, "txtFax", "txtFax", kLibero, kLibero, kCaricato, kCaricato,
-     "", "", ""},
-    {"txtFax", "Fax:", 30, "txtEmail", "txtEmail", kLibero, kLibero, kCaricato, kCaricato, "", "",
-     ""},
-    {"txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Ordini@Ricambi.it è ",
-     "Ordini@Ricambi.itè", " ordini@ricambi.it  ", "ordini@ricambi.it", "btnEmail",
-     "Invia una e-mail all'indirizzo indicato.", "shell:\"mailto:ordini@ricambi.it\""},
-    {"txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss è", "RSSè", "01234567890",
-     "01234567890", "btnCodFisc", "Controlla il codice fiscale.", "TfrmPartitaIva"},
-    {"txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1", "41111",
-     "4111111111111111", "4111111111111111", "btnCarta", "Controlla il numero di carta di credito.",
-     "TfrmCarta"},
-    {"txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12", "01234567890",
-     "01234567890", "btnPartitaIva", "Controlla il numero di partita IVA.", "TfrmPartitaIva"},
-    {"txtIban", "IBAN:", 27, "txtArticoli", "txtArticoli", "it60 è", "IT60è", kCaricato, kCaricato,
-     "btnIban", "Controlla l'IBAN.", "TfrmIban"},
-    {"txtArticoli", "Articoli forniti:", 250, "txtOfferte", "txtOfferte", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtOfferte", "Offerte e sconti:", 250, "txtOrdine", "txtOrdine", kLibero, kLibero, kCaricato,
-     kCaricato, "", "", ""},
-    {"txtOrdine", "Modalità di ordine merce:", 250, "txtQuestioni", "txtQuestioni", kLibero,
-     kLibero, kCaricato, kCaricato, "", "", ""},
-    {"txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero, kLibero,
-     kCaricato, kCaricato, "", "", ""},
-    {"txtNote", "Note:", 250, "txtDitta", "", kLibero, kLibero, kCaricato, kCaricato, "", "", ""},
+    CampoScheda("txtDitta", "Denominazione Ditta:", 50, "txtTitolare", "txtTitolare", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTitolare", "Titolare o responsabile:", 120, "txtRecapito", "txtRecapito",
+                kLibero, kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtRecapito", "Recapito preferenziale:", 50, "txtIndirizzoRes", "txtIndirizzoRes",
+                kLibero, kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtIndirizzoRes", "Via / Piazza e numero civico:", 50, "txtProvRes", "txtProvRes",
+                kLibero, kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtProvRes", "Prov.", 2, "txtComuneRes", "txtComuneRes", " mè", "Mè", " to", "TO",
+                "", "", ""),
+    CampoScheda("txtComuneRes", "Città:", 50, "txtCapRes", "txtCapRes", kLibero, kLibero, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtCapRes", "CAP:", 5, "txtPagamento", "txtPagamento", "1a è", "1a è", kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtPagamento", "Modalità di pagamento:", 250, "txtTelCasa", "txtTelCasa", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTelCasa", "Tel. casa:", 30, "txtTelUff", "txtTelUff", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTelUff", "Tel. ufficio:", 30, "txtTelCel", "txtTelCel", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtTelCel", "Tel. cellulare:", 30, "txtFax", "txtFax", kLibero, kLibero, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtFax", "Fax:", 30, "txtEmail", "txtEmail", kLibero, kLibero, kCaricato,
+                kCaricato, "", "", ""),
+    CampoScheda("txtEmail", "E-mail:", 50, "txtCodFisc", "txtCodFisc", " Ordini@Ricambi.it è ",
+                "Ordini@Ricambi.itè", " ordini@ricambi.it  ", "ordini@ricambi.it", "btnEmail",
+                "Invia una e-mail all'indirizzo indicato.", "shell:\"mailto:ordini@ricambi.it\""),
+    CampoScheda("txtCodFisc", "Codice fiscale:", 16, "txtCarta", "txtCarta", "rss è", "RSSè",
+                "01234567890", "01234567890", "btnCodFisc", "Controlla il codice fiscale.",
+                "TfrmPartitaIva"),
+    CampoScheda("txtCarta", "Carta di credito n.", 30, "txtScadeCarta", "txtScadeCarta", "4111 a-1",
+                "41111", "4111111111111111", "4111111111111111", "btnCarta",
+                "Controlla il numero di carta di credito.", "TfrmCarta"),
+    CampoScheda("txtScadeCarta", "Scadenza:", 30, "txtPartitaIva", "txtPartitaIva", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtPartitaIva", "Partita IVA:", 11, "txtIban", "txtIban", "1a ,-2", "12",
+                "01234567890", "01234567890", "btnPartitaIva",
+                "Controlla il numero di partita IVA.", "TfrmPartitaIva"),
+    CampoScheda("txtIban", "IBAN:", 27, "txtArticoli", "txtArticoli", "it60 è", "IT60è", kCaricato,
+                kCaricato, "btnIban", "Controlla l'IBAN.", "TfrmIban"),
+    CampoScheda("txtArticoli", "Articoli forniti:", 250, "txtOfferte", "txtOfferte", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtOfferte", "Offerte e sconti:", 250, "txtOrdine", "txtOrdine", kLibero, kLibero,
+                kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtOrdine", "Modalità di ordine merce:", 250, "txtQuestioni", "txtQuestioni",
+                kLibero, kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtQuestioni", "Questioni in sospeso:", 250, "txtNote", "chkRicontatta", kLibero,
+                kLibero, kCaricato, kCaricato, "", "", ""),
+    CampoScheda("txtNote", "Note:", 250, "txtDitta", "", kLibero, kLibero, kCaricato, kCaricato, "",
+                "", ""),
 };
-
-// The highlight rectangles lit on the form.
-QStringList Accese(QWidget *f)
-{
-    QStringList lit;
-    for (QWidget *w : f->findChildren<QWidget *>())
-        if (w->objectName().startsWith("eff") && w->isVisible()) lit << w->objectName();
-    return lit;
-}
 
 QByteArray Atteso(const QByteArray &testo, int byte)
 {
@@ -148,14 +143,14 @@ private slots:
     {
         QTest::addColumn<int>("riga");
         for (int i = 0; i < int(std::size(kCampiFornitori)); ++i)
-            QTest::newRow(kCampiFornitori[i].controllo) << i;
+            QTest::newRow(qPrintable(kCampiFornitori[i].controllo)) << i;
     }
     void tabellaCampi()
     {
         QFETCH(int, riga);
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
-        VerificaRigaCampo(f, f->panInfo(), b, kCampiFornitori[riga]);
+        TabellaCampi::VerificaScheda(f, b, kCampiFornitori[riga]);
     }
 
     // Typing in "Titolare", leaving with "Esci" and opening the editor again: only the field
@@ -165,13 +160,13 @@ private slots:
         auto *titolare = Figlio<QLineEdit>(f, "txtTitolare");
         titolare->setFocus(Qt::MouseFocusReason);
         Digita(titolare, "Rossi");
-        QCOMPARE(Accese(f), QStringList{"effTitolare"});
+        QCOMPARE(TabellaCampi::Evidenziati(f), QStringList{"effTitolare"});
         Clic(f, "cmdEsci");
         QVERIFY(!f->isVisible());
         b.mostra(f);
         QVERIFY(QTest::qWaitForWindowActive(f));
         QVERIFY(Figlio<QLineEdit>(f, "txtDitta")->hasFocus());
-        QCOMPARE(Accese(f), QStringList{"effDitta"});
+        QCOMPARE(TabellaCampi::Evidenziati(f), QStringList{"effDitta"});
     }
 
     // Each field at its documented offset, trimmed and cut at its capacity, zeros after.

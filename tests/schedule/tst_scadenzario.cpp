@@ -1,8 +1,8 @@
 // The maintenance schedule: the imminent rule and its check on every showing (notice, button
 // and sound), the year to open, the editor's save checks in their order, navigation and
 // duplicate, the vehicle import from the fleet, the card, and the real sound player.
-#include "../jobsheets/TabellaCampi.h"
 #include "BancoEditori.h"
+#include "TabellaCampi.h"
 
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -390,7 +390,6 @@ private slots:
             r.campo = true;
             r.evidenzia = true;
             r.invio = std::get<0>(campi[(i + 1) % n]);
-            r.digita = true;
             r.digitato = libero;
             r.atteso = libero.left(capacita);
             r.uscite = {{" a b ", " a b "}};
@@ -498,7 +497,6 @@ private slots:
         anno.riempi = u'1';
         anno.campo = true;
         anno.invio = "btnApri";
-        anno.digita = true;
         anno.digitato = "2a0,2 4.";
         anno.atteso = "2024";
         anno.pannello = "avvio";

@@ -1,7 +1,7 @@
 // The stock and tyre-label dialogs, opened from the article card: what they show, what they
 // write back into the card, and what they refuse.
 #include "BancoEditori.h"
-#include "ProvaCampi.h"
+#include "TabellaCampi.h"
 
 #include "common/Tracciati.h"
 #include "warehouse/DatiPneumatici.h"
@@ -316,7 +316,7 @@ private slots:
         QFETCH(QString, controllo);
         QFETCH(QString, tab);
         QFETCH(QString, campione);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         TfrmGiacenza d(f);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -384,7 +384,7 @@ private slots:
         QFETCH(int, lunghezza);
         QFETCH(QStringList, voci);
         QFETCH(QString, invio);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         TfrmDatiPneumatici d(f);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -422,7 +422,7 @@ private slots:
         Linea(w)->setText(QString(lunghezza, QLatin1Char('x')));
         w->setFocus(Qt::MouseFocusReason);
         Linea(w)->end(false);
-        Batti(w, QStringLiteral("y"));
+        Digita(w, QStringLiteral("y"));
         QCOMPARE(TestoDi(w).size(), lunghezza);
     }
 };

@@ -2,7 +2,7 @@
 // computations, refusals that write nothing, the VAT rates of Quadrivel.ini, the web search,
 // duplicate, the record card, help and the field behaviours.
 #include "BancoEditori.h"
-#include "ProvaCampi.h"
+#include "TabellaCampi.h"
 
 #include "common/Tracciati.h"
 #include "ui/AllegaCartella.h"
@@ -43,13 +43,6 @@ class TestMagazzino : public QObject
     }
     QString posizione() { return f->lblPosizione()->text(); }
     QComboBox *iva() { return Figlio<QComboBox>(f, "txtPercIva"); }
-    QStringList voci(QComboBox *c)
-    {
-        QStringList v;
-        for (int i = 0; i < c->count(); ++i)
-            v << c->itemText(i);
-        return v;
-    }
 
 private slots:
     void initTestCase() { f = RegistraEditore("frmMagazzino", &frmMagazzino); }
@@ -483,7 +476,7 @@ private slots:
         else if (!ini.isEmpty())
             QVERIFY(b.scrivi("Quadrivel.ini", ini));
         b.mostra(f);
-        QCOMPARE(this->voci(iva()), voci);
+        QCOMPARE(TabellaCampi::Voci(iva()), voci);
         QCOMPARE(iva()->currentIndex(), -1);
         QCOMPARE(iva()->currentText(), QString());
         for (int i = 0; i < 3; ++i)
@@ -496,7 +489,7 @@ private slots:
             QFile::remove(b.percorso("Quadrivel.ini"));
         QVERIFY(b.scrivi("Quadrivel.ini", "[aliquote iva]\nALIQUOTA 3=8\n"));
         b.mostra(f);
-        QCOMPARE(this->voci(iva()).value(2), QString("8"));
+        QCOMPARE(TabellaCampi::Voci(iva()).value(2), QString("8"));
     }
 
     // The web search opens a URL whose query value is the make and model, encoded.
@@ -797,23 +790,30 @@ private slots:
     // the focus, where Return and Tab lead, and what leaving the field makes of the sample.
     void campiDellaTabella_data()
     {
-        QTest::addColumn<QString>("controllo");
-        QTest::addColumn<QString>("didascalia");
-        QTest::addColumn<int>("lunghezza"); // 0: no limit
-        QTest::addColumn<QString>("iniziale");
-        QTest::addColumn<QString>("allineamento");
-        QTest::addColumn<QString>("campione");
-        QTest::addColumn<QString>("digitato");
-        QTest::addColumn<QString>("uscito");
-        QTest::addColumn<QString>("invio");
-        QTest::addColumn<QString>("tab");
+        QTest::addColumn<RigaCampo>("riga");
         const QString libero = QString::fromUtf8("Aé&/<>£°'x");
         const QString bloccato = QString::fromUtf8("A'x"); // set B swallowed
+        // lung 0: no limit. What typing camp leaves, and Return then leaves usc.
         auto riga = [&](const char *c, const char *did, int lung, const char *iniz,
                         const char *alli, const QString &camp, const QString &dig,
                         const QString &usc, const char *inv, const char *tab) {
-            QTest::newRow(c) << QString(c) << QString::fromUtf8(did) << lung << QString(iniz)
-                             << QString(alli) << camp << dig << usc << QString(inv) << QString(tab);
+            RigaCampo r;
+            r.controllo = c;
+            r.didascalia = QString::fromUtf8(did);
+            r.capacita = lung ? lung : -1;
+            r.riempi = u'1';
+            r.iniziale = QString(iniz);
+            const QString a(alli);
+            r.allineamento = a == "destra"   ? Qt::AlignRight
+                             : a == "centro" ? Qt::AlignHCenter
+                                             : Qt::AlignLeft;
+            r.campo = r.evidenzia = true;
+            r.digitato = camp;
+            r.atteso = r.caricato = dig;
+            r.uscita = usc;
+            r.invio = inv;
+            r.tab = tab;
+            QTest::newRow(c) << r;
         };
         riga("txtCodice", "Codice articolo:", 30, "", "sinistra", libero, libero, libero,
              "txtTipologia", "txtTipologia");
@@ -858,15 +858,14 @@ private slots:
     }
     void campiDellaTabella()
     {
-        QFETCH(QString, controllo);
-        QFETCH(int, lunghezza);
-        QFETCH(QString, campione);
-        using namespace ProvaCampi;
+        QFETCH(RigaCampo, riga);
+        using namespace TabellaCampi;
+        const QString controllo = riga.controllo;
         QWidget *w = f->findChild<QWidget *>(controllo);
         QVERIFY(w && Linea(w));
-        QTEST(Didascalia(f, controllo), "didascalia");
-        QTEST(TestoDi(w), "iniziale");
-        QTEST(Allineamento(w), "allineamento");
+        VerificaDidascalia(f, riga);
+        VerificaIniziale(w, riga);
+        VerificaAllineamento(w, riga);
         QVERIFY(w->font().bold());
         // The words after a field: "%" after the rate, "pezzi rimasti." after the threshold.
         const QString dopo = controllo == "txtPercIva"       ? "%"
@@ -876,27 +875,13 @@ private slots:
         QCOMPARE(testoDopo ? testoDopo->text() : QString(), dopo);
         if (testoDopo) QVERIFY(Accanto(w, testoDopo));
 
-        w->setFocus(Qt::MouseFocusReason);
-        QVERIFY(Acceso(f, controllo));
-        Riscrivi(w, campione);
-        QTEST(TestoDi(w), "digitato");
+        VerificaEvidenza(f, w, riga, nullptr);
+        VerificaDigitazione(w, riga);
         // Return leaves the field: its highlight goes, the next one lights, it is normalised.
-        QTEST(FuocoDopo(w, Qt::Key_Return), "invio");
-        QFETCH(QString, invio);
-        QVERIFY(!Acceso(f, controllo));
-        QVERIFY(Acceso(f, invio));
-        QTEST(TestoDi(w), "uscito");
-
-        w->setFocus(Qt::MouseFocusReason);
-        QTEST(FuocoDopo(w, Qt::Key_Tab), "tab");
-
+        VerificaInvio(f, w, riga, true);
+        VerificaTab(w, riga);
         // The longest text typing can make.
-        const QString pieno(lunghezza ? lunghezza : 300, QLatin1Char('1'));
-        Linea(w)->setText(pieno);
-        w->setFocus(Qt::MouseFocusReason);
-        Linea(w)->end(false);
-        Batti(w, QStringLiteral("1"));
-        QCOMPARE(TestoDi(w).size(), lunghezza ? lunghezza : 301);
+        VerificaCapacita(w, riga);
     }
 
     // The VAT combo offers the rates and, whenever it takes the focus, selects none of them;
@@ -981,7 +966,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QStringList, prima);
         QFETCH(QStringList, dopo);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         f->setWindowState(Qt::WindowNoState);
         f->resize(1100, 760);
         QTest::qWait(10);
@@ -1042,12 +1027,13 @@ private slots:
     }
     void sfondiDellaTabella()
     {
+        RigaCampo r;
         QFETCH(QString, sfondo);
-        ProvaCampi::Sorvola(Figlio<QAbstractButton>(f, "cmdSalva"));
+        r.controllo = sfondo;
+        r.sfondo = true;
         QWidget *w = f->findChild<QWidget *>(sfondo);
         QVERIFY2(w, qPrintable(sfondo));
-        ProvaCampi::Sorvola(w);
-        QCOMPARE(f->panInfo()->text(), QString());
+        TabellaCampi::VerificaSuggerimento(f, w, r);
     }
 
     // At most one field is lit, the one with the focus, also after the focus went to another
@@ -1068,10 +1054,10 @@ private slots:
     {
         QFETCH(QString, campo);
         QFETCH(QString, comando);
-        using namespace ProvaCampi;
+        using namespace TabellaCampi;
         QWidget *w = f->findChild<QWidget *>(campo);
         w->setFocus(Qt::MouseFocusReason);
-        Batti(w, "x");
+        Digita(w, "x");
         QTimer::singleShot(0, this, [] {
             if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
         });
