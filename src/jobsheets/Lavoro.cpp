@@ -15,6 +15,7 @@
 #include "ui/Cornici.h"
 #include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
+#include "ui/FabbricaRighe.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
@@ -138,38 +139,30 @@ QStringList Elenco(const QString &controllo)
     return {};
 }
 
-// The small picture of a stamp button: a rounded tag with its word.
-QPixmap Timbro(const QString &parola)
+// The toolbar: two rows of commands in one frame, the navigation at the end of the second.
+FabbricaRighe::Barra Comandi()
 {
-    QPixmap pm(46, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
-    p.setBrush(QColor(0xFF, 0xF4, 0xC8));
-    p.drawRoundedRect(QRectF(1, 1, 44, 22), 5, 5);
-    p.setPen(QColor(0x1A, 0x2E, 0x66));
-    p.setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11, true));
-    p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
-    return pm;
+    FabbricaRighe::Barra b;
+    b.righe = {{{nullptr,
+                 {{"cmdNuovo", "Nuovo"},
+                  {"cmdSalva", "Salva"},
+                  {"cmdTrova", "Trova"},
+                  {"cmdImporta", "Importa cliente"},
+                  {"cmdRiconsegnati", "Non riconsegnati"},
+                  {"cmdNumerazione", "Numerazione"},
+                  {"cmdAllega", "Allega file"},
+                  {"cmdGuida", "Guida"},
+                  {"cmdEsci", "Esci"}}}},
+               {{nullptr,
+                 {{"cmdEsporta", "Esporta archivio"},
+                  {"cmdStampa", "Stampa"},
+                  {"cmdAnteprima", "Anteprima"},
+                  {"cmdPDF", "Crea PDF"}}}}};
+    b.cornice = "shpComandi";
+    b.immagine = QSize(136, 34);
+    b.rigaNavigazione = 1;
+    return b;
 }
-
-// The commands of the toolbar, row by row: control and caption.
-const QList<QList<std::pair<const char *, const char *>>> kComandi = {
-    {{"cmdNuovo", "Nuovo"},
-     {"cmdSalva", "Salva"},
-     {"cmdTrova", "Trova"},
-     {"cmdImporta", "Importa cliente"},
-     {"cmdRiconsegnati", "Non riconsegnati"},
-     {"cmdNumerazione", "Numerazione"},
-     {"cmdAllega", "Allega file"},
-     {"cmdGuida", "Guida"},
-     {"cmdEsci", "Esci"}},
-    {{"cmdEsporta", "Esporta archivio"},
-     {"cmdStampa", "Stampa"},
-     {"cmdAnteprima", "Anteprima"},
-     {"cmdPDF", "Crea PDF"}},
-};
 } // namespace
 
 bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero)
@@ -318,27 +311,7 @@ void TfrmLavoro::costruisci()
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(6);
 
-    // The toolbar: two rows of commands, the navigation at the end of the second.
-    auto *barra = Cornici::Cornice(QStringLiteral("shpComandi"), contenitore);
-    auto *vb = new QVBoxLayout(barra);
-    vb->setContentsMargins(6, 4, 6, 4);
-    vb->setSpacing(3);
-    for (int r = 0; r < kComandi.size(); ++r) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (const auto &[nome, didascalia] : kComandi[r]) {
-            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                                   .scaled(136, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            h->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, barra));
-        }
-        h->addStretch();
-        if (r == 1) {
-            auto *record = EditorScheda::BarraNavigazione(barra, QStringLiteral("shpRecord"));
-            h->addWidget(record);
-        }
-        vb->addLayout(h);
-    }
-    v->addWidget(barra);
+    FabbricaRighe::CostruisciBarra(Comandi(), contenitore, v);
 
     // The body: the header fields, or the item panel over them.
     m_corpo = new QStackedWidget(contenitore);
@@ -425,17 +398,7 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                     hr->addWidget(k, voce.peso, Qt::AlignBottom);
                     continue;
                 }
-                QWidget *campo = nullptr;
-                if (const QStringList elenco = Elenco(nome); !elenco.isEmpty()) {
-                    auto *combo = new QComboBox(cornice);
-                    ComboModificabile(combo);
-                    combo->addItems(elenco);
-                    combo->setCurrentIndex(-1);
-                    campo = combo;
-                } else {
-                    campo = new QLineEdit(cornice);
-                }
-                campo->setObjectName(nome);
+                QWidget *campo = FabbricaRighe::Campo(nome, Elenco(nome), cornice);
                 auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
                 etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
                 etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -448,10 +411,11 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                 linea->addWidget(campo, 1);
                 if (voce.pulsante) {
                     const QString p = QString::fromLatin1(voce.pulsante);
-                    const QPixmap pm =
-                        p.startsWith(QLatin1String("impOra")) ? Timbro(QStringLiteral("ora"))
-                        : p.startsWith(QLatin1String("imp"))  ? Timbro(QStringLiteral("oggi"))
-                                                              : EditorScheda::ImmaginePulsante();
+                    const QPixmap pm = p.startsWith(QLatin1String("impOra"))
+                                           ? FabbricaRighe::ImmagineTimbro(QStringLiteral("ora"))
+                                       : p.startsWith(QLatin1String("imp"))
+                                           ? FabbricaRighe::ImmagineTimbro(QStringLiteral("oggi"))
+                                           : EditorScheda::ImmaginePulsante();
                     linea->addWidget(new ImmagineCliccabile(p, pm, cornice));
                 }
                 colonna->addLayout(linea);
@@ -557,12 +521,8 @@ void TfrmLavoro::apri(const QString &nome, const QString &chiave)
 
 void TfrmLavoro::ApriMagazzinoRiga(int riga)
 {
-    // The picker by its registered name: silent while it is not in the program.
-    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzinoDoc"));
-    if (!crea) return;
-    ::ApriMagazzinoRiga(
-        this, crea, kPrefissoArticolo, riga,
-        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzinoDoc"), kPrefissoArticolo,
+                                riga);
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -629,12 +589,7 @@ void TfrmLavoro::PrimaDiSalvare()
 
 bool TfrmLavoro::ControlliAggiuntivi()
 {
-    if (!DataValida(Rifila(LeggiDalControllo(this, kData)))) {
-        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
-                                      "Per poter salvare la scheda è necessario indicare una "
-                                      "data valida nel formato gg/mm/anno."));
-        return false;
-    }
+    if (!controllaData(kData, true)) return false;
     if (Rifila(LeggiDalControllo(this, kTotFattura)).isEmpty())
         ScriviNelControllo(this, kTotFattura, kZeroImporto);
     return true;

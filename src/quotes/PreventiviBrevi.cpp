@@ -13,6 +13,7 @@
 #include "ui/ChiaveChiamante.h"
 #include "ui/Cornici.h"
 #include "ui/EditorScheda.h"
+#include "ui/FabbricaRighe.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
@@ -124,27 +125,6 @@ LogicaScheda::CampoScheda CampoTestata(const QString &nome)
     return c;
 }
 
-// The today's-date picture: a small calendar leaf.
-QPixmap ImmagineOggi()
-{
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(1.5, 2.5, 19, 18), 2, 2);
-    p.setBrush(QColor(0xC8, 0x2A, 0x2A));
-    p.drawRect(QRectF(1.5, 2.5, 19, 5));
-    p.setPen(QColor(0x1A, 0x2E, 0x66));
-    QFont f = p.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(1, 8, 20, 13), Qt::AlignCenter, QStringLiteral("31"));
-    return pm;
-}
-
 QString NomeColonna(const QString &prefisso)
 {
     if (prefisso == QLatin1String("txtQuant")) return QStringLiteral("Quantità");
@@ -153,17 +133,29 @@ QString NomeColonna(const QString &prefisso)
     return QStringLiteral("Importo");
 }
 
-// Toolbar groups: frame and commands with their captions.
-const QList<std::pair<const char *, QList<std::pair<const char *, const char *>>>> kGruppi = {
-    {"shpNuovo",
-     {{"cmdNuovo", "Nuovo"},
-      {"cmdSalva", "Salva"},
-      {"cmdTrova", "Trova"},
-      {"cmdSospese", "In sospeso"}}},
-    {"shpStampa", {{"cmdAnteprima", "Anteprima"}, {"cmdStampa", "Stampa"}, {"cmdPDF", "Crea PDF"}}},
-    {"shpNumerazione", {{"cmdNumerazione", "Numerazione"}, {"cmdEsporta", "Esporta archivio"}}},
-    {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}},
-};
+// The toolbar, two rows of framed groups: new, save, search and print with the navigation,
+// then the numbering, export, help and exit.
+FabbricaRighe::Barra Comandi()
+{
+    FabbricaRighe::Barra b;
+    b.righe = {
+        {{"shpNuovo",
+          {{"cmdNuovo", "Nuovo"},
+           {"cmdSalva", "Salva"},
+           {"cmdTrova", "Trova"},
+           {"cmdSospese", "In sospeso"}}},
+         {"shpStampa",
+          {{"cmdAnteprima", "Anteprima"}, {"cmdStampa", "Stampa"}, {"cmdPDF", "Crea PDF"}}}},
+        {{"shpNumerazione",
+          {{"cmdNumerazione", "Numerazione"}, {"cmdEsporta", "Esporta archivio"}}},
+         {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}}},
+    };
+    b.immagine = QSize(120, 30);
+    b.misuraFissa = true;
+    b.spaziatura = 6;
+    b.rigaNavigazione = 0;
+    return b;
+}
 } // namespace
 
 const QList<std::pair<QString, QString>> &TfrmPreventiviBrevi::ImpostazioniDitta()
@@ -368,32 +360,7 @@ void TfrmPreventiviBrevi::costruisci()
     v->setContentsMargins(8, 8, 8, 8);
     v->setSpacing(6);
 
-    // The toolbar, two rows: new, save, search and print with the navigation, then the
-    // numbering, export, help and exit.
-    QHBoxLayout *barra = nullptr;
-    for (int i = 0; i < kGruppi.size(); ++i) {
-        const auto &[gruppo, comandi] = kGruppi[i];
-        if (i % 2 == 0) {
-            barra = new QHBoxLayout;
-            barra->setSpacing(6);
-            v->addLayout(barra);
-        }
-        auto *g = Cornici::Cornice(QString::fromLatin1(gruppo), contenitore);
-        auto *h = new QHBoxLayout(g);
-        h->setContentsMargins(4, 2, 4, 2);
-        for (const auto &[nome, didascalia] : comandi) {
-            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                                   .scaled(120, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            auto *c = new ImmagineCliccabile(QString::fromLatin1(nome), pm, g);
-            c->setMinimumSize(pm.size());
-            h->addWidget(c);
-        }
-        barra->addWidget(g);
-        if (i % 2 == 1) barra->addStretch();
-        if (i == 1)
-            barra->addWidget(
-                EditorScheda::BarraNavigazione(contenitore, QStringLiteral("shpRecord")));
-    }
+    FabbricaRighe::CostruisciBarra(Comandi(), contenitore, v);
 
     // The three header panels side by side.
     auto *testata = new QHBoxLayout;
@@ -412,17 +379,9 @@ void TfrmPreventiviBrevi::costruisci()
             const QString nome = QString::fromLatin1(voce.controllo);
             auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), pan);
             etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-            QWidget *campo = nullptr;
-            if (nome.startsWith(QLatin1String("txtProv"))) {
-                auto *combo = new QComboBox(pan);
-                ComboModificabile(combo);
-                combo->addItems(ElencoProvince());
-                combo->setCurrentIndex(-1);
-                campo = combo;
-            } else {
-                campo = new QLineEdit(pan);
-            }
-            campo->setObjectName(nome);
+            QWidget *campo = FabbricaRighe::Campo(
+                nome, nome.startsWith(QLatin1String("txtProv")) ? ElencoProvince() : QStringList(),
+                pan);
             etichetta->setBuddy(campo);
             // The customer's long caption stands on its own line above the field.
             if (nome == QLatin1String("txtCliente")) {
@@ -436,7 +395,7 @@ void TfrmPreventiviBrevi::costruisci()
                 const QString pulsante = QString::fromLatin1(voce.pulsante);
                 g->addWidget(new ImmagineCliccabile(pulsante,
                                                     pulsante == QLatin1String("impOggi")
-                                                        ? ImmagineOggi()
+                                                        ? FabbricaRighe::ImmagineCalendario()
                                                         : EditorScheda::ImmaginePulsante(),
                                                     pan),
                              riga, 2);
@@ -745,11 +704,8 @@ void TfrmPreventiviBrevi::cmdGuidaClick()
 
 void TfrmPreventiviBrevi::ApriMagazzinoRiga(int riga)
 {
-    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzino_PB"));
-    if (!crea) return;
-    ::ApriMagazzinoRiga(
-        this, crea, kPrefissoArticolo, riga,
-        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzino_PB"), kPrefissoArticolo,
+                                riga);
 }
 
 void TfrmPreventiviBrevi::LeggiImpostazioni()
@@ -828,13 +784,8 @@ bool TfrmPreventiviBrevi::PrimaDeiControlli()
 
 bool TfrmPreventiviBrevi::ControlliAggiuntivi()
 {
-    if (!DataValida(LeggiDalControllo(this, kData))) {
-        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
-                                      "Per poter salvare la scheda è necessario indicare una "
-                                      "data valida nel formato gg/mm/anno."));
-        return false;
-    }
-    return true;
+    // The date is checked as typed, surrounding blanks included.
+    return controllaData(kData, false);
 }
 
 void TfrmPreventiviBrevi::CampoRifiutato(const QString &controllo)

@@ -133,6 +133,8 @@ public:
     static QString MessaggioAccesso();
     // The warning of a number too long for its field of capacita characters.
     static QString MessaggioNumeroLungo(const QString &nome, int capacita);
+    // The warning of a date field whose text is not a calendar date.
+    static QString MessaggioDataInesistente();
 
     QLabel *lblPosizione() const;
     QAbstractButton *comando(const QString &nome) const;
@@ -161,6 +163,9 @@ protected:
     virtual void CampoRifiutato(const QString &controllo) { Q_UNUSED(controllo); }
     // Warns with testo, tells CampoRifiutato() and puts the focus on controllo.
     void rifiuta(const QString &controllo, const QString &testo);
+    // The save's date check: false, refused with MessaggioDataInesistente(), when the text of
+    // controllo (trimmed first when rifila) is not a calendar date.
+    bool controllaData(const QString &controllo, bool rifila);
 
     // Connects a command or button of the form to a handler of the editor, guarded.
     template <class T> void Collega(const QString &nome, void (T::*gestore)())
