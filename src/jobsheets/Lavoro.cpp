@@ -44,15 +44,12 @@ namespace
 {
 using T = Trasformazione;
 using N = Normalizzatore;
-using ColonnaRiga = BloccoRighe::Colonna;
-using TipoColonna = BloccoRighe::Tipo;
 
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kTotFattura = QStringLiteral("txtTotFattura");
 const QString kData = QStringLiteral("txtData");
 const QString kDettagli = QStringLiteral("panDettagli");
 const QString kChiave = QStringLiteral("lavoro");
-const QString kPrefissoArticolo = QStringLiteral("lav_art_");
 
 const QStringList kCarburante = {QStringLiteral("Riserva"), QStringLiteral("1/4"),
                                  QStringLiteral("Metà"), QStringLiteral("3/4"),
@@ -182,27 +179,23 @@ bool NumeroProposto(const QString &inizio, qint64 schede, qint64 &numero)
 
 QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
 {
-    const Qt::Alignment centro = Qt::AlignCenter;
-    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    const ColonnaRiga quant =
-        ColonnaRiga::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70, 2, centro,
-                             QStringLiteral("Quantità"));
-    ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
-                       QStringLiteral("Codice articolo:"), 170};
-    ColonnaRiga descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
-                            QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
-    const ColonnaRiga prezzo =
-        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120,
-                             4, destra, QStringLiteral("Prezzo unitario"));
-    const ColonnaRiga sconto =
-        ColonnaRiga::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2,
-                             centro, QStringLiteral("% Sconto"));
-    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
-    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
-    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
-    return {numero, quant, codice, descrizione, prezzo, sconto, es, mag};
+    // Quantities and discounts centred, prices to the right.
+    using Colonna = BloccoRighe::Colonna;
+    const Colonna quant = Colonna::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70,
+                                           2, Qt::AlignCenter, QStringLiteral("Quantità"));
+    const Colonna codice{QStringLiteral("txtCodice"), BloccoRighe::Tipo::Campo,
+                         QStringLiteral("Codice articolo:"), 170};
+    const Colonna descrizione{QStringLiteral("txtDescrizione"), BloccoRighe::Tipo::Campo,
+                              QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
+    const Colonna prezzo =
+        Colonna::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120, 4,
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Prezzo unitario"));
+    const Colonna sconto =
+        Colonna::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2,
+                         Qt::AlignCenter, QStringLiteral("% Sconto"));
+    return {
+        Colonna::NumeroRiga(30), quant, codice, descrizione, prezzo, sconto, Colonna::Esente(36),
+        Colonna::Magazzino(30)};
 }
 
 LogicaScheda::Descrizione TfrmLavoro::Regole()
@@ -227,20 +220,11 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
     d.campi << BloccoRighe::Campi(ColonneRighe(), kRigheLavoro);
     d.primoCampo = QStringLiteral("txtVeicolo");
     d.obbligatori = {
-        {QStringLiteral("txtMarca"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la marca e il "
-                        "modello del veicolo.")},
-        {QStringLiteral("txtTarga"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di "
-                        "targa del veicolo.")},
-        {QStringLiteral("txtCliente"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                        "ragione sociale del cliente.")},
-        {QStringLiteral("txtNumScheda"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della "
-                        "Scheda di Lavoro.")},
-        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
-                               "della Scheda di Lavoro.")},
+        Obbligatorio::Indicare("txtMarca", "la marca e il modello del veicolo."),
+        Obbligatorio::Indicare("txtTarga", "il numero di targa del veicolo."),
+        Obbligatorio::Indicare("txtCliente", "il nome o la ragione sociale del cliente."),
+        Obbligatorio::Indicare("txtNumScheda", "il numero della Scheda di Lavoro."),
+        Obbligatorio::Indicare(kData, "la data della Scheda di Lavoro."),
     };
     d.numerici = {{kTotFattura, QStringLiteral("Importo totale")}};
     d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRigheLavoro);
@@ -305,13 +289,8 @@ TfrmLavoro::~TfrmLavoro() = default;
 
 void TfrmLavoro::costruisci()
 {
-    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 860));
-
-    auto *v = new QVBoxLayout(contenitore);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(6);
-
-    FabbricaRighe::CostruisciBarra(Comandi(), contenitore, v);
+    QVBoxLayout *v = FabbricaRighe::Modulo(this, QSize(1340, 860), Comandi());
+    QWidget *contenitore = v->parentWidget();
 
     // The body: the header fields, or the item panel over them.
     m_corpo = new QStackedWidget(contenitore);
@@ -521,8 +500,8 @@ void TfrmLavoro::apri(const QString &nome, const QString &chiave)
 
 void TfrmLavoro::ApriMagazzinoRiga(int riga)
 {
-    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzinoDoc"), kPrefissoArticolo,
-                                riga);
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzinoDoc"),
+                                QStringLiteral("lav_art_"), riga);
 }
 
 void TfrmLavoro::cmdImportaClick()

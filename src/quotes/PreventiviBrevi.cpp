@@ -44,11 +44,8 @@ TfrmPreventiviBrevi *frmPreventiviBrevi = nullptr;
 namespace
 {
 using N = Normalizzatore;
-using ColonnaRiga = BloccoRighe::Colonna;
-using TipoColonna = BloccoRighe::Tipo;
 
 const QString kChiave = QStringLiteral("preventivi_pb");
-const QString kPrefissoArticolo = QStringLiteral("pre_art_");
 const QString kData = QStringLiteral("txtData");
 const QString kPercIva = QStringLiteral("txtPercIva");
 constexpr int kRighePerPagina = 5;
@@ -180,9 +177,11 @@ const QList<std::pair<QString, QString>> &TfrmPreventiviBrevi::ImpostazioniDitta
 
 QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
 {
+    using ColonnaRiga = BloccoRighe::Colonna;
+    using TipoColonna = BloccoRighe::Tipo;
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
+    const ColonnaRiga numero = ColonnaRiga::NumeroRiga(30);
     // Quantities and discounts: decimal keys, up to four decimals on leaving.
     auto numeroRiga = [&](const QString &prefisso, const QString &titolo, int larghezza) {
         ColonnaRiga c{prefisso,         TipoColonna::Campo,     titolo, larghezza,
@@ -207,10 +206,8 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
     ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
                         QStringLiteral("Importo tot."), 108};
     importo.allineamento = destra;
-    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 26};
-    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 22};
-    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+    const ColonnaRiga es = ColonnaRiga::Esente(26);
+    const ColonnaRiga mag = ColonnaRiga::Magazzino(22);
     return {numero, quant, codice, descrizione, prezzo, sconto, importo, es, mag};
 }
 
@@ -263,14 +260,9 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
     d.campi << righe.mid(primaPagina);
     d.primoCampo = QStringLiteral("txtCliente");
     d.obbligatori = {
-        {QStringLiteral("txtCliente"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                        "ragione sociale del cliente.")},
-        {QStringLiteral("txtNumFatt"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del "
-                        "preventivo.")},
-        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
-                               "del preventivo.")},
+        Obbligatorio::Indicare("txtCliente", "il nome o la ragione sociale del cliente."),
+        Obbligatorio::Indicare("txtNumFatt", "il numero del preventivo."),
+        Obbligatorio::Indicare(kData, "la data del preventivo."),
     };
     // Every amount, total and rate must reach its field whole.
     d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRighePreventivo);
@@ -355,12 +347,8 @@ TfrmPreventiviBrevi::~TfrmPreventiviBrevi() = default;
 
 void TfrmPreventiviBrevi::costruisci()
 {
-    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 900));
-    auto *v = new QVBoxLayout(contenitore);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(6);
-
-    FabbricaRighe::CostruisciBarra(Comandi(), contenitore, v);
+    QVBoxLayout *v = FabbricaRighe::Modulo(this, QSize(1340, 900), Comandi());
+    QWidget *contenitore = v->parentWidget();
 
     // The three header panels side by side.
     auto *testata = new QHBoxLayout;
@@ -704,8 +692,8 @@ void TfrmPreventiviBrevi::cmdGuidaClick()
 
 void TfrmPreventiviBrevi::ApriMagazzinoRiga(int riga)
 {
-    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzino_PB"), kPrefissoArticolo,
-                                riga);
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzino_PB"),
+                                QStringLiteral("pre_art_"), riga);
 }
 
 void TfrmPreventiviBrevi::LeggiImpostazioni()

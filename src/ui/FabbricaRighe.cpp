@@ -62,6 +62,16 @@ void CostruisciBarra(const Barra &b, QWidget *parent, QBoxLayout *dove)
     if (cornice) dove->addWidget(cornice);
 }
 
+QVBoxLayout *Modulo(QWidget *finestra, const QSize &massimo, const Barra &b)
+{
+    QFrame *contenitore = Cornici::Contenitore(finestra, massimo);
+    auto *v = new QVBoxLayout(contenitore);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(6);
+    CostruisciBarra(b, contenitore, v);
+    return v;
+}
+
 QWidget *Campo(const QString &nome, const QStringList &elenco, QWidget *parent)
 {
     QWidget *campo = nullptr;

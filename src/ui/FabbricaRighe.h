@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QBoxLayout;
+class QVBoxLayout;
 class QWidget;
 
 // The pieces an editor with blocks of item rows builds its own form from (with Cornici and
@@ -14,7 +15,7 @@ class QWidget;
 // combo or an edit, the pictures of the stamp buttons beside a date or time field, and the
 // article picker of a row.
 //
-//     FabbricaRighe::CostruisciBarra(kBarra, contenitore, v); // before the body
+//     QVBoxLayout *v = FabbricaRighe::Modulo(this, QSize(1340, 860), Comandi());
 //     QWidget *campo = FabbricaRighe::Campo("txtLuogo", {"Sede officina", "Su strada"}, c);
 namespace FabbricaRighe
 {
@@ -43,6 +44,10 @@ struct Barra {
 
 // Builds the toolbar b inside parent and adds it to dove.
 void CostruisciBarra(const Barra &b, QWidget *parent, QBoxLayout *dove);
+
+// The form of finestra: the centred panContainer (at most massimo large) with its column
+// layout, which holds the toolbar b; the rest of the form goes into the returned layout.
+QVBoxLayout *Modulo(QWidget *finestra, const QSize &massimo, const Barra &b);
 
 // A header field named nome: an editable combo offering elenco, nothing chosen, when elenco
 // is not empty; a line edit otherwise.

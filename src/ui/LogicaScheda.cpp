@@ -186,6 +186,13 @@ void LogicaScheda::rifiuta(const QString &controllo, const QString &testo)
     if (QWidget *w = m_modulo->findChild<QWidget *>(controllo)) w->setFocus(Qt::OtherFocusReason);
 }
 
+LogicaScheda::Obbligatorio LogicaScheda::Obbligatorio::Indicare(const QString &controllo,
+                                                                const QString &cosa)
+{
+    return {controllo,
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + cosa};
+}
+
 QString LogicaScheda::MessaggioDataInesistente()
 {
     return QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"

@@ -60,6 +60,9 @@ public:
     struct Obbligatorio {
         QString controllo;
         QString messaggio; // the warning shown when it is empty
+        // The family's warning: "Attenzione: per salvare la scheda è necessario indicare "
+        // followed by cosa ("la data del preventivo.").
+        static Obbligatorio Indicare(const QString &controllo, const QString &cosa);
     };
 
     // A number whose text must reach its record field whole: a save refuses it with a warning
