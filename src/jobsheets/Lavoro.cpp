@@ -21,17 +21,12 @@
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
-#include "ui/SchermataPrelievo.h"
 #include "ui/Validatori.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -20,11 +20,9 @@
 #include "ui/Logo.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
-#include "ui/SchermataPrelievo.h"
 #include "ui/Validatori.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -32,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -148,7 +145,6 @@ FabbricaRighe::Barra Comandi()
          {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}}},
     };
     b.immagine = QSize(120, 30);
-    b.misuraFissa = true;
     b.spaziatura = 6;
     b.rigaNavigazione = 0;
     return b;

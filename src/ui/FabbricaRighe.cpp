@@ -48,9 +48,8 @@ void CostruisciBarra(const Barra &b, QWidget *parent, QBoxLayout *dove)
                 const QPixmap pm =
                     EditorScheda::ImmagineComando(QString::fromUtf8(c.didascalia))
                         .scaled(b.immagine, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                auto *w = new ImmagineCliccabile(QString::fromLatin1(c.controllo), pm, dentro);
-                if (b.misuraFissa) w->setMinimumSize(pm.size());
-                comandi->addWidget(w);
+                comandi->addWidget(
+                    new ImmagineCliccabile(QString::fromLatin1(c.controllo), pm, dentro));
             }
             if (g.cornice) riga->addWidget(dentro);
         }

@@ -37,7 +37,6 @@ struct Barra {
     QList<QList<Gruppo>> righe;
     const char *cornice = nullptr; // a frame around the whole bar; none: rows go to the layout
     QSize immagine;                // the command pictures are scaled into this box
-    bool misuraFissa = false;      // a picture never shrinks below its size in a tight row
     int spaziatura = 4;            // between the pieces of a row
     int rigaNavigazione = -1;      // the row that ends with the navigation bar; -1: none
 };

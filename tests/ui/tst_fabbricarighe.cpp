@@ -71,12 +71,10 @@ private slots:
         auto *nuovo = cornice->findChild<ImmagineCliccabile *>("cmdNuovo");
         QVERIFY(nuovo);
         QVERIFY(nuovo->immagine().width() <= 68 && nuovo->immagine().height() <= 17);
-        QCOMPARE(nuovo->minimumSize(), QSize(0, 0));
         QVERIFY(cornice->findChild<QLabel *>("lblPosizione"));
     }
 
-    // Framed groups straight in the form's layout, each row closed by a stretch, the pictures
-    // kept whole in a tight row.
+    // Framed groups straight in the form's layout, each row closed by a stretch.
     void barraAGruppi()
     {
         QWidget w;
@@ -86,7 +84,6 @@ private slots:
                     {"shpStampa", {{"cmdStampa", "Stampa"}}}},
                    {{"shpEsci", {{"cmdEsci", "Esci"}}}}};
         b.immagine = QSize(60, 15);
-        b.misuraFissa = true;
         b.rigaNavigazione = 0;
         FabbricaRighe::CostruisciBarra(b, &w, v);
 
@@ -98,7 +95,7 @@ private slots:
         QCOMPARE(Pezzi(gruppo->layout()), QStringList({"cmdNuovo", "cmdTrova"}));
         auto *esci = w.findChild<ImmagineCliccabile *>("cmdEsci");
         QCOMPARE(esci->parentWidget()->objectName(), QStringLiteral("shpEsci"));
-        QCOMPARE(esci->minimumSize(), esci->immagine().size());
+        QVERIFY(esci->immagine().width() <= 60 && esci->immagine().height() <= 15);
     }
 
     // The date as typed or trimmed: only a refused date warns, and the focus goes there.
