@@ -15,22 +15,18 @@
 #include "ui/Cornici.h"
 #include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
+#include "ui/FabbricaRighe.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
-#include "ui/SchermataPrelievo.h"
 #include "ui/Validatori.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -43,15 +39,12 @@ namespace
 {
 using T = Trasformazione;
 using N = Normalizzatore;
-using ColonnaRiga = BloccoRighe::Colonna;
-using TipoColonna = BloccoRighe::Tipo;
 
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kTotFattura = QStringLiteral("txtTotFattura");
 const QString kData = QStringLiteral("txtData");
 const QString kDettagli = QStringLiteral("panDettagli");
 const QString kChiave = QStringLiteral("lavoro");
-const QString kPrefissoArticolo = QStringLiteral("lav_art_");
 
 const QStringList kCarburante = {QStringLiteral("Riserva"), QStringLiteral("1/4"),
                                  QStringLiteral("Metà"), QStringLiteral("3/4"),
@@ -138,63 +131,51 @@ QStringList Elenco(const QString &controllo)
     return {};
 }
 
-// The small picture of a stamp button: a rounded tag with its word.
-QPixmap Timbro(const QString &parola)
+// The toolbar: two rows of commands in one frame, the navigation at the end of the second.
+FabbricaRighe::Barra Comandi()
 {
-    QPixmap pm(46, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
-    p.setBrush(QColor(0xFF, 0xF4, 0xC8));
-    p.drawRoundedRect(QRectF(1, 1, 44, 22), 5, 5);
-    p.setPen(QColor(0x1A, 0x2E, 0x66));
-    p.setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11, true));
-    p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
-    return pm;
+    FabbricaRighe::Barra b;
+    b.righe = {{{nullptr,
+                 {{"cmdNuovo", "Nuovo"},
+                  {"cmdSalva", "Salva"},
+                  {"cmdTrova", "Trova"},
+                  {"cmdImporta", "Importa cliente"},
+                  {"cmdRiconsegnati", "Non riconsegnati"},
+                  {"cmdNumerazione", "Numerazione"},
+                  {"cmdAllega", "Allega file"},
+                  {"cmdGuida", "Guida"},
+                  {"cmdEsci", "Esci"}}}},
+               {{nullptr,
+                 {{"cmdEsporta", "Esporta archivio"},
+                  {"cmdStampa", "Stampa"},
+                  {"cmdAnteprima", "Anteprima"},
+                  {"cmdPDF", "Crea PDF"}}}}};
+    b.cornice = "shpComandi";
+    b.immagine = QSize(136, 34);
+    b.rigaNavigazione = 1;
+    return b;
 }
-
-// The commands of the toolbar, row by row: control and caption.
-const QList<QList<std::pair<const char *, const char *>>> kComandi = {
-    {{"cmdNuovo", "Nuovo"},
-     {"cmdSalva", "Salva"},
-     {"cmdTrova", "Trova"},
-     {"cmdImporta", "Importa cliente"},
-     {"cmdRiconsegnati", "Non riconsegnati"},
-     {"cmdNumerazione", "Numerazione"},
-     {"cmdAllega", "Allega file"},
-     {"cmdGuida", "Guida"},
-     {"cmdEsci", "Esci"}},
-    {{"cmdEsporta", "Esporta archivio"},
-     {"cmdStampa", "Stampa"},
-     {"cmdAnteprima", "Anteprima"},
-     {"cmdPDF", "Crea PDF"}},
-};
 } // namespace
 
 QList<BloccoRighe::Colonna> TfrmLavoro::ColonneRighe()
 {
-    const Qt::Alignment centro = Qt::AlignCenter;
-    const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
-    const ColonnaRiga quant =
-        ColonnaRiga::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70, 2, centro,
-                             QStringLiteral("Quantità"));
-    ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
-                       QStringLiteral("Codice articolo:"), 170};
-    ColonnaRiga descrizione{QStringLiteral("txtDescrizione"), TipoColonna::Campo,
-                            QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
-    const ColonnaRiga prezzo =
-        ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120,
-                             4, destra, QStringLiteral("Prezzo unitario"));
-    const ColonnaRiga sconto =
-        ColonnaRiga::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2,
-                             centro, QStringLiteral("% Sconto"));
-    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 36};
-    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 30};
-    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
-    return {numero, quant, codice, descrizione, prezzo, sconto, es, mag};
+    // Quantities and discounts centred, prices to the right.
+    using Colonna = BloccoRighe::Colonna;
+    const Colonna quant = Colonna::Importo(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 70,
+                                           2, Qt::AlignCenter, QStringLiteral("Quantità"));
+    const Colonna codice{QStringLiteral("txtCodice"), BloccoRighe::Tipo::Campo,
+                         QStringLiteral("Codice articolo:"), 170};
+    const Colonna descrizione{QStringLiteral("txtDescrizione"), BloccoRighe::Tipo::Campo,
+                              QStringLiteral("Descrizione:"), 430, Filtro::InsiemeA};
+    const Colonna prezzo =
+        Colonna::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo unitario:"), 120, 4,
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Prezzo unitario"));
+    const Colonna sconto =
+        Colonna::Importo(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 70, 2,
+                         Qt::AlignCenter, QStringLiteral("% Sconto"));
+    return {
+        Colonna::NumeroRiga(30), quant, codice, descrizione, prezzo, sconto, Colonna::Esente(36),
+        Colonna::Magazzino(30)};
 }
 
 LogicaScheda::Descrizione TfrmLavoro::Regole()
@@ -219,20 +200,11 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
     d.campi << BloccoRighe::Campi(ColonneRighe(), kRigheLavoro);
     d.primoCampo = QStringLiteral("txtVeicolo");
     d.obbligatori = {
-        {QStringLiteral("txtMarca"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la marca e il "
-                        "modello del veicolo.")},
-        {QStringLiteral("txtTarga"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero di "
-                        "targa del veicolo.")},
-        {QStringLiteral("txtCliente"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                        "ragione sociale del cliente.")},
-        {QStringLiteral("txtNumScheda"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della "
-                        "Scheda di Lavoro.")},
-        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
-                               "della Scheda di Lavoro.")},
+        Obbligatorio::Indicare("txtMarca", "la marca e il modello del veicolo."),
+        Obbligatorio::Indicare("txtTarga", "il numero di targa del veicolo."),
+        Obbligatorio::Indicare("txtCliente", "il nome o la ragione sociale del cliente."),
+        Obbligatorio::Indicare("txtNumScheda", "il numero della Scheda di Lavoro."),
+        Obbligatorio::Indicare(kData, "la data della Scheda di Lavoro."),
     };
     d.numerici = {{kTotFattura, QStringLiteral("Importo totale")}};
     d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRigheLavoro);
@@ -297,33 +269,8 @@ TfrmLavoro::~TfrmLavoro() = default;
 
 void TfrmLavoro::costruisci()
 {
-    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 860));
-
-    auto *v = new QVBoxLayout(contenitore);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(6);
-
-    // The toolbar: two rows of commands, the navigation at the end of the second.
-    auto *barra = Cornici::Cornice(QStringLiteral("shpComandi"), contenitore);
-    auto *vb = new QVBoxLayout(barra);
-    vb->setContentsMargins(6, 4, 6, 4);
-    vb->setSpacing(3);
-    for (int r = 0; r < kComandi.size(); ++r) {
-        auto *h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (const auto &[nome, didascalia] : kComandi[r]) {
-            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                                   .scaled(136, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            h->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, barra));
-        }
-        h->addStretch();
-        if (r == 1) {
-            auto *record = EditorScheda::BarraNavigazione(barra, QStringLiteral("shpRecord"));
-            h->addWidget(record);
-        }
-        vb->addLayout(h);
-    }
-    v->addWidget(barra);
+    QVBoxLayout *v = FabbricaRighe::Modulo(this, QSize(1340, 860), Comandi());
+    QWidget *contenitore = v->parentWidget();
 
     // The body: the header fields, or the item panel over them.
     m_corpo = new QStackedWidget(contenitore);
@@ -410,17 +357,7 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                     hr->addWidget(k, voce.peso, Qt::AlignBottom);
                     continue;
                 }
-                QWidget *campo = nullptr;
-                if (const QStringList elenco = Elenco(nome); !elenco.isEmpty()) {
-                    auto *combo = new QComboBox(cornice);
-                    ComboModificabile(combo);
-                    combo->addItems(elenco);
-                    combo->setCurrentIndex(-1);
-                    campo = combo;
-                } else {
-                    campo = new QLineEdit(cornice);
-                }
-                campo->setObjectName(nome);
+                QWidget *campo = FabbricaRighe::Campo(nome, Elenco(nome), cornice);
                 auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
                 etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
                 etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -433,10 +370,11 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                 linea->addWidget(campo, 1);
                 if (voce.pulsante) {
                     const QString p = QString::fromLatin1(voce.pulsante);
-                    const QPixmap pm =
-                        p.startsWith(QLatin1String("impOra")) ? Timbro(QStringLiteral("ora"))
-                        : p.startsWith(QLatin1String("imp"))  ? Timbro(QStringLiteral("oggi"))
-                                                              : EditorScheda::ImmaginePulsante();
+                    const QPixmap pm = p.startsWith(QLatin1String("impOra"))
+                                           ? FabbricaRighe::ImmagineTimbro(QStringLiteral("ora"))
+                                       : p.startsWith(QLatin1String("imp"))
+                                           ? FabbricaRighe::ImmagineTimbro(QStringLiteral("oggi"))
+                                           : EditorScheda::ImmaginePulsante();
                     linea->addWidget(new ImmagineCliccabile(p, pm, cornice));
                 }
                 colonna->addLayout(linea);
@@ -542,12 +480,8 @@ void TfrmLavoro::apri(const QString &nome, const QString &chiave)
 
 void TfrmLavoro::ApriMagazzinoRiga(int riga)
 {
-    // The picker by its registered name: silent while it is not in the program.
-    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzinoDoc"));
-    if (!crea) return;
-    ::ApriMagazzinoRiga(
-        this, crea, kPrefissoArticolo, riga,
-        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzinoDoc"),
+                                QStringLiteral("lav_art_"), riga);
 }
 
 void TfrmLavoro::cmdImportaClick()
@@ -607,12 +541,7 @@ void TfrmLavoro::PrimaDiSalvare()
 
 bool TfrmLavoro::ControlliAggiuntivi()
 {
-    if (!DataValida(Rifila(LeggiDalControllo(this, kData)))) {
-        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
-                                      "Per poter salvare la scheda è necessario indicare una "
-                                      "data valida nel formato gg/mm/anno."));
-        return false;
-    }
+    if (!controllaData(kData, true)) return false;
     if (Rifila(LeggiDalControllo(this, kTotFattura)).isEmpty())
         ScriviNelControllo(this, kTotFattura, kZeroImporto);
     return true;

@@ -14,17 +14,16 @@
 #include "ui/ChiaveChiamante.h"
 #include "ui/Cornici.h"
 #include "ui/EditorScheda.h"
+#include "ui/FabbricaRighe.h"
 #include "ui/Finestre.h"
 #include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Logo.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
-#include "ui/SchermataPrelievo.h"
 #include "ui/Validatori.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -32,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,11 +42,8 @@ TfrmPreventiviBrevi *frmPreventiviBrevi = nullptr;
 namespace
 {
 using N = Normalizzatore;
-using ColonnaRiga = BloccoRighe::Colonna;
-using TipoColonna = BloccoRighe::Tipo;
 
 const QString kChiave = QStringLiteral("preventivi_pb");
-const QString kPrefissoArticolo = QStringLiteral("pre_art_");
 const QString kData = QStringLiteral("txtData");
 const QString kPercIva = QStringLiteral("txtPercIva");
 constexpr int kRighePerPagina = 5;
@@ -125,27 +120,6 @@ LogicaScheda::CampoScheda CampoTestata(const QString &nome)
     return c;
 }
 
-// The today's-date picture: a small calendar leaf.
-QPixmap ImmagineOggi()
-{
-    QPixmap pm(22, 22);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x2A, 0x4C, 0x9A), 1.2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(1.5, 2.5, 19, 18), 2, 2);
-    p.setBrush(QColor(0xC8, 0x2A, 0x2A));
-    p.drawRect(QRectF(1.5, 2.5, 19, 5));
-    p.setPen(QColor(0x1A, 0x2E, 0x66));
-    QFont f = p.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(1, 8, 20, 13), Qt::AlignCenter, QStringLiteral("31"));
-    return pm;
-}
-
 QString NomeColonna(const QString &prefisso)
 {
     if (prefisso == QLatin1String("txtQuant")) return QStringLiteral("Quantità");
@@ -154,17 +128,28 @@ QString NomeColonna(const QString &prefisso)
     return QStringLiteral("Importo");
 }
 
-// Toolbar groups: frame and commands with their captions.
-const QList<std::pair<const char *, QList<std::pair<const char *, const char *>>>> kGruppi = {
-    {"shpNuovo",
-     {{"cmdNuovo", "Nuovo"},
-      {"cmdSalva", "Salva"},
-      {"cmdTrova", "Trova"},
-      {"cmdSospese", "In sospeso"}}},
-    {"shpStampa", {{"cmdAnteprima", "Anteprima"}, {"cmdStampa", "Stampa"}, {"cmdPDF", "Crea PDF"}}},
-    {"shpNumerazione", {{"cmdNumerazione", "Numerazione"}, {"cmdEsporta", "Esporta archivio"}}},
-    {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}},
-};
+// The toolbar, two rows of framed groups: new, save, search and print with the navigation,
+// then the numbering, export, help and exit.
+FabbricaRighe::Barra Comandi()
+{
+    FabbricaRighe::Barra b;
+    b.righe = {
+        {{"shpNuovo",
+          {{"cmdNuovo", "Nuovo"},
+           {"cmdSalva", "Salva"},
+           {"cmdTrova", "Trova"},
+           {"cmdSospese", "In sospeso"}}},
+         {"shpStampa",
+          {{"cmdAnteprima", "Anteprima"}, {"cmdStampa", "Stampa"}, {"cmdPDF", "Crea PDF"}}}},
+        {{"shpNumerazione",
+          {{"cmdNumerazione", "Numerazione"}, {"cmdEsporta", "Esporta archivio"}}},
+         {"shpEsci", {{"cmdGuida", "Guida"}, {"cmdEsci", "Esci"}}}},
+    };
+    b.immagine = QSize(120, 30);
+    b.spaziatura = 6;
+    b.rigaNavigazione = 0;
+    return b;
+}
 } // namespace
 
 const QList<std::pair<QString, QString>> &TfrmPreventiviBrevi::ImpostazioniDitta()
@@ -189,9 +174,11 @@ const QList<std::pair<QString, QString>> &TfrmPreventiviBrevi::ImpostazioniDitta
 
 QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
 {
+    using ColonnaRiga = BloccoRighe::Colonna;
+    using TipoColonna = BloccoRighe::Tipo;
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    ColonnaRiga numero{QStringLiteral("lblNum"), TipoColonna::Numero, QString(), 30};
+    const ColonnaRiga numero = ColonnaRiga::NumeroRiga(30);
     // Quantities and discounts: decimal keys, up to four decimals on leaving.
     auto numeroRiga = [&](const QString &prefisso, const QString &titolo, int larghezza) {
         ColonnaRiga c{prefisso,         TipoColonna::Campo,     titolo, larghezza,
@@ -216,10 +203,8 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
     ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
                         QStringLiteral("Importo tot."), 108};
     importo.allineamento = destra;
-    ColonnaRiga es{QStringLiteral("chkEs"), TipoColonna::Casella, QStringLiteral("Es."), 26};
-    es.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
-    ColonnaRiga mag{QStringLiteral("impMag"), TipoColonna::Pulsante, QString(), 22};
-    mag.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+    const ColonnaRiga es = ColonnaRiga::Esente(26);
+    const ColonnaRiga mag = ColonnaRiga::Magazzino(22);
     return {numero, quant, codice, descrizione, prezzo, sconto, importo, es, mag};
 }
 
@@ -272,14 +257,9 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
     d.campi << righe.mid(primaPagina);
     d.primoCampo = QStringLiteral("txtCliente");
     d.obbligatori = {
-        {QStringLiteral("txtCliente"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                        "ragione sociale del cliente.")},
-        {QStringLiteral("txtNumFatt"),
-         QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero del "
-                        "preventivo.")},
-        {kData, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data "
-                               "del preventivo.")},
+        Obbligatorio::Indicare("txtCliente", "il nome o la ragione sociale del cliente."),
+        Obbligatorio::Indicare("txtNumFatt", "il numero del preventivo."),
+        Obbligatorio::Indicare(kData, "la data del preventivo."),
     };
     // Every amount, total and rate must reach its field whole.
     d.numerici << BloccoRighe::Numerici(ColonneRighe(), kRighePreventivo);
@@ -364,37 +344,8 @@ TfrmPreventiviBrevi::~TfrmPreventiviBrevi() = default;
 
 void TfrmPreventiviBrevi::costruisci()
 {
-    QFrame *contenitore = Cornici::Contenitore(this, QSize(1340, 900));
-    auto *v = new QVBoxLayout(contenitore);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(6);
-
-    // The toolbar, two rows: new, save, search and print with the navigation, then the
-    // numbering, export, help and exit.
-    QHBoxLayout *barra = nullptr;
-    for (int i = 0; i < kGruppi.size(); ++i) {
-        const auto &[gruppo, comandi] = kGruppi[i];
-        if (i % 2 == 0) {
-            barra = new QHBoxLayout;
-            barra->setSpacing(6);
-            v->addLayout(barra);
-        }
-        auto *g = Cornici::Cornice(QString::fromLatin1(gruppo), contenitore);
-        auto *h = new QHBoxLayout(g);
-        h->setContentsMargins(4, 2, 4, 2);
-        for (const auto &[nome, didascalia] : comandi) {
-            const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                                   .scaled(120, 30, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            auto *c = new ImmagineCliccabile(QString::fromLatin1(nome), pm, g);
-            c->setMinimumSize(pm.size());
-            h->addWidget(c);
-        }
-        barra->addWidget(g);
-        if (i % 2 == 1) barra->addStretch();
-        if (i == 1)
-            barra->addWidget(
-                EditorScheda::BarraNavigazione(contenitore, QStringLiteral("shpRecord")));
-    }
+    QVBoxLayout *v = FabbricaRighe::Modulo(this, QSize(1340, 900), Comandi());
+    QWidget *contenitore = v->parentWidget();
 
     // The three header panels side by side.
     auto *testata = new QHBoxLayout;
@@ -413,17 +364,9 @@ void TfrmPreventiviBrevi::costruisci()
             const QString nome = QString::fromLatin1(voce.controllo);
             auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), pan);
             etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-            QWidget *campo = nullptr;
-            if (nome.startsWith(QLatin1String("txtProv"))) {
-                auto *combo = new QComboBox(pan);
-                ComboModificabile(combo);
-                combo->addItems(ElencoProvince());
-                combo->setCurrentIndex(-1);
-                campo = combo;
-            } else {
-                campo = new QLineEdit(pan);
-            }
-            campo->setObjectName(nome);
+            QWidget *campo = FabbricaRighe::Campo(
+                nome, nome.startsWith(QLatin1String("txtProv")) ? ElencoProvince() : QStringList(),
+                pan);
             etichetta->setBuddy(campo);
             // The customer's long caption stands on its own line above the field.
             if (nome == QLatin1String("txtCliente")) {
@@ -437,7 +380,7 @@ void TfrmPreventiviBrevi::costruisci()
                 const QString pulsante = QString::fromLatin1(voce.pulsante);
                 g->addWidget(new ImmagineCliccabile(pulsante,
                                                     pulsante == QLatin1String("impOggi")
-                                                        ? ImmagineOggi()
+                                                        ? FabbricaRighe::ImmagineCalendario()
                                                         : EditorScheda::ImmaginePulsante(),
                                                     pan),
                              riga, 2);
@@ -746,11 +689,8 @@ void TfrmPreventiviBrevi::cmdGuidaClick()
 
 void TfrmPreventiviBrevi::ApriMagazzinoRiga(int riga)
 {
-    const Finestre::Fabbrica crea = Finestre::fabbrica(QStringLiteral("frmImportaMagazzino_PB"));
-    if (!crea) return;
-    ::ApriMagazzinoRiga(
-        this, crea, kPrefissoArticolo, riga,
-        LeggiDalControllo(this, BloccoRighe::Nome(QStringLiteral("txtQuant"), riga)));
+    FabbricaRighe::ApriArticolo(this, QStringLiteral("frmImportaMagazzino_PB"),
+                                QStringLiteral("pre_art_"), riga);
 }
 
 void TfrmPreventiviBrevi::LeggiImpostazioni()
@@ -820,13 +760,8 @@ bool TfrmPreventiviBrevi::PrimaDeiControlli()
 
 bool TfrmPreventiviBrevi::ControlliAggiuntivi()
 {
-    if (!DataValida(LeggiDalControllo(this, kData))) {
-        rifiuta(kData, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
-                                      "Per poter salvare la scheda è necessario indicare una "
-                                      "data valida nel formato gg/mm/anno."));
-        return false;
-    }
-    return true;
+    // The date is checked as typed, surrounding blanks included.
+    return controllaData(kData, false);
 }
 
 void TfrmPreventiviBrevi::CampoRifiutato(const QString &controllo)

@@ -45,6 +45,25 @@ public:
         QString nomeCampo;      // how a warning names the column's field ("Quantità")
         bool evidenzia = false; // the focus highlight of each of the column's fields
 
+        // The columns every article row has: its number "lblNum", the VAT-exempt box "chkEs"
+        // and the button "impMag" that imports an article from the warehouse.
+        static Colonna NumeroRiga(int larghezza)
+        {
+            return {QStringLiteral("lblNum"), Tipo::Numero, QString(), larghezza};
+        }
+        static Colonna Esente(int larghezza)
+        {
+            Colonna c{QStringLiteral("chkEs"), Tipo::Casella, QStringLiteral("Es."), larghezza};
+            c.suggerimento = QStringLiteral("Contrassegna come articolo esente da IVA.");
+            return c;
+        }
+        static Colonna Magazzino(int larghezza)
+        {
+            Colonna c{QStringLiteral("impMag"), Tipo::Pulsante, QString(), larghezza};
+            c.suggerimento = QStringLiteral("Importa i dati dell'articolo dal magazzino.");
+            return c;
+        }
+
         // An amount of the rows: decimal keys, n decimals on leaving, an empty field stays
         // empty and a text that is not a number becomes "0,00".
         static Colonna Importo(const QString &prefisso, const QString &titolo, int larghezza,

@@ -6,6 +6,7 @@
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
+#include "ui/FabbricaRighe.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Shell.h"
@@ -261,17 +262,8 @@ void EditorScheda::costruisci()
             riga->addWidget(campo, c.peso, Qt::AlignBottom);
             continue;
         }
-        if (!c.elenco.isEmpty()) {
-            auto *combo = new QComboBox(cornice);
-            ComboModificabile(combo);
-            combo->addItems(c.elenco);
-            combo->setCurrentIndex(-1);
-            combo->setMaxVisibleItems(16);
-            campo = combo;
-        } else {
-            campo = new QLineEdit(cornice);
-        }
-        campo->setObjectName(c.controllo);
+        campo = FabbricaRighe::Campo(c.controllo, c.elenco, cornice);
+        if (auto *combo = qobject_cast<QComboBox *>(campo)) combo->setMaxVisibleItems(16);
         if (m_descr.campiInGrassetto) {
             QFont grassetto = campo->font();
             grassetto.setBold(true);

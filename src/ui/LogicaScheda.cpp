@@ -2,6 +2,7 @@
 
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
+#include "common/Date.h"
 #include "common/Numeri.h"
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
@@ -183,6 +184,28 @@ void LogicaScheda::rifiuta(const QString &controllo, const QString &testo)
     Messaggi::Avviso(testo, m_modulo);
     CampoRifiutato(controllo);
     if (QWidget *w = m_modulo->findChild<QWidget *>(controllo)) w->setFocus(Qt::OtherFocusReason);
+}
+
+LogicaScheda::Obbligatorio LogicaScheda::Obbligatorio::Indicare(const QString &controllo,
+                                                                const QString &cosa)
+{
+    return {controllo,
+            QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ") + cosa};
+}
+
+QString LogicaScheda::MessaggioDataInesistente()
+{
+    return QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\r"
+                          "Per poter salvare la scheda è necessario indicare una data valida nel "
+                          "formato gg/mm/anno.");
+}
+
+bool LogicaScheda::controllaData(const QString &controllo, bool rifila)
+{
+    const QString testo = LeggiDalControllo(m_modulo, controllo);
+    if (DataValida(rifila ? Rifila(testo) : testo)) return true;
+    rifiuta(controllo, MessaggioDataInesistente());
+    return false;
 }
 
 void LogicaScheda::messaggio(Messaggi::Tipo tipo, const QString &testo)

@@ -60,6 +60,9 @@ public:
     struct Obbligatorio {
         QString controllo;
         QString messaggio; // the warning shown when it is empty
+        // The family's warning: "Attenzione: per salvare la scheda è necessario indicare "
+        // followed by cosa ("la data del preventivo.").
+        static Obbligatorio Indicare(const QString &controllo, const QString &cosa);
     };
 
     // A number whose text must reach its record field whole: a save refuses it with a warning
@@ -133,6 +136,8 @@ public:
     static QString MessaggioAccesso();
     // The warning of a number too long for its field of capacita characters.
     static QString MessaggioNumeroLungo(const QString &nome, int capacita);
+    // The warning of a date field whose text is not a calendar date.
+    static QString MessaggioDataInesistente();
 
     QLabel *lblPosizione() const;
     QAbstractButton *comando(const QString &nome) const;
@@ -161,6 +166,9 @@ protected:
     virtual void CampoRifiutato(const QString &controllo) { Q_UNUSED(controllo); }
     // Warns with testo, tells CampoRifiutato() and puts the focus on controllo.
     void rifiuta(const QString &controllo, const QString &testo);
+    // The save's date check: false, refused with MessaggioDataInesistente(), when the text of
+    // controllo (trimmed first when rifila) is not a calendar date.
+    bool controllaData(const QString &controllo, bool rifila);
 
     // Connects a command or button of the form to a handler of the editor, guarded.
     template <class T> void Collega(const QString &nome, void (T::*gestore)())
