@@ -902,6 +902,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(f));
             QApplication::setActiveWindow(f);
         }
+        // The desktop gives the editor back its activation when the dialog closes; the
+        // offscreen screen does not.
+        if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
         QTest::qWait(10);
         QTEST(Evidenziati(f).join(","), "acceso");
         Figlio<QWidget>(f, "txtNote")->setFocus(Qt::MouseFocusReason);

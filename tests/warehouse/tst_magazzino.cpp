@@ -1063,6 +1063,9 @@ private slots:
         });
         Clic(f, comando);
         if (!f->isVisible()) b.mostra(f);
+        // The desktop gives the editor back its activation when the dialog closes; the
+        // offscreen screen does not.
+        if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
         QTest::qWait(10);
         QTEST(Evidenziati(f).join(","), "acceso");
         Figlio<QWidget>(f, "txtCollocazione")->setFocus(Qt::MouseFocusReason);
