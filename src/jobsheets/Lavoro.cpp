@@ -521,15 +521,7 @@ void TfrmLavoro::DopoSvuota()
 
 void TfrmLavoro::DopoNuova()
 {
-    const NumeroNuovo n = ProponiNumero(PercorsoProgramma(kFileNumerazione), kSezioneNumerazione,
-                                        PercorsoArchivio(), TSchedaLavoro().dimensione());
-    ScriviNelControllo(this, QStringLiteral("lblInizio"), n.inizio);
-    if (!n.ok) {
-        mostraAccesso(Comando::Nuova);
-        return;
-    }
-    ScriviNelControllo(this, QStringLiteral("txtNumScheda"), QString::number(n.numero));
-    ScriviNelControllo(this, kData, DataInTesto(Oggi()));
+    proponiNumero(kFileNumerazione, kSezioneNumerazione, QStringLiteral("txtNumScheda"), kData);
 }
 
 void TfrmLavoro::PrimaDiSalvare()

@@ -731,16 +731,8 @@ void TfrmPreventiviBrevi::DopoSvuota()
 
 void TfrmPreventiviBrevi::DopoNuova()
 {
-    const NumeroNuovo n =
-        ProponiNumero(PercorsoProgramma(kFileNumerazionePreventivi), kSezioneNumerazionePreventivi,
-                      PercorsoArchivio(), TPreventivo().dimensione());
-    ScriviNelControllo(this, QStringLiteral("lblInizio"), n.inizio);
-    if (!n.ok) {
-        mostraAccesso(Comando::Nuova);
-        return;
-    }
-    ScriviNelControllo(this, QStringLiteral("txtNumFatt"), QString::number(n.numero));
-    ScriviNelControllo(this, kData, DataInTesto(Oggi()));
+    proponiNumero(kFileNumerazionePreventivi, kSezioneNumerazionePreventivi,
+                  QStringLiteral("txtNumFatt"), kData);
 }
 
 void TfrmPreventiviBrevi::PrimaDiSalvare()

@@ -3,6 +3,7 @@
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
 #include "common/Date.h"
+#include "common/Numerazione.h"
 #include "common/Numeri.h"
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
@@ -206,6 +207,20 @@ bool LogicaScheda::controllaData(const QString &controllo, bool rifila)
     if (DataValida(rifila ? Rifila(testo) : testo)) return true;
     rifiuta(controllo, MessaggioDataInesistente());
     return false;
+}
+
+void LogicaScheda::proponiNumero(const QString &fileIni, const QString &sezione,
+                                 const QString &controlloNumero, const QString &controlloData)
+{
+    const NumeroNuovo n = ProponiNumero(PercorsoProgramma(fileIni), sezione, PercorsoArchivio(),
+                                        m_logica.tracciato->dimensione());
+    ScriviNelControllo(m_modulo, QStringLiteral("lblInizio"), n.inizio);
+    if (!n.ok) {
+        mostraAccesso(Comando::Nuova);
+        return;
+    }
+    ScriviNelControllo(m_modulo, controlloNumero, QString::number(n.numero));
+    ScriviNelControllo(m_modulo, controlloData, DataInTesto(Oggi()));
 }
 
 void LogicaScheda::messaggio(Messaggi::Tipo tipo, const QString &testo)

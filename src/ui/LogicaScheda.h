@@ -169,6 +169,11 @@ protected:
     // The save's date check: false, refused with MessaggioDataInesistente(), when the text of
     // controllo (trimmed first when rifila) is not a calendar date.
     bool controllaData(const QString &controllo, bool rifila);
+    // "Nuovo" of a numbered archive: the start read from the numbering file fileIni (section
+    // sezione) goes to "lblInizio", the proposed number to controlloNumero and today's date to
+    // controlloData; an archive that cannot be counted gets the access message instead.
+    void proponiNumero(const QString &fileIni, const QString &sezione,
+                       const QString &controlloNumero, const QString &controlloData);
 
     // Connects a command or button of the form to a handler of the editor, guarded.
     template <class T> void Collega(const QString &nome, void (T::*gestore)())
