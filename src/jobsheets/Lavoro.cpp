@@ -233,6 +233,7 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
     }
     d.campi << BloccoRighe::Campi(ColonneRighe(), kRigheLavoro);
     d.primoCampo = QStringLiteral("txtVeicolo");
+    d.nascosti = Allegati();
     d.obbligatori = {
         {QStringLiteral("txtMarca"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la marca e il "

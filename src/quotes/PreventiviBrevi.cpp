@@ -270,6 +270,10 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
     d.campi << sospeso;
     d.campi << righe.mid(primaPagina);
     d.primoCampo = QStringLiteral("txtCliente");
+    // The vehicle's data, written by the vehicle dialog and the customer search.
+    d.nascosti = {QStringLiteral("memVeicolo"),       QStringLiteral("memMarca"),
+                  QStringLiteral("memColore"),        QStringLiteral("memImmatricolazione"),
+                  QStringLiteral("memAlimentazione"), QStringLiteral("memTarga")};
     d.obbligatori = {
         {QStringLiteral("txtCliente"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "

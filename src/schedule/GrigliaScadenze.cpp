@@ -5,7 +5,7 @@
 #include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
-#include "ui/Finestre.h"
+#include "ui/ChiaveChiamante.h"
 
 #include <QCalendarWidget>
 
@@ -151,11 +151,8 @@ QList<FinestraEsporta::Colonna> TGrigliaScadenze::ColonneScadenze()
 QDate TGrigliaScadenze::DataRiferimento(Variante v)
 {
     if (v != Variante::Imminenti) {
-        QWidget *scadenzario = Finestre::trova(QStringLiteral("frmScadenzario"));
-        auto *calendario =
-            scadenzario
-                ? scadenzario->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti"))
-                : nullptr;
+        auto *calendario = ControlloDellaFinestra<QCalendarWidget>(
+            QStringLiteral("frmScadenzario"), QStringLiteral("calAppuntamenti"));
         if (calendario && calendario->selectedDate().isValid()) return calendario->selectedDate();
     }
     return Oggi();
