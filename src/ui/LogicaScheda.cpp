@@ -152,7 +152,7 @@ QStringList LogicaScheda::NomiSenzaControllo() const
     if (!m_logica.primoCampo.isEmpty()) nomi << m_logica.primoCampo;
     for (const Suggerimento &s : m_logica.suggerimenti)
         nomi << s.controllo;
-    nomi << m_logica.conservaInSvuota;
+    nomi << m_logica.sfondi << m_logica.conservaInSvuota;
     if (m_logica.conDuplica) nomi << m_logica.svuotaInDuplica;
     nomi.removeDuplicates();
     QStringList mancanti;
