@@ -86,9 +86,9 @@ public:
         QList<Obbligatorio> obbligatori;
         QList<Numerico> numerici; // tested after ControlliAggiuntivi()
         QList<Suggerimento> suggerimenti;
-        QStringList sfondi;                     // objects whose hover empties the hint bar
+        QStringList sfondi; // objects whose hover empties the hint bar
         // Record controls the form does not build: hidden labels made by Attiva() (attachment
-        // slots, a year's archive path). lblPosizione is the family's own and always made.
+        // slots, values a dialog writes in). lblPosizione is the family's own and always made.
         QStringList nascosti;
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
@@ -206,8 +206,8 @@ private:
     QWidget *m_modulo;
     Descrizione m_logica;
     QSet<QString> m_attivati;           // fields, hints and commands already attached
-    QList<QPointer<QLabel>> m_nascoste; // hidden labels made for unbuilt record controls
+    QList<QPointer<QLabel>> m_nascoste; // hidden labels made for nascosti and lblPosizione
     bool m_sfondiApplicati = false;
     bool m_nomiVerificati = false; // the debug build's check of the names ran
-    int m_campiInOrdine = -1; // table widgets the tab order was last set for
+    int m_campiInOrdine = -1;      // table widgets the tab order was last set for
 };

@@ -51,7 +51,8 @@ QList<std::pair<QString, LogicaScheda *>> Editori()
 {
     QList<std::pair<QString, LogicaScheda *>> editori;
     for (const QString &nome : Finestre::nomi())
-        if (auto *l = dynamic_cast<LogicaScheda *>(Finestre::trova(nome))) editori.append({nome, l});
+        if (auto *l = dynamic_cast<LogicaScheda *>(Finestre::trova(nome)))
+            editori.append({nome, l});
     return editori;
 }
 } // namespace
@@ -170,8 +171,8 @@ private slots:
         QVERIFY(chiavi.size() > 10);
         QStringList errori;
         for (const auto &[origine, v] : std::as_const(chiavi)) {
-            const QString voce = origine + QStringLiteral(": ") + v.chiave +
-                                 QStringLiteral(" -> ") + v.finestra;
+            const QString voce =
+                origine + QStringLiteral(": ") + v.chiave + QStringLiteral(" -> ") + v.finestra;
             QWidget *bersaglio = Finestre::trova(v.finestra);
             if (!bersaglio) errori << voce;
             for (const ValoreControllo &c : v.campi)
@@ -193,8 +194,9 @@ private slots:
         const QStringList registrate = Finestre::nomi();
         const QRegularExpression nome(QStringLiteral("\"(frm[A-Za-z0-9_]+)\""));
         int trovati = 0;
-        QDirIterator it(QStringLiteral(BRENNOMAR_SORGENTI), {QStringLiteral("*.cpp"),
-                        QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(QStringLiteral(BRENNOMAR_SORGENTI),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString percorso = it.next();
             QFile f(percorso);
@@ -230,13 +232,13 @@ private slots:
             QVERIFY2(b, pulsante);
             b->click();
         }
-        QVERIFY(!LeggiDallaFinestra(QStringLiteral("frmLavoro"), QStringLiteral("lblFile"))
-                     .isEmpty());
+        QVERIFY(
+            !LeggiDallaFinestra(QStringLiteral("frmLavoro"), QStringLiteral("lblFile")).isEmpty());
         QCOMPARE(LeggiDallaFinestra(QStringLiteral("frmLavoro"), QStringLiteral("lblAnno")),
                  QStringLiteral("2024"));
-        QCOMPARE(LeggiDallaFinestra(QStringLiteral("frmMenuRiepLavoro"),
-                                    QStringLiteral("lblAnnoFine")),
-                 QStringLiteral("2024"));
+        QCOMPARE(
+            LeggiDallaFinestra(QStringLiteral("frmMenuRiepLavoro"), QStringLiteral("lblAnnoFine")),
+            QStringLiteral("2024"));
         // The deadline grids read the schedule's calendar.
         TGrigliaScadenze::DataRiferimento(TGrigliaScadenze::Variante::Giornaliere);
         QVERIFY2(avvisi.isEmpty(), qPrintable(avvisi.join(QLatin1Char('\n'))));
