@@ -116,6 +116,7 @@ EditorScheda::Descrizione TfrmFlotta::Descrizione()
         Voce("chkDisponibile", "Veicolo in vendita", 3, 0, 2),
     };
     d.primoCampo = QStringLiteral("txtVeicolo");
+    d.nascosti = Allegati();
     d.svuotaSceltaAllaMostra = true;
     auto obbligatorio = [](const char *controllo, const char *cosa) {
         return LogicaScheda::Obbligatorio{

@@ -199,6 +199,7 @@ LogicaScheda::Descrizione TfrmLavoro::Regole()
     }
     d.campi << BloccoRighe::Campi(ColonneRighe(), kRigheLavoro);
     d.primoCampo = QStringLiteral("txtVeicolo");
+    d.nascosti = Allegati();
     d.obbligatori = {
         Obbligatorio::Indicare("txtMarca", "la marca e il modello del veicolo."),
         Obbligatorio::Indicare("txtTarga", "il numero di targa del veicolo."),

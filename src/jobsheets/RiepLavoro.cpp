@@ -213,8 +213,8 @@ void TfrmRiepLavoro::btnStampaClick()
 void TfrmRiepLavoro::done(int r)
 {
     lstRecords->Svuota();
-    if (QWidget *filtro = FinestraFiltro())
-        if (auto *attendere = filtro->findChild<QLabel *>(QStringLiteral("lblAttendere")))
-            attendere->hide();
+    if (auto *attendere = ControlloDellaFinestra<QLabel>(QStringLiteral("frmMenuRiepLavoro"),
+                                                         QStringLiteral("lblAttendere")))
+        attendere->hide();
     Dialogo::done(r);
 }

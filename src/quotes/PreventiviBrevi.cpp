@@ -256,6 +256,10 @@ LogicaScheda::Descrizione TfrmPreventiviBrevi::Regole()
     d.campi << sospeso;
     d.campi << righe.mid(primaPagina);
     d.primoCampo = QStringLiteral("txtCliente");
+    // The vehicle's data, written by the vehicle dialog and the customer search.
+    d.nascosti = {QStringLiteral("memVeicolo"),       QStringLiteral("memMarca"),
+                  QStringLiteral("memColore"),        QStringLiteral("memImmatricolazione"),
+                  QStringLiteral("memAlimentazione"), QStringLiteral("memTarga")};
     d.obbligatori = {
         Obbligatorio::Indicare("txtCliente", "il nome o la ragione sociale del cliente."),
         Obbligatorio::Indicare("txtNumFatt", "il numero del preventivo."),

@@ -94,6 +94,7 @@ EditorScheda::Descrizione TfrmClienti::Descrizione()
         InMaiuscolo(Voce("txtCodiceDest", "Codice Destinatario:", 4, 1, 2, F::InsiemeA)),
     };
     d.primoCampo = QStringLiteral("txtCognome");
+    d.nascosti = Allegati();
     d.obbligatori = {
         {QStringLiteral("txtCognome"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il cognome del "

@@ -76,6 +76,7 @@ EditorScheda::Descrizione TfrmFornitori::Descrizione()
         Voce("txtNote", "Note:", 4, 1, 1),
     };
     d.primoCampo = QStringLiteral("txtDitta");
+    d.nascosti = Allegati();
     d.obbligatori = {
         {QStringLiteral("txtDitta"),
          QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la denominazione "

@@ -7,7 +7,7 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "common/Win1252.h"
-#include "ui/Finestre.h"
+#include "ui/ChiaveChiamante.h"
 
 #include <QCalendarWidget>
 #include <QVarLengthArray>
@@ -107,11 +107,8 @@ QList<FinestraEsporta::Colonna> TGrigliaScadenze::ColonneScadenze()
 QDate TGrigliaScadenze::DataRiferimento(Variante v)
 {
     if (v != Variante::Imminenti) {
-        QWidget *scadenzario = Finestre::trova(QStringLiteral("frmScadenzario"));
-        auto *calendario =
-            scadenzario
-                ? scadenzario->findChild<QCalendarWidget *>(QStringLiteral("calAppuntamenti"))
-                : nullptr;
+        auto *calendario = ControlloDellaFinestra<QCalendarWidget>(
+            QStringLiteral("frmScadenzario"), QStringLiteral("calAppuntamenti"));
         if (calendario && calendario->selectedDate().isValid()) return calendario->selectedDate();
     }
     return Oggi();

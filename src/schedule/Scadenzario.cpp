@@ -311,7 +311,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
                                QColor(0xC0, 0x10, 0x10), p));
     sinistra->addWidget(Banner(QStringLiteral("imgAssenti"), QStringLiteral("Non ci sono scadenze"),
                                QColor(0x1F, 0x4F, 0xA8), p));
-    findChild<QLabel *>(QStringLiteral("imgPresenti"))->hide();
+    if (auto *presenti = findChild<QLabel *>(QStringLiteral("imgPresenti"))) presenti->hide();
     auto *decoro = new QLabel(p);
     decoro->setObjectName(QStringLiteral("imgDecoro"));
     decoro->setAlignment(Qt::AlignCenter);
@@ -559,8 +559,8 @@ void TfrmScadenzario::ControllaImminenti()
         return;
     }
     const bool presenti = esito.imminenti > 0;
-    findChild<QLabel *>(QStringLiteral("imgPresenti"))->setVisible(presenti);
-    findChild<QLabel *>(QStringLiteral("imgAssenti"))->setVisible(!presenti);
+    if (auto *l = findChild<QLabel *>(QStringLiteral("imgPresenti"))) l->setVisible(presenti);
+    if (auto *l = findChild<QLabel *>(QStringLiteral("imgAssenti"))) l->setVisible(!presenti);
     if (QWidget *ok = findChild<QWidget *>(QStringLiteral("btnOK"))) ok->setEnabled(presenti);
     if (esito.illeggibili > 0)
         Messaggi::Avviso(QStringLiteral("Attenzione: alcune schede dell'archivio non sono "

@@ -112,9 +112,9 @@ void TfrmCambiaPassword::FormClose()
     ScriviNelControllo(login, QStringLiteral("txtPassword"), QString());
     ScriviNelControllo(login, QStringLiteral("lblMemory"), QString());
     MostraFinestra(QStringLiteral("frmPassword"));
-    if (login)
-        if (auto *campo = login->findChild<QWidget *>(QStringLiteral("txtPassword")))
-            campo->setFocus();
+    if (QWidget *campo =
+            ControlloDellaFinestra(QStringLiteral("frmPassword"), QStringLiteral("txtPassword")))
+        campo->setFocus();
     hide();
 }
 

@@ -41,7 +41,15 @@ bool ApriModale(QWidget *chiamante, const QString &nome, const QString &chiave,
                 const QList<ValoreControllo> &valori, const std::function<void(QDialog *)> &prepara)
 {
     const Finestre::Fabbrica crea = Finestre::fabbrica(nome);
-    if (!crea) return false;
+    if (!crea) {
+#ifndef NDEBUG
+        // Silent for the user; while developing a mistyped name must not pass for a window
+        // that is not in the program.
+        qWarning("ApriModale: nessuna finestra di dialogo registrata con il nome %s",
+                 qPrintable(nome));
+#endif
+        return false;
+    }
     ApriModale(chiamante, crea, chiave, valori, prepara);
     return true;
 }

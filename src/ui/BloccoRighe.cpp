@@ -323,7 +323,8 @@ QStringList BloccoRighe::sfondi() const
         s << m_pagine->widget(p)->objectName();
     s << m_sfondiPagine;
     for (const Colonna &col : m_colonne) {
-        s << Titolo(col.prefisso);
+        // A paged block titles its columns on each page only.
+        if (m_sfondiPagine.isEmpty()) s << Titolo(col.prefisso);
         for (int p = 0; p < m_pagine->count() && !m_sfondiPagine.isEmpty(); ++p)
             s << Titolo(col.prefisso) + QStringLiteral("_") + Lettera(p);
         if (col.tipo == Tipo::Numero)

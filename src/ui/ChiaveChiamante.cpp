@@ -19,9 +19,32 @@ QWidget *controllo(QWidget *finestra, const QString &nome)
 {
     if (!finestra || nome.isEmpty()) return nullptr;
     if (finestra->objectName() == nome) return finestra;
-    return finestra->findChild<QWidget *>(nome);
+    QWidget *w = finestra->findChild<QWidget *>(nome);
+#ifndef NDEBUG
+    // What the user sees is unchanged; a mistyped name shows up while developing.
+    if (!w)
+        qWarning("ChiaveChiamante: la finestra %s non ha il controllo %s",
+                 qPrintable(finestra->objectName()), qPrintable(nome));
+#endif
+    return w;
+}
+
+// The registered window nome; a debug build warns about a name nobody registered.
+QWidget *finestraRegistrata(const QString &nome)
+{
+    QWidget *w = Finestre::trova(nome);
+#ifndef NDEBUG
+    if (!w && !Finestre::nomi().contains(nome))
+        qWarning("ChiaveChiamante: nessuna finestra registrata con il nome %s", qPrintable(nome));
+#endif
+    return w;
 }
 } // namespace
+
+QWidget *ControlloDellaFinestra(const QString &nomeFinestra, const QString &nome)
+{
+    return controllo(finestraRegistrata(nomeFinestra), nome);
+}
 
 bool ScriviNelControllo(QWidget *finestra, const QString &nome, const QString &valore)
 {
@@ -53,7 +76,7 @@ bool ScriviNelControllo(QWidget *finestra, const QString &nome, const QString &v
 
 bool ScriviNellaFinestra(const QString &nomeFinestra, const QString &nome, const QString &valore)
 {
-    return ScriviNelControllo(Finestre::trova(nomeFinestra), nome, valore);
+    return ScriviNelControllo(finestraRegistrata(nomeFinestra), nome, valore);
 }
 
 QString LeggiDalControllo(QWidget *finestra, const QString &nome)
@@ -70,7 +93,7 @@ QString LeggiDalControllo(QWidget *finestra, const QString &nome)
 
 QString LeggiDallaFinestra(const QString &nomeFinestra, const QString &nome)
 {
-    return LeggiDalControllo(Finestre::trova(nomeFinestra), nome);
+    return LeggiDalControllo(finestraRegistrata(nomeFinestra), nome);
 }
 
 bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
@@ -81,7 +104,7 @@ bool ScriviPerChiave(const QString &chiave, const QList<VoceChiave> &tabella,
     for (const VoceChiave &voce : tabella) {
         if (voce.chiave != k) continue;
         trovata = true;
-        QWidget *bersaglio = Finestre::trova(voce.finestra);
+        QWidget *bersaglio = finestraRegistrata(voce.finestra);
         bool caricata = false;
         for (const ValoreControllo &c : voce.campi) {
             const QString valore = risultato.value(c.valore);

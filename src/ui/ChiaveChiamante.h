@@ -31,7 +31,7 @@ using Risultato = QHash<QString, QString>;
 // Writes valore into the control nome of finestra, whatever its kind: line edit, editable
 // combo (its text), other combo (the matching entry), label, plain-text memo, or check box
 // by the flag rule ("Sì" checks, "No" unchecks, anything else leaves it). False when the
-// control does not exist or is of another kind.
+// control does not exist or is of another kind (a debug build warns about a missing one).
 bool ScriviNelControllo(QWidget *finestra, const QString &nome, const QString &valore);
 
 // The same on the registered window nomeFinestra.
@@ -43,6 +43,15 @@ QString LeggiDalControllo(QWidget *finestra, const QString &nome);
 
 // The same on the registered window nomeFinestra (empty when it is not registered).
 QString LeggiDallaFinestra(const QString &nomeFinestra, const QString &nome);
+
+// The control nome of the registered window nomeFinestra, or nullptr: the one way a window
+// reaches another window's widget. A debug build warns when the window name is not registered
+// or the window has no such control.
+QWidget *ControlloDellaFinestra(const QString &nomeFinestra, const QString &nome);
+template <class T> T *ControlloDellaFinestra(const QString &nomeFinestra, const QString &nome)
+{
+    return qobject_cast<T *>(ControlloDellaFinestra(nomeFinestra, nome));
+}
 
 // Compares the trimmed chiave with every row of the table, each on its own, and for each
 // matching row writes the named result values, trimmed (unless rifila is false), into the

@@ -67,10 +67,6 @@ QList<CampoModulo> LogicaScheda::comportamenti() const
 void LogicaScheda::Attiva()
 {
     QWidget *f = m_modulo;
-    QSet<QString> delModulo; // the controls the form builds itself
-    for (const CampoScheda &c : m_logica.campi)
-        delModulo.insert(c.controllo);
-
     // A hidden label gives way to a widget of the same name the form built after it.
     for (QPointer<QLabel> &l : m_nascoste) {
         if (!l) continue;
@@ -98,13 +94,11 @@ void LogicaScheda::Attiva()
             QWidget::setTabOrder(ordine[i - 1], ordine[i]);
     }
 
-    // Record fields without a control of the form (attachment slots) are hidden labels.
-    QStringList mancanti;
-    if (m_logica.tracciato)
-        for (const Campo &c : m_logica.tracciato->campi())
-            if (!c.controllo.isEmpty() && !delModulo.contains(c.controllo)) mancanti << c.controllo;
-    mancanti << kPosizione;
-    for (const QString &nome : mancanti) {
+    // The record controls the form never shows are hidden labels, made only when listed: a
+    // mistyped name stays missing and NomiSenzaControllo() reports it.
+    QStringList nascosti = m_logica.nascosti;
+    nascosti << kPosizione;
+    for (const QString &nome : std::as_const(nascosti)) {
         if (f->findChild<QWidget *>(nome)) continue;
         auto *l = new QLabel(f);
         l->setObjectName(nome);
@@ -142,6 +136,31 @@ void LogicaScheda::Attiva()
         m_attivati.insert(chiave);
         collegaComando(nome, gestore);
     }
+}
+
+QStringList LogicaScheda::NomiSenzaControllo() const
+{
+    QStringList nomi;
+    if (m_logica.tracciato)
+        for (const Campo &c : m_logica.tracciato->campi())
+            if (!c.controllo.isEmpty()) nomi << c.controllo;
+    for (const CampoScheda &c : m_logica.campi)
+        nomi << c.controllo;
+    nomi << m_logica.nascosti << kPosizione;
+    for (const Obbligatorio &o : m_logica.obbligatori)
+        nomi << o.controllo;
+    for (const Numerico &n : m_logica.numerici)
+        nomi << n.controllo;
+    if (!m_logica.primoCampo.isEmpty()) nomi << m_logica.primoCampo;
+    for (const Suggerimento &s : m_logica.suggerimenti)
+        nomi << s.controllo;
+    nomi << m_logica.sfondi << m_logica.conservaInSvuota;
+    if (m_logica.conDuplica) nomi << m_logica.svuotaInDuplica;
+    nomi.removeDuplicates();
+    QStringList mancanti;
+    for (const QString &nome : std::as_const(nomi))
+        if (!m_modulo->findChild<QWidget *>(nome)) mancanti << nome;
+    return mancanti;
 }
 
 QAbstractButton *LogicaScheda::comando(const QString &nome) const
@@ -314,6 +333,16 @@ void LogicaScheda::SvuotaScheda()
 void LogicaScheda::AllaMostra()
 {
     Attiva();
+#ifndef NDEBUG
+    // Shown, the form is whole: a name without its widget is a fault of the description.
+    if (!m_nomiVerificati) {
+        m_nomiVerificati = true;
+        const QStringList mancanti = NomiSenzaControllo();
+        if (!mancanti.isEmpty())
+            qWarning("LogicaScheda: %s non ha i controlli %s", qPrintable(m_modulo->objectName()),
+                     qPrintable(mancanti.join(QLatin1String(", "))));
+    }
+#endif
     if (m_logica.svuotaSceltaAllaMostra) svuotaScelte();
     SvuotaScheda();
     fuocoSulPrimo();

@@ -31,7 +31,9 @@ class QWidget;
 //
 // Attiva() attaches everything to the widgets that exist by then: call it once the form has
 // built them. It runs again, harmlessly, on every showing and command, so a widget made later
-// is still reached. A record control the form does not build becomes a hidden label.
+// is still reached. The record controls the form never shows are listed in the description's
+// nascosti and become hidden labels; any other name of the description without a widget is a
+// fault of the description (NomiSenzaControllo(), warned about in a debug build).
 class LogicaScheda
 {
 public:
@@ -87,7 +89,10 @@ public:
         QList<Obbligatorio> obbligatori;
         QList<Numerico> numerici; // tested after ControlliAggiuntivi()
         QList<Suggerimento> suggerimenti;
-        QStringList sfondi;                     // objects whose hover empties the hint bar
+        QStringList sfondi; // objects whose hover empties the hint bar
+        // Record controls the form does not build: hidden labels made by Attiva() (attachment
+        // slots, values a dialog writes in). lblPosizione is the family's own and always made.
+        QStringList nascosti;
         QHash<Comando, Messaggi::Tipo> accesso; // missing: error
         bool svuotaSceltaAllaMostra = false;    // showing also clears the combos' selection
         bool conDuplica = true;
@@ -97,10 +102,17 @@ public:
         QString messaggioAggiunta =
             QStringLiteral("La scheda corrente è stata inserita in archivio.");
         // Controls a duplicate empties: the attachments are never carried over.
-        QStringList svuotaInDuplica = {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
-                                       QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
-                                       QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+        QStringList svuotaInDuplica = Allegati();
     };
+
+    // The hidden labels of a record's three attachment slots: the files and their
+    // descriptions.
+    static QStringList Allegati()
+    {
+        return {QStringLiteral("lblFile01"), QStringLiteral("lblFile02"),
+                QStringLiteral("lblFile03"), QStringLiteral("lblDesc01"),
+                QStringLiteral("lblDesc02"), QStringLiteral("lblDesc03")};
+    }
 
     LogicaScheda(QWidget *modulo, const Descrizione &descrizione);
     virtual ~LogicaScheda();
@@ -110,8 +122,13 @@ public:
     const Descrizione &logica() const { return m_logica; }
 
     // Attaches the behaviours, hints and the family's commands to the widgets built so far,
-    // and makes hidden labels for the record controls nobody built.
+    // and makes the hidden labels of nascosti and lblPosizione when the form has none.
     void Attiva();
+
+    // The names the description uses (record layout, field table, hidden list, required and
+    // numeric fields, first field, hints, controls kept or emptied) with no widget in the form,
+    // each once. Empty for a sound description once the form is built.
+    QStringList NomiSenzaControllo() const;
 
     // The card operations.
     void NavigaArchivio(Comando freccia); // Primo, Indietro, Avanti or Ultimo
@@ -202,7 +219,8 @@ private:
     QWidget *m_modulo;
     Descrizione m_logica;
     QSet<QString> m_attivati;           // fields, hints and commands already attached
-    QList<QPointer<QLabel>> m_nascoste; // hidden labels made for unbuilt record controls
+    QList<QPointer<QLabel>> m_nascoste; // hidden labels made for nascosti and lblPosizione
     bool m_sfondiApplicati = false;
-    int m_campiInOrdine = -1; // table widgets the tab order was last set for
+    bool m_nomiVerificati = false; // the debug build's check of the names ran
+    int m_campiInOrdine = -1;      // table widgets the tab order was last set for
 };

@@ -43,6 +43,9 @@ class TSchermataPrelievo : public TSchermataRicerca
 public:
     TSchermataPrelievo(QWidget *proprietario, const ParametriPrelievo &parametri);
 
+    // The caller keys the imports write by.
+    const QList<VoceChiave> &Chiavi() const { return m_chiavi; }
+
     QLabel *lblCodice, *lblDescrizione, *lblGiacenza;
     QLabel *lblCosto, *lblValore, *lblPosizione; // hidden
     QLineEdit *txtQuant;

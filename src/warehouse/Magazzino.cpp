@@ -192,6 +192,12 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
         Voce("txtNote", "Note:", 3, 0, 1),
     };
     d.primoCampo = QStringLiteral("txtCodice");
+    // The tyre label's four grades (written by the tyre data dialog), the attachments and the
+    // attached folder.
+    d.nascosti = QStringList{QStringLiteral("memConsumo"), QStringLiteral("memAderenza"),
+                             QStringLiteral("memRumore"), QStringLiteral("memOnde")}
+                 << Allegati()
+                 << QStringList{QStringLiteral("lblCartella"), QStringLiteral("lblCartellaDesc")};
     d.obbligatori = {
         {QStringLiteral("txtCodice"),
          QStringLiteral(
@@ -222,6 +228,8 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
          {kGiacenza, kSottoscorta, kCosto, kValore, kPrezzo, kPercIva, kPrezzoIva})
         d.numerici << LogicaScheda::Numerico{c, NomeCampo(c)};
     d.suggerimenti = EditorScheda::SuggerimentiComuni(QStringLiteral("cmdFile"));
+    // No preview command in this column.
+    d.suggerimenti.removeIf([](const Suggerimento &s) { return s.controllo == u"cmdAnteprima"; });
     d.suggerimenti += QList<Suggerimento>{
         {"cmdWeb", "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente."},
         {"cmdSottoscorta", "Visualizza l'elenco dei materiali in esaurimento."},

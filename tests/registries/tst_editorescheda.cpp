@@ -173,6 +173,7 @@ public:
         Descrizione d;
         d.tracciato = &TRighe();
         d.percorso = PercorsoNelControllo(QStringLiteral("lblArchivio"));
+        d.nascosti = {QStringLiteral("lblFile01")};
         CampoScheda data;
         data.controllo = QStringLiteral("txtData");
         data.invio = Invio::Chiude;
@@ -281,6 +282,7 @@ private slots:
         anno.controllo = QStringLiteral("txtAnno");
         anno.etichetta = QStringLiteral("Anno:");
         d.campi = {anno};
+        d.nascosti = {QStringLiteral("lblAnno")};
         d.primoCampo = anno.controllo;
         d.comandi = {{QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo")},
                      {QStringLiteral("cmdSalva"), QStringLiteral("Salva")}};
@@ -326,6 +328,7 @@ private slots:
                      {QStringLiteral("cmdDuplica"), QStringLiteral("Duplica")},
                      {QStringLiteral("cmdSalva"), QStringLiteral("Salva")}};
         d.svuotaInDuplica << QStringLiteral("lblCartella");
+        d.nascosti = {QStringLiteral("lblCartella")};
         EditorScheda ed(d);
 
         auto *piu = Figlio<QPushButton>(&ed, "btnPiu");
