@@ -62,28 +62,25 @@ ParametriTotale Parametri()
     b.invioSulPulsante = false;
 
     ParteTotale &t = p.totale;
-    t.didascaliaFiltro = QStringLiteral("Cliente selezionato:");
-    t.filtroVuoto = QStringLiteral("- - -");
-    t.nomeDidascalia = QStringLiteral("infTotKmPercorsi");
-    t.didascalia = QStringLiteral("Totale importi fatturati:");
-    t.nomeTotale = QStringLiteral("lblTotCosti");
-    t.testoTotale = [](double totale) {
-        return NormalizzaImporto(NumeroInTesto(totale), 4, QStringLiteral("0,00"),
-                                 QStringLiteral("0,00"));
-    };
+    t.filtro = {QStringLiteral("Cliente selezionato:"), QStringLiteral("- - -")};
+    t.somma = {QStringLiteral("infTotKmPercorsi"), QStringLiteral("Totale importi fatturati:"),
+               QStringLiteral("lblTotCosti"), [](double totale) {
+                   return NormalizzaImporto(NumeroInTesto(totale), 4, QStringLiteral("0,00"),
+                                            QStringLiteral("0,00"));
+               }};
+    t.stampa = {
+        QStringLiteral("- - - - - - - - - - - - - - - -"),
+        {{QStringLiteral("INTERVALLO SELEZIONATO:    "), QStringLiteral("lblIntervallo")},
+         {QStringLiteral("TOTALE IMPORTI FATTURATI:  \u20ac "), QStringLiteral("lblTotCosti")}},
+        QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene "
+                       "nessuna voce."),
+        QStringLiteral("Si vuole stampare il presente riepilogo?")};
     t.guida = QStringLiteral("rieplavoro");
-    t.separatore = QStringLiteral("- - - - - - - - - - - - - - - -");
-    t.righeFinali = {
-        {QStringLiteral("INTERVALLO SELEZIONATO:    "), QStringLiteral("lblIntervallo")},
-        {QStringLiteral("TOTALE IMPORTI FATTURATI:  \u20ac "), QStringLiteral("lblTotCosti")}};
-    t.stampaVuota = QStringLiteral("Operazione di stampa non applicabile: il riepilogo non "
-                                   "contiene nessuna voce.");
-    t.domandaStampa = QStringLiteral("Si vuole stampare il presente riepilogo?");
-    t.tipologia = QRect(30, 92, 200, 22);
-    t.filtro = QRect(230, 92, 750, 22);
-    t.rigoTotaleDidascalia = QRect(620, 590, 220, 22);
-    t.rigoTotale = QRect(840, 590, 146, 22);
-    t.immagineGuida = QRect(488, 640, 40, 40);
+    t.posTipologia = QRect(30, 92, 200, 22);
+    t.posFiltro = QRect(230, 92, 750, 22);
+    t.posDidascalia = QRect(620, 590, 220, 22);
+    t.posTotale = QRect(840, 590, 146, 22);
+    t.posGuida = QRect(488, 640, 40, 40);
     t.carattereDidascalie = testo;
     t.carattereValori = grassetto;
     return p;

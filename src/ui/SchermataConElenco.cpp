@@ -250,22 +250,22 @@ TSchermataTotale::TSchermataTotale(QWidget *proprietario, ParametriTotale parame
                      ? static_cast<QWidget *>(this)
                      : PannelloCentrato(this, m_parametri.area, m_parametri.intestazione);
 
-    lblTipologia = Etichetta(m_pannello, QStringLiteral("lblTipologia"), t.didascaliaFiltro,
-                             t.tipologia, pos, t.carattereDidascalie);
-    titTipologia = Etichetta(m_pannello, QStringLiteral("titTipologia"), t.filtroVuoto, t.filtro,
-                             pos, t.carattereValori);
+    lblTipologia = Etichetta(m_pannello, QStringLiteral("lblTipologia"), t.filtro.didascalia,
+                             t.posTipologia, pos, t.carattereDidascalie);
+    titTipologia = Etichetta(m_pannello, QStringLiteral("titTipologia"), t.filtro.vuoto,
+                             t.posFiltro, pos, t.carattereValori);
     CreaBloccoElenco(m_pannello, m_parametri.blocco, false);
-    infTotale = Etichetta(m_pannello, t.nomeDidascalia, t.didascalia, t.rigoTotaleDidascalia, pos,
-                          t.carattereDidascalie);
-    valTotale = Etichetta(m_pannello, t.nomeTotale, QStringLiteral("0,00"), t.rigoTotale, pos,
+    infTotale = Etichetta(m_pannello, t.somma.nomeDidascalia, t.somma.didascalia, t.posDidascalia,
+                          pos, t.carattereDidascalie);
+    valTotale = Etichetta(m_pannello, t.somma.nomeTotale, QStringLiteral("0,00"), t.posTotale, pos,
                           t.carattereValori);
     valTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (!t.nomeConteggio.isEmpty())
-        panConteggio = Etichetta(m_pannello, t.nomeConteggio, TestoConteggio(0), t.conteggio, pos,
-                                 t.carattereConteggio);
+    if (!t.conteggio.nome.isEmpty())
+        panConteggio = Etichetta(m_pannello, t.conteggio.nome, TestoConteggio(0), t.posConteggio,
+                                 pos, t.carattereConteggio);
     imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
                                       Disegni::Simbolo(Disegni::Icona::Guida, 40), m_pannello);
-    if (pos) imgGuida->setGeometry(t.immagineGuida);
+    if (pos) imgGuida->setGeometry(t.posGuida);
     const QString guida = t.guida;
     Collega(imgGuida, &ImmagineCliccabile::clicked, this,
             [this, guida] { ApriGuida(this, guida); });
@@ -273,8 +273,8 @@ TSchermataTotale::TSchermataTotale(QWidget *proprietario, ParametriTotale parame
 
 QString TSchermataTotale::TestoConteggio(qsizetype n) const
 {
-    return m_parametri.totale.inizioConteggio + QString::number(n) +
-           m_parametri.totale.fineConteggio;
+    return m_parametri.totale.conteggio.inizio + QString::number(n) +
+           m_parametri.totale.conteggio.fine;
 }
 
 bool TSchermataTotale::Somma(double &totale, const QString &testo)
@@ -288,7 +288,7 @@ bool TSchermataTotale::Somma(double &totale, const QString &testo)
 void TSchermataTotale::MostraFiltro(const QString &filtro)
 {
     const QString f = Rifila(filtro);
-    titTipologia->setText(f.isEmpty() ? m_parametri.totale.filtroVuoto : f);
+    titTipologia->setText(f.isEmpty() ? m_parametri.totale.filtro.vuoto : f);
 }
 
 void TSchermataTotale::AzzeraTotale()
@@ -299,15 +299,15 @@ void TSchermataTotale::AzzeraTotale()
 
 void TSchermataTotale::MostraTotale(double totale)
 {
-    valTotale->setText(m_parametri.totale.testoTotale(totale));
+    valTotale->setText(m_parametri.totale.somma.testo(totale));
     if (panConteggio) panConteggio->setText(TestoConteggio(lstRecords->count()));
 }
 
 QStringList TSchermataTotale::RigheStampa() const
 {
     QStringList righe = lstRecords->Testi();
-    righe.append(m_parametri.totale.separatore);
-    for (const auto &[didascalia, controllo] : m_parametri.totale.righeFinali) {
+    righe.append(m_parametri.totale.stampa.separatore);
+    for (const auto &[didascalia, controllo] : m_parametri.totale.stampa.righeFinali) {
         const auto *l = findChild<QLabel *>(controllo);
         righe.append(didascalia + (l ? Rifila(l->text()) : QString()));
     }
@@ -317,11 +317,11 @@ QStringList TSchermataTotale::RigheStampa() const
 void TSchermataTotale::btnStampaClick()
 {
     const ParteTotale &t = m_parametri.totale;
-    if (!t.stampaVuota.isEmpty() && lstRecords->count() == 0) {
-        Messaggi::Avviso(t.stampaVuota, this);
+    if (!t.stampa.vuota.isEmpty() && lstRecords->count() == 0) {
+        Messaggi::Avviso(t.stampa.vuota, this);
         return;
     }
-    if (!t.domandaStampa.isEmpty() && !Messaggi::Domanda(t.domandaStampa, this)) return;
+    if (!t.stampa.domanda.isEmpty() && !Messaggi::Domanda(t.stampa.domanda, this)) return;
     UscitaReport::Stampa(
         RiepilogoDati::Prepara(m_parametri.titoloStampa + Rifila(titTipologia->text()),
                                RigheStampa()),

@@ -121,22 +121,31 @@ private:
 // total of the listed lines with its caption, an optional count line, the help picture, and
 // a print that closes with the total.
 struct ParteTotale {
-    QString didascaliaFiltro; // "lblTipologia"
-    QString filtroVuoto;      // what "titTipologia" shows when there is no filter
-    QString nomeDidascalia, didascalia;
-    QString nomeTotale; // right-aligned; "0,00" until the first total
-    std::function<QString(double)> testoTotale;
-    QString nomeConteggio;                  // empty: no count line
-    QString inizioConteggio, fineConteggio; // around the number of lines
-    QString guida;                          // the help topic of "imgGuida"
+    // "lblTipologia" and what "titTipologia" shows when there is no filter.
+    struct Filtro {
+        QString didascalia, vuoto;
+    } filtro;
+    // The caption and the total, right-aligned ("0,00" until the first total): their names,
+    // the caption's text, and how the total reads.
+    struct Somma {
+        QString nomeDidascalia, didascalia, nomeTotale;
+        std::function<QString(double)> testo;
+    } somma;
+    // The count line around the number of lines; no line without a name.
+    struct Conteggio {
+        QString nome, inizio, fine;
+    } conteggio;
     // The print: the title is the form's print title and the filter shown; after the lines,
     // the separator, then each caption followed by the trimmed text of the control it names.
-    QString separatore;
-    QList<std::pair<QString, QString>> righeFinali;
-    QString stampaVuota;   // the warning for an empty list; empty: printed all the same
-    QString domandaStampa; // asked before printing; empty: printed at once
+    // The warning for an empty list and the question before printing, when set.
+    struct Stampa {
+        QString separatore;
+        QList<std::pair<QString, QString>> righeFinali;
+        QString vuota, domanda;
+    } stampa;
+    QString guida; // the help topic of "imgGuida"
     // Places and types, used when the block is placed.
-    QRect tipologia, filtro, rigoTotaleDidascalia, rigoTotale, conteggio, immagineGuida;
+    QRect posTipologia, posFiltro, posDidascalia, posTotale, posConteggio, posGuida;
     QFont carattereDidascalie, carattereValori, carattereConteggio;
 };
 

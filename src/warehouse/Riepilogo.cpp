@@ -45,18 +45,15 @@ ParametriTotale Parametri()
     b.trovaSuVuota = Messaggi::Tipo::Informazione;
 
     ParteTotale &t = p.totale;
-    t.didascaliaFiltro = QStringLiteral("Tipologia selezionata:");
-    t.filtroVuoto = QStringLiteral("Tutti gli articoli in magazzino.");
-    t.nomeDidascalia = QStringLiteral("infValore");
-    t.didascalia = QStringLiteral("Valore totale:");
-    t.nomeTotale = QStringLiteral("lblTotale");
-    t.testoTotale = &TfrmRiepilogo::TestoTotale;
-    t.nomeConteggio = QStringLiteral("panInfo");
-    t.inizioConteggio = QStringLiteral("Il presente inventario contiene ");
-    t.fineConteggio = QStringLiteral(" articoli.");
+    t.filtro = {QStringLiteral("Tipologia selezionata:"),
+                QStringLiteral("Tutti gli articoli in magazzino.")};
+    t.somma = {QStringLiteral("infValore"), QStringLiteral("Valore totale:"),
+               QStringLiteral("lblTotale"), &TfrmRiepilogo::TestoTotale};
+    t.conteggio = {QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene "),
+                   QStringLiteral(" articoli.")};
+    t.stampa = {QString(26, u'-'),
+                {{QStringLiteral("VALORE TOTALE: "), QStringLiteral("lblTotale")}}};
     t.guida = QStringLiteral("inventario");
-    t.separatore = QString(26, u'-');
-    t.righeFinali = {{QStringLiteral("VALORE TOTALE: "), QStringLiteral("lblTotale")}};
     t.carattereDidascalie = grassetto;
     t.carattereValori = grassetto;
     t.carattereConteggio = ::Aspetto::Carattere(QStringLiteral("Tahoma"), 16);

@@ -11,9 +11,6 @@ class TfrmRiepilogo : public TSchermataTotale
 public:
     explicit TfrmRiepilogo(QWidget *proprietario = nullptr);
 
-    QLabel *infValore, *lblTotale, *panInfo;
-    QPushButton *btnEsci;
-
     // Reads the archive and shows the inventory of the menu's article type. Records whose
     // values cannot be read are left out of both the lines and the total, and the user is
     // told once.
@@ -22,6 +19,10 @@ public:
     // "€ " and the total rounded half up to 4 decimals, with at least two.
     static QString TestoTotale(double totale);
     static QString AvvisoIlleggibili();
+
+    // The pattern's total, count line and close button under this window's own names.
+    QLabel *const infValore, *const lblTotale, *const panInfo;
+    QPushButton *const btnEsci;
 
 protected:
     void FormShow() override;

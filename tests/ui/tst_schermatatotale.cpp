@@ -6,6 +6,7 @@
 #include "ui/SchermataConElenco.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace
@@ -18,20 +19,17 @@ ParametriTotale Parametri(const QString &stampaVuota, const QString &domanda)
     p.titoloStampa = QStringLiteral("Prova - Filtro: ");
     p.area = QSize(900, 600);
     p.blocco.posizionato = false;
-    p.totale.didascaliaFiltro = QStringLiteral("Filtro:");
-    p.totale.filtroVuoto = QStringLiteral("Tutto.");
-    p.totale.nomeDidascalia = QStringLiteral("infSomma");
-    p.totale.didascalia = QStringLiteral("Somma:");
-    p.totale.nomeTotale = QStringLiteral("lblSomma");
-    p.totale.testoTotale = [](double t) { return QStringLiteral("= ") + QString::number(t); };
-    p.totale.nomeConteggio = QStringLiteral("panInfo");
-    p.totale.inizioConteggio = QStringLiteral("Righe: ");
-    p.totale.fineConteggio = QStringLiteral(".");
-    p.totale.separatore = QStringLiteral("--");
-    p.totale.righeFinali = {{QStringLiteral("NOTA: "), QStringLiteral("lblNota")},
-                            {QStringLiteral("SOMMA: "), QStringLiteral("lblSomma")}};
-    p.totale.stampaVuota = stampaVuota;
-    p.totale.domandaStampa = domanda;
+    p.totale.filtro = {QStringLiteral("Filtro:"), QStringLiteral("Tutto.")};
+    p.totale.somma = {QStringLiteral("infSomma"), QStringLiteral("Somma:"),
+                      QStringLiteral("lblSomma"),
+                      [](double t) { return QStringLiteral("= ") + QString::number(t); }};
+    p.totale.conteggio = {QStringLiteral("panInfo"), QStringLiteral("Righe: "),
+                          QStringLiteral(".")};
+    p.totale.stampa = {QStringLiteral("--"),
+                       {{QStringLiteral("NOTA: "), QStringLiteral("lblNota")},
+                        {QStringLiteral("SOMMA: "), QStringLiteral("lblSomma")}},
+                       stampaVuota,
+                       domanda};
     return p;
 }
 
@@ -166,9 +164,10 @@ private slots:
         if (!stampata) return;
         QCOMPARE(banco.stampe[0][0].Oggetto("txtTitolo")->testo,
                  QStringLiteral("Prova - Filtro: olio"));
-        QCOMPARE(banco.stampe[0][0].Oggetto("txtRiepilogo")->testo.split('\n'),
-                 righe + QStringList{"--", "NOTA: una nota",
-                                     "SOMMA: = " + QString::number(2 * righe.size())});
+        const QStringList attese =
+            righe +
+            QStringList{"--", "NOTA: una nota", "SOMMA: = " + QString::number(2 * righe.size())};
+        QCOMPARE(banco.stampe[0][0].Oggetto("txtRiepilogo")->testo.split('\n'), attese);
     }
 
     // Nothing is loaded on a double-click and the window stays open.
