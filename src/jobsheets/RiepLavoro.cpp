@@ -6,24 +6,15 @@
 #include "common/Testo.h"
 #include "common/Tracciati.h"
 #include "jobsheets/ElencoLavoro.h"
-#include "reports/RiepilogoDati.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Componenti.h"
-#include "ui/Comportamenti.h"
 #include "ui/Disegni.h"
 #include "ui/Finestre.h"
-#include "ui/Guida.h"
-#include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
-#include "ui/Messaggi.h"
-#include "ui/Programma.h"
-#include "ui/Protezione.h"
-#include "ui/SchermataConElenco.h"
-#include "ui/UscitaReport.h"
 
 #include <QDate>
-#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace
@@ -39,22 +30,69 @@ QString DalFiltro(const QString &controllo)
     return LeggiDalControllo(FinestraFiltro(), controllo);
 }
 
+ParametriTotale Parametri()
+{
+    ParametriTotale p;
+    p.titolo = QStringLiteral(" Brennomar - Riepilogo Schede di Lavoro");
+    p.titoloStampa = QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ");
+    p.area = QSize(1016, 713);
+    p.intestazione = Disegni::Intestazione(
+        QSize(1016, 80), Disegni::Icona::Info, QStringLiteral("Riepilogo Schede di Lavoro"),
+        {QStringLiteral("Le schede emesse nell'intervallo selezionato.")},
+        QColor(0x43, 0x6C, 0xCA));
+    const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11);
+    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true);
+
+    AspettoBlocco &b = p.blocco;
+    b.rigo01 = QRect(30, 124, 950, 20);
+    b.rigo02 = QRect(30, 146, 950, 20);
+    b.lente = false;
+    b.trova = QRect(30, 174, 800, 30);
+    b.pulsanteTrova = QRect(850, 172, 136, 34);
+    b.lista = QRect(30, 216, 956, 360);
+    b.rigo03 = false;
+    b.chiudi = QRect(30, 640, 160, 40);
+    b.stampa = QRect(786, 640, 200, 40);
+    b.nomeChiudi = QStringLiteral("btnEsci");
+    b.testoChiudi = QStringLiteral("Esci");
+    b.testoStampa = QStringLiteral("Stampa riepilogo");
+    b.carattereRighe = testo;
+    b.caratterePulsanti = testo;
+    b.carattereTrova = ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
+    b.invioSulPulsante = false;
+
+    ParteTotale &t = p.totale;
+    t.filtro = {QStringLiteral("Cliente selezionato:"), QStringLiteral("- - -")};
+    t.somma = {QStringLiteral("infTotKmPercorsi"), QStringLiteral("Totale importi fatturati:"),
+               QStringLiteral("lblTotCosti"), [](double totale) {
+                   return NormalizzaImporto(NumeroInTesto(totale), 4, QStringLiteral("0,00"),
+                                            QStringLiteral("0,00"));
+               }};
+    t.stampa = {
+        QStringLiteral("- - - - - - - - - - - - - - - -"),
+        {{QStringLiteral("INTERVALLO SELEZIONATO:    "), QStringLiteral("lblIntervallo")},
+         {QStringLiteral("TOTALE IMPORTI FATTURATI:  \u20ac "), QStringLiteral("lblTotCosti")}},
+        QStringLiteral("Operazione di stampa non applicabile: il riepilogo non contiene "
+                       "nessuna voce."),
+        QStringLiteral("Si vuole stampare il presente riepilogo?")};
+    t.guida = QStringLiteral("rieplavoro");
+    t.posTipologia = QRect(30, 92, 200, 22);
+    t.posFiltro = QRect(230, 92, 750, 22);
+    t.posDidascalia = QRect(620, 590, 220, 22);
+    t.posTotale = QRect(840, 590, 146, 22);
+    t.posGuida = QRect(488, 640, 40, 40);
+    t.carattereDidascalie = testo;
+    t.carattereValori = grassetto;
+    return p;
+}
+
 } // namespace
 
 TfrmRiepLavoro::TfrmRiepLavoro(QWidget *proprietario)
-    : Dialogo(proprietario, QSize(1016, 713), Dialogo::Aspetto::Massimizzata)
+    : TSchermataTotale(proprietario, Parametri()), btnEsci(btnChiudi), infTotKmPercorsi(infTotale),
+      lblTotCosti(valTotale)
 {
-    Programma::ImpostaFormati();
-    setWindowTitle(QStringLiteral(" Brennomar - Riepilogo Schede di Lavoro"));
-    ::Aspetto::Sfumatura(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
-
-    auto *pan = PannelloCentrato(
-        this, QSize(1016, 713),
-        Disegni::Intestazione(QSize(1016, 80), Disegni::Icona::Info,
-                              QStringLiteral("Riepilogo Schede di Lavoro"),
-                              {QStringLiteral("Le schede emesse nell'intervallo selezionato.")},
-                              QColor(0x43, 0x6C, 0xCA)));
-
+    QWidget *pan = Pannello();
     const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11);
     const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true);
     auto etichetta = [&](const QString &nome, const QString &t, const QRect &g, bool forte) {
@@ -62,59 +100,14 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *proprietario)
         l->setFont(forte ? grassetto : testo);
         return l;
     };
-    lblTipologia = etichetta(QStringLiteral("lblTipologia"), QStringLiteral("Cliente selezionato:"),
-                             QRect(30, 92, 200, 22), false);
-    titTipologia = etichetta(QStringLiteral("titTipologia"), QStringLiteral("- - -"),
-                             QRect(230, 92, 750, 22), true);
-    etichetta(QStringLiteral("lblRigo01"),
-              QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in "
-                             "elenco da cercare e premere il pulsante Trova."),
-              QRect(30, 124, 950, 20), false);
-    etichetta(QStringLiteral("lblRigo02"),
-              QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di "
-                             "ricerca, fare di nuovo clic su Trova."),
-              QRect(30, 146, 950, 20), false);
-    txtTrova = new QLineEdit(pan);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
-    txtTrova->setGeometry(30, 174, 800, 30);
-    btnTrova = NuovoPulsante(pan, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
-                             QRect(850, 172, 136, 34));
-
-    lstRecords = new ListaRighe(pan);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(30, 216, 956, 360);
-
     infIntervallo =
         etichetta(QStringLiteral("infIntervallo"), QStringLiteral("Intervallo selezionato:"),
                   QRect(30, 590, 220, 22), false);
     lblIntervallo =
         etichetta(QStringLiteral("lblIntervallo"), QStringLiteral("Dal gg/mm/aaaa al gg/mm/aaaa"),
                   QRect(250, 590, 420, 22), true);
-    infTotKmPercorsi =
-        etichetta(QStringLiteral("infTotKmPercorsi"), QStringLiteral("Totale importi fatturati:"),
-                  QRect(620, 590, 220, 22), false);
-    lblTotCosti = etichetta(QStringLiteral("lblTotCosti"), QStringLiteral("0,00"),
-                            QRect(840, 590, 146, 22), true);
-    lblTotCosti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblConta = NuovaEtichetta(pan, QStringLiteral("lblConta"), QStringLiteral("0"), QRect());
     lblConta->hide();
-
-    btnEsci = NuovoPulsante(pan, QStringLiteral("btnEsci"), QStringLiteral("Esci"),
-                            QRect(30, 640, 160, 40));
-    btnStampa = NuovoPulsante(pan, QStringLiteral("btnStampa"), QStringLiteral("Stampa riepilogo"),
-                              QRect(786, 640, 200, 40));
-    for (QPushButton *b : {btnTrova, btnEsci, btnStampa})
-        b->setFont(testo);
-    imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
-                                      Disegni::Simbolo(Disegni::Icona::Guida, 40), pan);
-    imgGuida->setGeometry(488, 640, 40, 40);
-
-    ChiudiModulo(btnEsci);
-    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
-    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(imgGuida, &ImmagineCliccabile::clicked, this,
-            [this] { ApriGuida(this, QStringLiteral("rieplavoro")); });
 }
 
 QString TfrmRiepLavoro::AvvisoSchedeIlleggibili()
@@ -138,7 +131,7 @@ void TfrmRiepLavoro::CostruisciRiepilogo()
     for (const QString &c : criteri)
         if (!Rifila(c).isEmpty()) ++conta;
     lblConta->setText(QString::number(conta));
-    titTipologia->setText(Rifila(cliente).isEmpty() ? QStringLiteral("- - -") : Rifila(cliente));
+    MostraFiltro(cliente);
 
     const QString dal = Rifila(DalFiltro(QStringLiteral("lblDataInizio")));
     const QString al = Rifila(DalFiltro(QStringLiteral("lblDataFine")));
@@ -160,16 +153,13 @@ void TfrmRiepLavoro::CostruisciRiepilogo()
             QDate data;
             if (!TestoInData(Rifila(s.testo(QStringLiteral("Data"))), data)) return false;
             if (data < inizio || data > fine) return true;
-            double importo = 0;
-            if (!LeggiNumero(s.testo(QStringLiteral("TotFattura")), importo)) return false;
+            if (!Somma(totale, s.testo(QStringLiteral("TotFattura")))) return false;
             righe.append({RigaElencoLavoro(s), posizione});
-            totale += importo;
             return true;
         });
     }
     lstRecords->Riempi(std::move(righe), true);
-    lblTotCosti->setText(NormalizzaImporto(NumeroInTesto(totale), 4, QStringLiteral("0,00"),
-                                           QStringLiteral("0,00")));
+    MostraTotale(totale);
     lblIntervallo->setText(QStringLiteral("Dal   ") + dal + QStringLiteral("   al   ") + al);
     txtTrova->setFocus();
     if (scansione.inaccessibile)
@@ -178,36 +168,6 @@ void TfrmRiepLavoro::CostruisciRiepilogo()
                                                  "accessibile."));
     else if (periodo)
         AvvisaScansioneIncompleta(this, scansione, AvvisoSchedeIlleggibili());
-}
-
-void TfrmRiepLavoro::btnTrovaClick()
-{
-    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this);
-}
-
-QStringList TfrmRiepLavoro::RigheStampa() const
-{
-    QStringList righe = lstRecords->Testi();
-    righe.append(QStringLiteral("- - - - - - - - - - - - - - - -"));
-    righe.append(QStringLiteral("INTERVALLO SELEZIONATO:    ") + Rifila(lblIntervallo->text()));
-    righe.append(QStringLiteral("TOTALE IMPORTI FATTURATI:  \u20ac ") +
-                 Rifila(lblTotCosti->text()));
-    return righe;
-}
-
-void TfrmRiepLavoro::btnStampaClick()
-{
-    if (lstRecords->count() == 0) {
-        Messaggi::Avviso(QStringLiteral("Operazione di stampa non applicabile: il riepilogo non "
-                                        "contiene nessuna voce."),
-                         this);
-        return;
-    }
-    if (!Messaggi::Domanda(QStringLiteral("Si vuole stampare il presente riepilogo?"), this))
-        return;
-    const QString titolo =
-        QStringLiteral("Riepilogo Schede di Lavoro - Cliente: ") + Rifila(titTipologia->text());
-    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, RigheStampa()), this);
 }
 
 void TfrmRiepLavoro::done(int r)

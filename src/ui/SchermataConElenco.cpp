@@ -1,21 +1,28 @@
 #include "ui/SchermataConElenco.h"
 
 #include "common/ArchivioSchede.h"
+#include "common/Numeri.h"
 #include "common/Testo.h"
 #include "common/Tracciato.h"
+#include "reports/RiepilogoDati.h"
 #include "ui/Aspetto.h"
 #include "ui/Componenti.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
+#include "ui/Guida.h"
+#include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
 #include "ui/LogicaScheda.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
+#include "ui/UscitaReport.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -35,6 +42,27 @@ QPixmap Lente(int lato)
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), lato * 0.08));
     p.drawEllipse(c, r, r);
     return pm;
+}
+
+// A label of the list block, placed when the block is.
+QLabel *Etichetta(QWidget *padre, const QString &nome, const QString &testo, const QRect &g,
+                  bool posizionato, const std::optional<QFont> &carattere = std::nullopt)
+{
+    auto *l = new QLabel(testo, padre);
+    l->setObjectName(nome);
+    if (carattere) l->setFont(*carattere);
+    if (posizionato) l->setGeometry(g);
+    return l;
+}
+
+QPushButton *Pulsante(QWidget *padre, const QString &nome, const QString &testo, const QRect &g,
+                      bool posizionato)
+{
+    auto *b = new QPushButton(testo, padre);
+    b->setObjectName(nome);
+    b->setAutoDefault(false);
+    if (posizionato) b->setGeometry(g);
+    return b;
 }
 
 } // namespace
@@ -86,13 +114,27 @@ void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scans
         finestra, [finestra, testo] { Messaggi::Avviso(testo, finestra); }, Qt::QueuedConnection);
 }
 
-TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriSchermata &parametri)
-    : Dialogo(proprietario, QSize(862, 560))
+QFont AspettoBlocco::CarattereTrova()
+{
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(12);
+    f.setBold(true);
+    return f;
+}
+
+TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const QString &titolo, QSize area,
+                                         Dialogo::Aspetto aspetto)
+    : Dialogo(proprietario, area, aspetto)
 {
     Programma::ImpostaFormati();
-    setWindowTitle(parametri.titolo);
+    setWindowTitle(titolo);
     // Light grey to white.
     ::Aspetto::Sfumatura(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
+}
+
+TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const ParametriSchermata &parametri)
+    : TSchermataConElenco(proprietario, parametri.titolo, QSize(862, 560), Dialogo::Aspetto::Fissa)
+{
     imgIntestazione =
         NuovaEtichetta(this, QStringLiteral("imgIntestazione"), QString(), QRect(0, 0, 862, 80));
     imgIntestazione->setPixmap(parametri.intestazione);
@@ -103,59 +145,66 @@ QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome, bool caric
     auto *pannello = new QWidget(this);
     pannello->setObjectName(nome);
     pannello->setGeometry(0, 80, 862, 480);
+    CreaBloccoElenco(pannello, AspettoBlocco(), caricaConDoppioClic);
+    return pannello;
+}
 
-    lblRigo01 =
-        NuovaEtichetta(pannello, QStringLiteral("lblRigo01"),
-                       QStringLiteral("Immettere una o più parole consecutive presenti nella "
-                                      "scheda in elenco da cercare e premere il pulsante "
-                                      "Trova."),
-                       QRect(30, 8, 801, 18));
-    lblRigo02 = NuovaEtichetta(pannello, QStringLiteral("lblRigo02"),
-                               QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                              "stessa chiave di ricerca, fare di nuovo clic su "
-                                              "Trova."),
-                               QRect(30, 28, 801, 18));
-    auto *imgTrova =
-        NuovaEtichetta(pannello, QStringLiteral("imgTrova"), QString(), QRect(30, 56, 32, 32));
-    imgTrova->setPixmap(Lente(32));
+void TSchermataConElenco::CreaBloccoElenco(QWidget *pannello, const AspettoBlocco &a,
+                                           bool caricaConDoppioClic)
+{
+    const bool pos = a.posizionato;
+    lblRigo01 = Etichetta(pannello, QStringLiteral("lblRigo01"),
+                          QStringLiteral("Immettere una o più parole consecutive presenti nella "
+                                         "scheda in elenco da cercare e premere il pulsante "
+                                         "Trova."),
+                          a.rigo01, pos, a.carattereRighe);
+    lblRigo02 = Etichetta(pannello, QStringLiteral("lblRigo02"),
+                          QStringLiteral("Per spostarsi sulla voce successiva contenente la "
+                                         "stessa chiave di ricerca, fare di nuovo clic su "
+                                         "Trova."),
+                          a.rigo02, pos, a.carattereRighe);
+    if (a.lente)
+        Etichetta(pannello, QStringLiteral("imgTrova"), QString(), a.immagineLente, pos)
+            ->setPixmap(Lente(32));
 
     txtTrova = new QLineEdit(pannello);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(12);
-    f.setBold(true);
-    txtTrova->setFont(f);
-    txtTrova->setGeometry(70, 57, 620, 30);
-    btnTrova = NuovoPulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
-                             QRect(711, 55, 120, 34));
+    txtTrova->setFont(a.carattereTrova);
+    if (pos) txtTrova->setGeometry(a.trova);
+    btnTrova = Pulsante(pannello, QStringLiteral("btnTrova"), QStringLiteral("Trova"),
+                        a.pulsanteTrova, pos);
 
     lstRecords = new ListaRighe(pannello);
     lstRecords->setObjectName(QStringLiteral("lstRecords"));
-    lstRecords->setGeometry(30, 100, 801, 273);
+    if (pos) lstRecords->setGeometry(a.lista);
 
-    lblRigo03 = NuovaEtichetta(pannello, QStringLiteral("lblRigo03"),
-                               QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
-                                              "con un doppio clic."),
-                               QRect(30, 380, 801, 18));
-    QPalette p = lblRigo03->palette();
-    p.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
-    lblRigo03->setPalette(p);
+    if (a.rigo03) {
+        lblRigo03 = Etichetta(pannello, QStringLiteral("lblRigo03"),
+                              QStringLiteral("Per richiamare i dati di una scheda, selezionarla "
+                                             "con un doppio clic."),
+                              a.rigoDoppioClic, pos, a.carattereRighe);
+        QPalette p = lblRigo03->palette();
+        p.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
+        lblRigo03->setPalette(p);
+    }
 
-    btnChiudi = NuovoPulsante(pannello, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                              QRect(30, 431, 120, 34));
-    btnStampa = NuovoPulsante(pannello, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
-                              QRect(711, 431, 120, 34));
+    btnChiudi = Pulsante(pannello, a.nomeChiudi, a.testoChiudi, a.chiudi, pos);
+    btnStampa = Pulsante(pannello, QStringLiteral("btnStampa"), a.testoStampa, a.stampa, pos);
+    if (a.caratterePulsanti)
+        for (QPushButton *b : {btnTrova, btnChiudi, btnStampa})
+            b->setFont(*a.caratterePulsanti);
+    m_trovaSuVuota = a.trovaSuVuota;
 
     // Return in the find box only moves onto the button.
-    ApplicaComportamenti(pannello, {{QStringLiteral("txtTrova"), QStringLiteral("btnTrova"),
-                                     Filtro::Nessuno, false}});
+    if (a.invioSulPulsante)
+        ApplicaComportamenti(pannello, {{QStringLiteral("txtTrova"), QStringLiteral("btnTrova"),
+                                         Filtro::Nessuno, false}});
 
     ChiudiModulo(btnChiudi);
     Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
     Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
     if (caricaConDoppioClic)
         Collega(lstRecords, &ListaRighe::doppioClic, this, [this] { lstRecordsDblClick(); });
-    return pannello;
 }
 
 void TSchermataConElenco::done(int r)
@@ -166,7 +215,7 @@ void TSchermataConElenco::done(int r)
 
 void TSchermataConElenco::btnTrovaClick()
 {
-    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this);
+    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this, m_trovaSuVuota);
 }
 
 void TSchermataConElenco::btnStampaClick()
@@ -188,4 +237,93 @@ void TSchermataConElenco::lstRecordsDblClick()
         ~Chiudi() { f->close(); }
     } chiudi{this};
     CaricaSelezionata();
+}
+
+TSchermataTotale::TSchermataTotale(QWidget *proprietario, ParametriTotale parametri)
+    : TSchermataConElenco(proprietario, parametri.titolo, parametri.area,
+                          Dialogo::Aspetto::Massimizzata),
+      m_parametri(std::move(parametri))
+{
+    const ParteTotale &t = m_parametri.totale;
+    const bool pos = m_parametri.blocco.posizionato;
+    m_pannello = m_parametri.intestazione.isNull()
+                     ? static_cast<QWidget *>(this)
+                     : PannelloCentrato(this, m_parametri.area, m_parametri.intestazione);
+
+    lblTipologia = Etichetta(m_pannello, QStringLiteral("lblTipologia"), t.filtro.didascalia,
+                             t.posTipologia, pos, t.carattereDidascalie);
+    titTipologia = Etichetta(m_pannello, QStringLiteral("titTipologia"), t.filtro.vuoto,
+                             t.posFiltro, pos, t.carattereValori);
+    CreaBloccoElenco(m_pannello, m_parametri.blocco, false);
+    infTotale = Etichetta(m_pannello, t.somma.nomeDidascalia, t.somma.didascalia, t.posDidascalia,
+                          pos, t.carattereDidascalie);
+    valTotale = Etichetta(m_pannello, t.somma.nomeTotale, QStringLiteral("0,00"), t.posTotale, pos,
+                          t.carattereValori);
+    valTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (!t.conteggio.nome.isEmpty())
+        panConteggio = Etichetta(m_pannello, t.conteggio.nome, TestoConteggio(0), t.posConteggio,
+                                 pos, t.carattereConteggio);
+    imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
+                                      Disegni::Simbolo(Disegni::Icona::Guida, 40), m_pannello);
+    if (pos) imgGuida->setGeometry(t.posGuida);
+    const QString guida = t.guida;
+    Collega(imgGuida, &ImmagineCliccabile::clicked, this,
+            [this, guida] { ApriGuida(this, guida); });
+}
+
+QString TSchermataTotale::TestoConteggio(qsizetype n) const
+{
+    return m_parametri.totale.conteggio.inizio + QString::number(n) +
+           m_parametri.totale.conteggio.fine;
+}
+
+bool TSchermataTotale::Somma(double &totale, const QString &testo)
+{
+    double v = 0;
+    if (!LeggiNumero(testo, v) || !std::isfinite(totale + v)) return false;
+    totale += v;
+    return true;
+}
+
+void TSchermataTotale::MostraFiltro(const QString &filtro)
+{
+    const QString f = Rifila(filtro);
+    titTipologia->setText(f.isEmpty() ? m_parametri.totale.filtro.vuoto : f);
+}
+
+void TSchermataTotale::AzzeraTotale()
+{
+    valTotale->setText(QStringLiteral("0,00"));
+    if (panConteggio) panConteggio->setText(TestoConteggio(0));
+}
+
+void TSchermataTotale::MostraTotale(double totale)
+{
+    valTotale->setText(m_parametri.totale.somma.testo(totale));
+    if (panConteggio) panConteggio->setText(TestoConteggio(lstRecords->count()));
+}
+
+QStringList TSchermataTotale::RigheStampa() const
+{
+    QStringList righe = lstRecords->Testi();
+    righe.append(m_parametri.totale.stampa.separatore);
+    for (const auto &[didascalia, controllo] : m_parametri.totale.stampa.righeFinali) {
+        const auto *l = findChild<QLabel *>(controllo);
+        righe.append(didascalia + (l ? Rifila(l->text()) : QString()));
+    }
+    return righe;
+}
+
+void TSchermataTotale::btnStampaClick()
+{
+    const ParteTotale &t = m_parametri.totale;
+    if (!t.stampa.vuota.isEmpty() && lstRecords->count() == 0) {
+        Messaggi::Avviso(t.stampa.vuota, this);
+        return;
+    }
+    if (!t.stampa.domanda.isEmpty() && !Messaggi::Domanda(t.stampa.domanda, this)) return;
+    UscitaReport::Stampa(
+        RiepilogoDati::Prepara(m_parametri.titoloStampa + Rifila(titTipologia->text()),
+                               RigheStampa()),
+        this);
 }

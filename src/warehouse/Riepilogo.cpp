@@ -4,50 +4,62 @@
 #include "common/Numeri.h"
 #include "common/Testo.h"
 #include "common/Tracciati.h"
-#include "reports/RiepilogoDati.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
-#include "ui/Comportamenti.h"
-#include "ui/Disegni.h"
 #include "ui/Finestre.h"
-#include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
 #include "ui/LogicaScheda.h"
 #include "ui/Messaggi.h"
-#include "ui/Programma.h"
-#include "ui/Protezione.h"
-#include "ui/SchermataConElenco.h"
-#include "ui/UscitaReport.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 TfrmRiepilogo *frmRiepilogo = nullptr;
 
 namespace
 {
-const QString kTutti = QStringLiteral("Tutti gli articoli in magazzino.");
 
-QString Conteggio(qsizetype n)
+ParametriTotale Parametri()
 {
-    return QStringLiteral("Il presente inventario contiene ") + QString::number(n) +
-           QStringLiteral(" articoli.");
+    ParametriTotale p;
+    p.titolo = QStringLiteral(" Brennomar - Inventario Merce");
+    p.titoloStampa = QStringLiteral("Inventario merce - Tipologia: ");
+    p.area = QSize(1024, 720);
+    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true);
+
+    // Laid out by boxes below.
+    AspettoBlocco &b = p.blocco;
+    b.posizionato = false;
+    b.lente = false;
+    b.rigo03 = false;
+    b.nomeChiudi = QStringLiteral("btnEsci");
+    b.testoChiudi = QStringLiteral("Esci");
+    b.testoStampa = QStringLiteral("Stampa inventario");
+    b.carattereRighe = ::Aspetto::Carattere(QStringLiteral("Verdana"), 13);
+    // Return in the find box does nothing here.
+    b.invioSulPulsante = false;
+    b.trovaSuVuota = Messaggi::Tipo::Informazione;
+
+    ParteTotale &t = p.totale;
+    t.filtro = {QStringLiteral("Tipologia selezionata:"),
+                QStringLiteral("Tutti gli articoli in magazzino.")};
+    t.somma = {QStringLiteral("infValore"), QStringLiteral("Valore totale:"),
+               QStringLiteral("lblTotale"), &TfrmRiepilogo::TestoTotale};
+    t.conteggio = {QStringLiteral("panInfo"), QStringLiteral("Il presente inventario contiene "),
+                   QStringLiteral(" articoli.")};
+    t.stampa = {QString(26, u'-'),
+                {{QStringLiteral("VALORE TOTALE: "), QStringLiteral("lblTotale")}}};
+    t.guida = QStringLiteral("inventario");
+    t.carattereDidascalie = grassetto;
+    t.carattereValori = grassetto;
+    t.carattereConteggio = ::Aspetto::Carattere(QStringLiteral("Tahoma"), 16);
+    return p;
 }
 
-QLabel *Etichetta(QWidget *padre, const QString &nome, const QString &testo, const QFont &f)
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setFont(f);
-    return l;
-}
 } // namespace
 
 QString TfrmRiepilogo::AvvisoIlleggibili()
@@ -65,67 +77,20 @@ QString TfrmRiepilogo::TestoTotale(double totale)
 }
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget *proprietario)
-    : Dialogo(proprietario, QSize(1024, 720), Dialogo::Aspetto::Massimizzata)
+    : TSchermataTotale(proprietario, Parametri()), infValore(infTotale), lblTotale(valTotale),
+      panInfo(panConteggio), btnEsci(btnChiudi)
 {
-    Programma::ImpostaFormati();
-    setWindowTitle(QStringLiteral(" Brennomar - Inventario Merce"));
-    ::Aspetto::Sfumatura(this, QColor(0xD3, 0xD3, 0xD3), Qt::white);
-
-    const QFont normale = ::Aspetto::Carattere(QStringLiteral("Verdana"), 13);
-    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true);
-    QFont trova(QStringLiteral("Verdana"));
-    trova.setPointSize(12);
-    trova.setBold(true);
-
-    lblTipologia = Etichetta(this, QStringLiteral("lblTipologia"),
-                             QStringLiteral("Tipologia selezionata:"), grassetto);
-    titTipologia = Etichetta(this, QStringLiteral("titTipologia"), kTutti, grassetto);
     titTipologia->setStyleSheet(QStringLiteral("color: #1E3C64;"));
-
-    lblRigo01 = Etichetta(this, QStringLiteral("lblRigo01"),
-                          QStringLiteral("Immettere una o più parole consecutive presenti nella "
-                                         "scheda in elenco da cercare e premere il pulsante "
-                                         "Trova."),
-                          normale);
-    lblRigo02 = Etichetta(this, QStringLiteral("lblRigo02"),
-                          QStringLiteral("Per spostarsi sulla voce successiva contenente la "
-                                         "stessa chiave di ricerca, fare di nuovo clic su "
-                                         "Trova."),
-                          normale);
-    txtTrova = new QLineEdit(this);
-    txtTrova->setObjectName(QStringLiteral("txtTrova"));
-    txtTrova->setFont(trova);
-    btnTrova = new QPushButton(QStringLiteral("Trova"), this);
-    btnTrova->setObjectName(QStringLiteral("btnTrova"));
     btnTrova->setMinimumWidth(120);
-
-    lstRecords = new ListaRighe(this);
-    lstRecords->setObjectName(QStringLiteral("lstRecords"));
-
-    infValore =
-        Etichetta(this, QStringLiteral("infValore"), QStringLiteral("Valore totale:"), grassetto);
-    lblTotale = Etichetta(this, QStringLiteral("lblTotale"), QStringLiteral("0,00"), grassetto);
-    lblTotale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotale->setMinimumWidth(260);
     lblTotale->setStyleSheet(QStringLiteral("color: #8B0000;"));
-
-    panInfo = Etichetta(this, QStringLiteral("panInfo"), Conteggio(0),
-                        ::Aspetto::Carattere(QStringLiteral("Tahoma"), 16));
     panInfo->setFrameShape(QFrame::StyledPanel);
     panInfo->setMinimumHeight(30);
-
-    btnStampa = new QPushButton(QStringLiteral("Stampa inventario"), this);
-    btnStampa->setObjectName(QStringLiteral("btnStampa"));
     btnStampa->setMinimumWidth(180);
-    btnEsci = new QPushButton(QStringLiteral("Esci"), this);
-    btnEsci->setObjectName(QStringLiteral("btnEsci"));
     btnEsci->setMinimumWidth(120);
-    imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
-                                      Disegni::Simbolo(Disegni::Icona::Guida, 40), this);
-    for (QPushButton *b : {btnTrova, btnStampa, btnEsci}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {btnTrova, btnStampa, btnEsci})
         b->setMinimumHeight(34);
-    }
+    setTabOrder(btnStampa, btnEsci);
 
     auto *tipo = new QHBoxLayout;
     tipo->addWidget(lblTipologia);
@@ -155,13 +120,6 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *proprietario)
     l->addLayout(totale);
     l->addWidget(panInfo);
     l->addLayout(comandi);
-
-    // Return in the find box does nothing here; the list loads nothing on a double-click.
-    Collega(btnTrova, &QPushButton::clicked, this, [this] { btnTrovaClick(); });
-    Collega(btnStampa, &QPushButton::clicked, this, [this] { btnStampaClick(); });
-    Collega(imgGuida, &ImmagineCliccabile::clicked, this,
-            [this] { ApriGuida(this, QStringLiteral("inventario")); });
-    ChiudiModulo(btnEsci);
 }
 
 void TfrmRiepilogo::FormShow()
@@ -169,24 +127,17 @@ void TfrmRiepilogo::FormShow()
     RiempiInventario();
 }
 
-void TfrmRiepilogo::done(int r)
-{
-    lstRecords->Svuota();
-    Dialogo::done(r);
-}
-
 void TfrmRiepilogo::RiempiInventario()
 {
     ChiaveRicordata(this).clear();
     txtTrova->clear();
     lstRecords->Svuota();
-    lblTotale->setText(QStringLiteral("0,00"));
-    panInfo->setText(Conteggio(0));
+    AzzeraTotale();
 
     const QString filtro = LeggiDalControllo(Finestre::trova(QStringLiteral("frmMenuRiepilogo")),
                                              QStringLiteral("txtTipologia"));
     const bool tutti = Rifila(filtro).isEmpty();
-    titTipologia->setText(tutti ? kTutti : Rifila(filtro));
+    MostraFiltro(filtro);
 
     const Tracciato &t = TArticolo();
     const int tipologia = t.indice(QStringLiteral("Tipologia"));
@@ -199,12 +150,8 @@ void TfrmRiepilogo::RiempiInventario()
             const QString tipo = s.testo(tipologia);
             if (tipo.isEmpty() || !CriterioCorrisponde(tipo, filtro)) return Condizione::No;
         }
-        double v = 0;
         // A value the total could not hold counts as unreadable too.
-        if (!LeggiNumero(s.testo(valore), v) || !std::isfinite(totale + v))
-            return Condizione::Illeggibile;
-        totale += v;
-        return Condizione::Si;
+        return Somma(totale, s.testo(valore)) ? Condizione::Si : Condizione::Illeggibile;
     };
     ElencoLetto letto = LeggiElenco(
         {kFileMagazzino, &t, [](const Scheda &s) { return RigaElencoInventario(s); }}, condizione);
@@ -215,24 +162,7 @@ void TfrmRiepilogo::RiempiInventario()
         return;
     }
     lstRecords->Riempi(std::move(letto.righe), true);
-    lblTotale->setText(TestoTotale(totale));
-    panInfo->setText(Conteggio(lstRecords->count()));
+    MostraTotale(totale);
     txtTrova->setFocus();
     AvvisaScansioneIncompleta(this, letto.scansione, AvvisoIlleggibili());
-}
-
-void TfrmRiepilogo::btnTrovaClick()
-{
-    TrovaInElenco(lstRecords, txtTrova->text(), ChiaveRicordata(this), this,
-                  Messaggi::Tipo::Informazione);
-}
-
-void TfrmRiepilogo::btnStampaClick()
-{
-    QStringList righe = lstRecords->Testi();
-    righe.append(QString(26, u'-'));
-    righe.append(QStringLiteral("VALORE TOTALE: ") + Rifila(lblTotale->text()));
-    const QString titolo =
-        QStringLiteral("Inventario merce - Tipologia: ") + Rifila(titTipologia->text());
-    UscitaReport::Stampa(RiepilogoDati::Prepara(titolo, righe), this);
 }

@@ -1,43 +1,31 @@
 #pragma once
 
-#include "ui/Dialogo.h"
-
-class ImmagineCliccabile;
-class ListaRighe;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ui/SchermataConElenco.h"
 
 // The goods inventory: the articles of the type typed in the inventory menu (every article
 // when it is empty), sorted, with their cost, stock and stored value, the total of the values
 // listed, find-next and print. A double-click loads nothing.
-class TfrmRiepilogo : public Dialogo
+class TfrmRiepilogo : public TSchermataTotale
 {
     Q_OBJECT
 public:
     explicit TfrmRiepilogo(QWidget *proprietario = nullptr);
 
-    ListaRighe *lstRecords;
-    QLabel *lblTipologia, *titTipologia, *infValore, *lblTotale, *panInfo;
-    QLabel *lblRigo01, *lblRigo02;
-    QLineEdit *txtTrova;
-    QPushButton *btnTrova, *btnStampa, *btnEsci;
-    ImmagineCliccabile *imgGuida;
-
     // Reads the archive and shows the inventory of the menu's article type. Records whose
     // values cannot be read are left out of both the lines and the total, and the user is
     // told once.
     void RiempiInventario();
-    void btnTrovaClick();
-    void btnStampaClick();
 
     // "€ " and the total rounded half up to 4 decimals, with at least two.
     static QString TestoTotale(double totale);
     static QString AvvisoIlleggibili();
 
+    // The pattern's total, count line and close button under this window's own names.
+    QLabel *const infValore, *const lblTotale, *const panInfo;
+    QPushButton *const btnEsci;
+
 protected:
     void FormShow() override;
-    void done(int r) override;
 };
 
 extern TfrmRiepilogo *frmRiepilogo;
