@@ -5,6 +5,7 @@
 #include "common/Tracciato.h"
 #include "ui/Aspetto.h"
 #include "ui/Componenti.h"
+#include "ui/Disegni.h"
 #include "ui/Comportamenti.h"
 #include "ui/ListaRighe.h"
 #include "ui/LogicaScheda.h"
@@ -117,7 +118,7 @@ QWidget *TSchermataConElenco::CreaPannelloElenco(const QString &nome, bool caric
                                QRect(30, 28, 801, 18));
     auto *imgTrova =
         NuovaEtichetta(pannello, QStringLiteral("imgTrova"), QString(), QRect(30, 56, 32, 32));
-    imgTrova->setPixmap(Lente(32));
+    imgTrova->setPixmap(Disegni::Condiviso(QStringLiteral("Lente"), [] { return Lente(32); }));
 
     txtTrova = new QLineEdit(pannello);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));
