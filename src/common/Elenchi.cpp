@@ -255,7 +255,7 @@ void Accoda(QString &riga, QByteArrayView testo)
 void Accoda(QString &riga, QByteArrayView testo, int larghezza)
 {
     const qsizetype inizio = riga.size();
-    Accoda(riga, testo.left(qMin<qsizetype>(testo.size(), larghezza)));
+    Accoda(riga, testo.first(std::min<qsizetype>(testo.size(), std::max(0, larghezza))));
     Completa(riga, inizio, larghezza);
 }
 
