@@ -2,8 +2,8 @@
 
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
-#include "common/Testo.h"
 #include "common/StringaCorta.h"
+#include "common/Testo.h"
 #include "common/Tracciato.h"
 #include "common/Win1252.h"
 

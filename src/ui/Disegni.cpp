@@ -1,13 +1,13 @@
 #include "ui/Disegni.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QCoreApplication>
-#include <QHash>
 
 namespace
 {

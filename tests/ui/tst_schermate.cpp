@@ -426,9 +426,8 @@ private slots:
             QCOMPARE(f->lstRecords->count(), 2);
             QCOMPARE(f->focusWidget(), f->txtTrova);
             QWidget *vp = f->lstRecords->viewport();
-            const QPoint punto =
-                selezione ? f->lstRecords->RettangoloRiga(1).center()
-                          : QPoint(vp->width() / 2, vp->height() - 5);
+            const QPoint punto = selezione ? f->lstRecords->RettangoloRiga(1).center()
+                                           : QPoint(vp->width() / 2, vp->height() - 5);
             QTest::mouseDClick(vp, Qt::LeftButton, {}, punto);
             chiusa = !f->isVisible();
             if (!chiusa) f->close();
