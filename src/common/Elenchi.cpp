@@ -2,8 +2,10 @@
 
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
+#include "common/StringaCorta.h"
 #include "common/Testo.h"
 #include "common/Tracciato.h"
+#include "common/Win1252.h"
 
 #include <QFileInfo>
 
@@ -202,9 +204,10 @@ bool RecordCorrisponde(const QStringList &campi, const QStringList &criteri)
 
 namespace
 {
-// Stored fields come back trimmed. The field's index is looked up once per layout and name:
-// a list line is built for every record of an archive.
-QString Pezzo(const Scheda &s, const QString &nome)
+// A stored field's bytes as loading trims them, not decoded; empty for an unknown name. The
+// field's index is looked up once per layout and name: a list line is built for every record
+// of an archive, and each piece is decoded straight into it.
+QByteArrayView Pezzo(const Scheda &s, const QString &nome)
 {
     struct Voce {
         const Tracciato *tracciato;
@@ -227,7 +230,8 @@ QString Pezzo(const Scheda &s, const QString &nome)
         i = t->indice(nome);
         indici.append({t, nome, i});
     }
-    return i < 0 ? QString() : s.testo(i);
+    if (i < 0) return {};
+    return RifilaStringaCorta(s.dati().constData() + t->offset(i), t->campo(i).capacita);
 }
 
 // Pads riga with blanks from inizio to larghezza characters, or cuts it there.
@@ -240,30 +244,39 @@ void Completa(QString &riga, qsizetype inizio, int larghezza)
         riga.resize(fine, u' ');
 }
 
-// A padded column of an already trimmed text. A combined piece is padded as a whole without
+// A whole field: one stored byte is one character.
+void Accoda(QString &riga, QByteArrayView testo)
+{
+    AccodaWin1252(riga, testo.data(), testo.size());
+}
+
+// A padded column of a trimmed field. A combined piece is padded as a whole without
 // trimming it again, so an empty surname leaves the blank in front of the first name.
-void Accoda(QString &riga, const QString &testo, int larghezza)
+void Accoda(QString &riga, QByteArrayView testo, int larghezza)
 {
     const qsizetype inizio = riga.size();
-    riga.append(QStringView(testo).left(larghezza));
+    Accoda(riga, testo.first(std::min<qsizetype>(testo.size(), std::max(0, larghezza))));
     Completa(riga, inizio, larghezza);
 }
 
-// Two trimmed values joined by one blank, padded as one column (Unisci, without the copies).
-void AccodaUnite(QString &riga, const QString &a, const QString &b, int larghezza)
+// Two trimmed fields joined by one blank, padded as one column (Unisci, without the copies).
+void AccodaUnite(QString &riga, QByteArrayView a, QByteArrayView b, int larghezza)
 {
     const qsizetype inizio = riga.size();
-    riga.append(a);
+    Accoda(riga, a);
     riga.append(u' ');
-    riga.append(b);
+    Accoda(riga, b);
     Completa(riga, inizio, larghezza);
 }
 } // namespace
 
 QString RigaElencoClienti(const Scheda &c, bool ricontatto)
 {
+    // The whole line's length is known before it is built: no spare room is kept per line.
+    const QByteArrayView ultimo =
+        Pezzo(c, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note"));
     QString r;
-    r.reserve(96 + 250);
+    r.reserve(96 + ultimo.size());
     AccodaUnite(r, Pezzo(c, QStringLiteral("Cognome")), Pezzo(c, QStringLiteral("Nome")), 30);
     r.append(QLatin1String("  Tel. "));
     Accoda(r, Pezzo(c, QStringLiteral("Recapito")), 16);
@@ -272,21 +285,23 @@ QString RigaElencoClienti(const Scheda &c, bool ricontatto)
     r.append(QLatin1String("  Targa: "));
     Accoda(r, Pezzo(c, QStringLiteral("Targa")), 10);
     r.append(QLatin1String("  "));
-    r.append(Pezzo(c, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
+    Accoda(r, ultimo);
     return r;
 }
 
 QString RigaElencoFornitori(const Scheda &f, bool ricontatto)
 {
+    const QByteArrayView ultimo =
+        Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note"));
     QString r;
-    r.reserve(91 + 250);
+    r.reserve(91 + ultimo.size());
     Accoda(r, Pezzo(f, QStringLiteral("Ditta")), 30);
     r.append(QLatin1String("  "));
     Accoda(r, Pezzo(f, QStringLiteral("Titolare")), 30);
     r.append(QLatin1String("  Tel. "));
     Accoda(r, Pezzo(f, QStringLiteral("Recapito")), 20);
     r.append(QLatin1String("  "));
-    r.append(Pezzo(f, ricontatto ? QStringLiteral("Questioni") : QStringLiteral("Note")));
+    Accoda(r, ultimo);
     return r;
 }
 
@@ -300,7 +315,7 @@ QString RigaElencoArticoli(const Scheda &a)
     r.append(QLatin1String("  Prezzo: "));
     Accoda(r, Pezzo(a, QStringLiteral("Prezzo")), 15);
     r.append(QLatin1String("  Giacenza: "));
-    r.append(Pezzo(a, QStringLiteral("Giacenza")));
+    Accoda(r, Pezzo(a, QStringLiteral("Giacenza")));
     return r;
 }
 
@@ -310,8 +325,9 @@ namespace
 QString RigaArticolo(const Scheda &a, QStringView costo, QStringView ultimo,
                      const QString &campoUltimo)
 {
+    const QByteArrayView fine = Pezzo(a, campoUltimo);
     QString r;
-    r.reserve(30 + 2 + 40 + 12 + 12 + 12 + 12 + 12 + 250);
+    r.reserve(30 + 2 + 40 + costo.size() + 12 + 12 + 12 + ultimo.size() + fine.size());
     Accoda(r, Pezzo(a, QStringLiteral("Codice")), 30);
     r.append(QLatin1String("  "));
     AccodaUnite(r, Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello")), 40);
@@ -320,7 +336,7 @@ QString RigaArticolo(const Scheda &a, QStringView costo, QStringView ultimo,
     r.append(QLatin1String("  Giacenza: "));
     Accoda(r, Pezzo(a, QStringLiteral("Giacenza")), 12);
     r.append(ultimo);
-    r.append(Pezzo(a, campoUltimo));
+    Accoda(r, fine);
     return r;
 }
 } // namespace
@@ -337,8 +353,9 @@ QString RigaElencoInventario(const Scheda &a)
 
 QString RigaElencoAutomezzi(const Scheda &a)
 {
+    const QByteArrayView note = Pezzo(a, QStringLiteral("Note"));
     QString r;
-    r.reserve(106 + 250);
+    r.reserve(106 + note.size());
     AccodaUnite(r, Pezzo(a, QStringLiteral("Marca")), Pezzo(a, QStringLiteral("Modello")), 30);
     r.append(QLatin1String("  Targa: "));
     Accoda(r, Pezzo(a, QStringLiteral("Targa")), 12);
@@ -347,6 +364,6 @@ QString RigaElencoAutomezzi(const Scheda &a)
     r.append(QLatin1String("  Tel. "));
     Accoda(r, Pezzo(a, QStringLiteral("Recapito")), 15);
     r.append(QLatin1String("  "));
-    r.append(Pezzo(a, QStringLiteral("Note")));
+    Accoda(r, note);
     return r;
 }

@@ -47,3 +47,14 @@ QString DecodificaWin1252(const char *dati, qsizetype n)
     }
     return out;
 }
+
+void AccodaWin1252(QString &testo, const char *dati, qsizetype n)
+{
+    const qsizetype inizio = testo.size();
+    testo.resize(inizio + n);
+    QChar *q = testo.data() + inizio;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char b = static_cast<unsigned char>(dati[i]);
+        q[i] = QChar((b >= 0x80 && b < 0xA0) ? kAlti[b - 0x80] : char16_t(b));
+    }
+}

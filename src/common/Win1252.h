@@ -10,4 +10,6 @@
 QByteArray CodificaWin1252(const QString &s);
 QString DecodificaWin1252(const char *dati, qsizetype n);
 inline QString DecodificaWin1252(const QByteArray &b) { return DecodificaWin1252(b.constData(), b.size()); }
+// The same decoding appended to testo, without a string of its own.
+void AccodaWin1252(QString &testo, const char *dati, qsizetype n);
 char CarattereWin1252(QChar c); // one character; '?' when not representable

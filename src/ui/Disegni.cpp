@@ -1,7 +1,9 @@
 #include "ui/Disegni.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -659,5 +661,29 @@ QPixmap Disegni::Informazioni(QSize d)
         p.drawText(QRectF(10, y, d.width() - 20, 22), Qt::AlignHCenter, r);
         y += 22;
     }
+    return pm;
+}
+
+namespace
+{
+QHash<QString, QPixmap> &Condivisi()
+{
+    static QHash<QString, QPixmap> c;
+    return c;
+}
+} // namespace
+
+QPixmap Disegni::Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna)
+{
+    QHash<QString, QPixmap> &c = Condivisi();
+    if (const auto i = c.constFind(chiave); i != c.constEnd()) return *i;
+    // Pixmaps go with the application that made them.
+    static const bool svuotata = [] {
+        qAddPostRoutine([] { Condivisi().clear(); });
+        return true;
+    }();
+    Q_UNUSED(svuotata);
+    const QPixmap pm = disegna();
+    c.insert(chiave, pm);
     return pm;
 }

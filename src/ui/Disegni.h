@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The program's own pictures, drawn at run time: tiles and caption pictures of the start
 // menu, title pictures, icons and the headers of the shell's windows.
 class Disegni
@@ -20,6 +22,11 @@ public:
         Lavoro
     };
     enum class Icona { Info, Guida, Copyright, Esci, Lucchetto, Pdf, Email, Web };
+
+    // The picture under chiave, drawn by disegna the first time only: windows that show the
+    // same picture share one copy (QPixmap is implicitly shared). Emptied when the
+    // application ends.
+    static QPixmap Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna);
 
     static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178
     static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28

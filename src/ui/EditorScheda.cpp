@@ -6,6 +6,7 @@
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
+#include "ui/Disegni.h"
 #include "ui/FabbricaRighe.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
@@ -286,7 +287,7 @@ void EditorScheda::costruisci()
         linea->addWidget(campo, 1);
         if (!c.pulsante.isEmpty()) {
             auto *p = new ImmagineCliccabile(
-                c.pulsante, c.immaginePulsante.isNull() ? DisegnoPulsante() : c.immaginePulsante,
+                c.pulsante, c.immaginePulsante.isNull() ? ImmaginePulsante() : c.immaginePulsante,
                 cornice);
             linea->addWidget(p);
         }
@@ -319,7 +320,7 @@ void EditorScheda::costruisci()
     vc->setContentsMargins(10, 10, 10, 10);
     vc->setSpacing(5);
     for (const ComandoColonna &c : m_descr.comandi)
-        vc->addWidget(new ImmagineCliccabile(c.controllo, DisegnoComando(c.didascalia), controlli),
+        vc->addWidget(new ImmagineCliccabile(c.controllo, ImmagineComando(c.didascalia), controlli),
                       0, Qt::AlignHCenter);
     destra->addWidget(controlli);
 
@@ -396,7 +397,9 @@ void EditorScheda::PdfSchedaCorrente()
 
 QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
 {
-    return DisegnoComando(didascalia);
+    // Every window with the same command shares one picture.
+    return Disegni::Condiviso(QStringLiteral("Comando/") + didascalia,
+                              [&] { return DisegnoComando(didascalia); });
 }
 
 QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
@@ -419,12 +422,16 @@ QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
             posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             hf->addWidget(posizione, 1);
         }
-        hf->addWidget(new ImmagineCliccabile(kFrecce[i], DisegnoFreccia(i), frecce));
+        hf->addWidget(new ImmagineCliccabile(
+            kFrecce[i],
+            Disegni::Condiviso(QStringLiteral("Freccia/") + QString::number(i),
+                               [i] { return DisegnoFreccia(i); }),
+            frecce));
     }
     return frecce;
 }
 
 QPixmap EditorScheda::ImmaginePulsante()
 {
-    return DisegnoPulsante();
+    return Disegni::Condiviso(QStringLiteral("Pulsante"), DisegnoPulsante);
 }

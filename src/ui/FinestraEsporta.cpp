@@ -7,6 +7,7 @@
 #include "common/Tracciato.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
 #include "ui/GrigliaCelle.h"
 #include "ui/Guida.h"
@@ -208,9 +209,16 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
         "#shpSfondo { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, "
         "stop:1 #C8DAEE); border: 1px solid #8AA6C8; border-radius: 6px; }"));
 
-    cmdEsporta = new ImmagineCliccabile(QStringLiteral("cmdEsporta"), IconaExcel(), shpSfondo);
-    cmdGuida = new ImmagineCliccabile(QStringLiteral("cmdGuida"), IconaGuida(), shpSfondo);
-    cmdEsci = new ImmagineCliccabile(QStringLiteral("cmdEsci"), IconaEsci(), shpSfondo);
+    // Drawn once for every export window.
+    cmdEsporta = new ImmagineCliccabile(
+        QStringLiteral("cmdEsporta"),
+        Disegni::Condiviso(QStringLiteral("FinestraEsporta/Excel"), IconaExcel), shpSfondo);
+    cmdGuida = new ImmagineCliccabile(
+        QStringLiteral("cmdGuida"),
+        Disegni::Condiviso(QStringLiteral("FinestraEsporta/Guida"), IconaGuida), shpSfondo);
+    cmdEsci = new ImmagineCliccabile(
+        QStringLiteral("cmdEsci"),
+        Disegni::Condiviso(QStringLiteral("FinestraEsporta/Esci"), IconaEsci), shpSfondo);
     cmdEsporta->move(10, 6);
     cmdGuida->move(68, 6);
     cmdEsci->move(shpSfondo->width() - 10 - kLato, 6);

@@ -17,7 +17,31 @@ namespace
 constexpr int kLarghezzaVoci = 1600;
 } // namespace
 
-ListaRighe::ListaRighe(QWidget *parent) : QListWidget(parent)
+int ModelloRighe::rowCount(const QModelIndex &padre) const
+{
+    return padre.isValid() ? 0 : int(m_righe.size());
+}
+
+QVariant ModelloRighe::data(const QModelIndex &indice, int ruolo) const
+{
+    if (!indice.isValid() || indice.row() >= m_righe.size()) return {};
+    switch (ruolo) {
+    case Qt::DisplayRole:
+        return m_righe.at(indice.row()).testo;
+    case Qt::SizeHintRole:
+        return m_dimensione;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags ModelloRighe::flags(const QModelIndex &indice) const
+{
+    return indice.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+ListaRighe::ListaRighe(QWidget *parent)
+    : QListView(parent), m_modello(new ModelloRighe(m_righe, this))
 {
     QFont f(QStringLiteral("Courier New"));
     f.setPointSize(12);
@@ -26,9 +50,10 @@ ListaRighe::ListaRighe(QWidget *parent) : QListWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    setModel(m_modello);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -39,34 +64,20 @@ ListaRighe::ListaRighe(QWidget *parent) : QListWidget(parent)
 void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
 {
     if (ordina) OrdinaRighe(righe);
-    Svuota();
+    m_modello->Inizia();
     m_righe = std::move(righe);
     m_ordinata = ordina;
-    const qsizetype n = m_righe.size();
-    if (n == 0) return;
-    // With uniform sizes the view takes every item's size from one sample item (the last,
-    // in this Qt), so the first and the last carry the item width before they are inserted:
-    // then every line scrolls sideways as far as the width, not only as far as the sample.
-    const QSize dimensione(kLarghezzaVoci, QFontMetrics(font()).height() + 2);
-    const auto voce = [&](qsizetype i) {
-        auto *v = new QListWidgetItem(m_righe[i].testo);
-        v->setSizeHint(dimensione);
-        return v;
-    };
-    addItem(voce(0));
-    QStringList testi;
-    testi.reserve(qMax<qsizetype>(0, n - 2));
-    for (qsizetype i = 1; i + 1 < n; ++i)
-        testi.append(m_righe[i].testo);
-    addItems(testi);
-    if (n > 1) addItem(voce(n - 1));
+    // Every line as wide as the item width, so each scrolls sideways as far as the widest.
+    m_modello->ImpostaDimensione(QSize(kLarghezzaVoci, QFontMetrics(font()).height() + 2));
+    m_modello->Finisci();
 }
 
 void ListaRighe::Svuota()
 {
-    clear();
+    m_modello->Inizia();
     m_righe.clear();
     m_ordinata = false;
+    m_modello->Finisci();
 }
 
 QStringList ListaRighe::Testi() const
@@ -78,18 +89,35 @@ QStringList ListaRighe::Testi() const
     return t;
 }
 
+QString ListaRighe::Testo(int riga) const
+{
+    return m_modello->data(m_modello->index(riga), Qt::DisplayRole).toString();
+}
+
 int ListaRighe::Selezionata() const
 {
-    const int r = currentRow();
-    if (r < 0 || r >= count() || !item(r)->isSelected()) return -1;
-    return r;
+    const QModelIndex i = currentIndex();
+    if (!i.isValid() || i.row() >= count() || !selectionModel()->isSelected(i)) return -1;
+    return i.row();
 }
 
 void ListaRighe::Seleziona(int riga)
 {
     if (riga < 0 || riga >= count()) return;
-    setCurrentRow(riga, QItemSelectionModel::ClearAndSelect);
-    scrollToItem(item(riga));
+    const QModelIndex i = m_modello->index(riga);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    scrollTo(i);
+}
+
+void ListaRighe::MostraRiga(int riga)
+{
+    if (riga >= 0 && riga < count()) scrollTo(m_modello->index(riga));
+}
+
+QRect ListaRighe::RettangoloRiga(int riga) const
+{
+    if (riga < 0 || riga >= count()) return {};
+    return visualRect(m_modello->index(riga));
 }
 
 qint64 ListaRighe::PosizioneDi(int riga) const
@@ -118,7 +146,7 @@ qint64 ListaRighe::PosizioneDi(int riga) const
 
 void ListaRighe::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    QListWidget::mouseDoubleClickEvent(e);
+    QListView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton) emit doppioClic();
 }
 

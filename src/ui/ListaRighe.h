@@ -3,17 +3,44 @@
 #include "common/Elenchi.h"
 #include "ui/Messaggi.h"
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class QLabel;
 
+// The lines of a ListaRighe as its view reads them: one row per stored line, nothing copied.
+class ModelloRighe : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit ModelloRighe(const QVector<RigaElenco> &righe, QObject *parent = nullptr)
+        : QAbstractListModel(parent), m_righe(righe)
+    {
+    }
+
+    int rowCount(const QModelIndex &padre = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int ruolo = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &indice) const override;
+
+    // The stored lines change only between these two.
+    void Inizia() { beginResetModel(); }
+    void Finisci() { endResetModel(); }
+    void ImpostaDimensione(QSize d) { m_dimensione = d; }
+
+private:
+    const QVector<RigaElenco> &m_righe;
+    QSize m_dimensione;
+};
+
 // The result list of the list and search forms: fixed-width lines in Courier New 12, each
 // remembering the position of its record. The lines are sorted once by the program's own
-// order and handed to the widget in one batch; the widget never sorts by itself.
-class ListaRighe : public QListWidget
+// order and shown as stored, through a model over them: the view never sorts by itself and
+// keeps no item of its own per line.
+class ListaRighe : public QListView
 {
     Q_OBJECT
 public:
@@ -27,9 +54,17 @@ public:
     const QVector<RigaElenco> &Righe() const { return m_righe; }
     QStringList Testi() const;
 
+    // The number of lines, and the text the view shows on riga (empty out of the list).
+    int count() const { return int(m_righe.size()); }
+    QString Testo(int riga) const;
+
     // The selected row, or -1.
     int Selezionata() const;
     void Seleziona(int riga);
+
+    // Scrolls riga into view; its rectangle in the viewport (empty out of the list).
+    void MostraRiga(int riga);
+    QRect RettangoloRiga(int riga) const;
 
     // The record to load for the line at riga: among the listed lines equal to its text, the
     // one whose record stands last in the archive; 0 for a row out of the list. Equal lines
@@ -46,6 +81,7 @@ protected:
 
 private:
     QVector<RigaElenco> m_righe;
+    ModelloRighe *m_modello;
     bool m_ordinata = false;
 };
 

@@ -165,7 +165,7 @@ void TSchermataConElenco::CreaBloccoElenco(QWidget *pannello, const AspettoBlocc
                           a.rigo02, pos, a.carattereRighe);
     if (a.lente)
         Etichetta(pannello, QStringLiteral("imgTrova"), QString(), a.immagineLente, pos)
-            ->setPixmap(Lente(32));
+            ->setPixmap(Disegni::Condiviso(QStringLiteral("Lente"), [] { return Lente(32); }));
 
     txtTrova = new QLineEdit(pannello);
     txtTrova->setObjectName(QStringLiteral("txtTrova"));

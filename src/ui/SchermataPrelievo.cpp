@@ -158,7 +158,7 @@ TSchermataPrelievo::TSchermataPrelievo(QWidget *proprietario, const ParametriPre
     setTabOrder(txtQuant, btnAggiorna);
     setTabOrder(btnAggiorna, btnNonAggiornare);
 
-    Collega(lstRecords, &QListWidget::itemClicked, this, [this] { lstRecordsClick(); });
+    Collega(lstRecords, &QAbstractItemView::clicked, this, [this] { lstRecordsClick(); });
     Collega(btnAggiorna, &QPushButton::clicked, this, [this] { btnAggiornaClick(); });
     Collega(btnNonAggiornare, &QPushButton::clicked, this, [this] { btnNonAggiornareClick(); });
 }

@@ -52,7 +52,7 @@ QStringList Righe(const ListaRighe *l)
 {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
+        r << l->Testo(i);
     return r;
 }
 
@@ -237,7 +237,7 @@ private slots:
         TfrmTrovaFlotta f;
         QVERIFY(f.CercaInArchivio());
         QCOMPARE(f.lstRecords->count(), 2);
-        QVERIFY(f.lstRecords->item(1)->text().startsWith(QString(30, u'b') + "  Targa: "));
+        QVERIFY(f.lstRecords->Testo(1).startsWith(QString(30, u'b') + "  Targa: "));
         TfrmDisponibili d;
         d.RiempiElenco();
         QCOMPARE(d.lstRecords->count(), 0);

@@ -220,7 +220,7 @@ private slots:
         f.Criterio("txtComuneRes")->setText("f");
         QVERIFY(f.CercaInArchivio());
         QCOMPARE(f.lstRecords->count(), 1);
-        QVERIFY(f.lstRecords->item(0)->text().startsWith("Alfa "));
+        QVERIFY(f.lstRecords->Testo(0).startsWith("Alfa "));
         QCOMPARE(f.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 1 schede."));
     }
 
@@ -418,7 +418,7 @@ private slots:
         TfrmRicontatta f;
         f.RiempiElenco();
         QCOMPARE(f.lstRecords->count(), 1);
-        QVERIFY(f.lstRecords->item(0)->text().startsWith("CSì "));
+        QVERIFY(f.lstRecords->Testo(0).startsWith("CSì "));
         QCOMPARE(f.lstRecords->Righe()[0].posizione, 1);
     }
 
@@ -434,7 +434,7 @@ private slots:
         TfrmRicontattaFor f;
         f.RiempiElenco();
         QCOMPARE(f.lstRecords->count(), 1);
-        QCOMPARE(f.lstRecords->item(0)->text(),
+        QCOMPARE(f.lstRecords->Testo(0),
                  QStringLiteral("Ricambi Auto Emilia Romagna S.  Bianchi                         "
                                 "Tel. 051                   sollecito"));
     }

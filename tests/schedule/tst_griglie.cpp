@@ -70,7 +70,7 @@ QStringList Righe(const ListaRighe *l)
 {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
-        r << l->item(i)->text();
+        r << l->Testo(i);
     return r;
 }
 
@@ -151,12 +151,12 @@ private slots:
         QCOMPARE(n.windowTitle(), QString(" Riepilogo manutenzioni effettuate"));
         n.show();
         QCOMPARE(n.lstRecords->count(), 1);
-        QVERIFY(n.lstRecords->item(0)->text().startsWith("audi Panda"));
+        QVERIFY(n.lstRecords->Testo(0).startsWith("audi Panda"));
         TfrmDaConfermare d;
         QCOMPARE(d.windowTitle(), QString(" Riepilogo appuntamenti da confermare"));
         d.show();
         QCOMPARE(d.lstRecords->count(), 1);
-        QVERIFY(d.lstRecords->item(0)->text().startsWith("Bmw Panda"));
+        QVERIFY(d.lstRecords->Testo(0).startsWith("Bmw Panda"));
 
         // The done one goes into the editor with its box ticked and its position.
         n.lstRecords->Seleziona(0);

@@ -75,9 +75,9 @@ void digita(QWidget *w, const QString &nome, const QString &t)
 void doppioClicSu(ListaRighe *lista, const QString &inizio)
 {
     for (int i = 0; i < lista->count(); ++i) {
-        if (!lista->item(i)->text().startsWith(inizio)) continue;
-        lista->scrollToItem(lista->item(i));
-        const QPoint p = lista->visualItemRect(lista->item(i)).center();
+        if (!lista->Testo(i).startsWith(inizio)) continue;
+        lista->MostraRiga(i);
+        const QPoint p = lista->RettangoloRiga(i).center();
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, p);
         return;

@@ -178,7 +178,7 @@ private slots:
         f.Riempi({"a"}, {"1"});
         f.lstRecords->Seleziona(0);
         QVERIFY(!f.CaricaSelezionata());
-        const QRect r = f.lstRecords->visualItemRect(f.lstRecords->item(0));
+        const QRect r = f.lstRecords->RettangoloRiga(0);
         QTest::mouseDClick(f.lstRecords->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(f.isVisible());
         f.close();

@@ -76,7 +76,7 @@ QStringList Testi(const ListaRighe *l)
 {
     QStringList t;
     for (int i = 0; i < l->count(); ++i)
-        t << l->item(i)->text();
+        t << l->Testo(i);
     return t;
 }
 
@@ -127,11 +127,12 @@ private slots:
         for (const RigaElenco &r : f.lstRecords->Righe())
             posizioni << r.posizione;
         QCOMPARE(posizioni, (QVector<qint64>{2, 6, 7, 1, 5, 3}));
-        QVERIFY(!f.lstRecords->isSortingEnabled());
+        for (int i = 0; i < f.lstRecords->count(); ++i) // shown as stored, never re-sorted
+            QCOMPARE(f.lstRecords->Testo(i), f.lstRecords->Righe().at(i).testo);
         QVERIFY(f.lstRecords->uniformItemSizes());
         QCOMPARE(f.lstRecords->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(f.lstRecords->font().pointSize(), 12);
-        QCOMPARE(f.lstRecords->item(0)->sizeHint().width(), 1600);
+        QCOMPARE(f.lstRecords->sizeHintForIndex(f.lstRecords->model()->index(0, 0)).width(), 1600);
         QCOMPARE(f.lstRecords->Selezionata(), -1);
         QVERIFY(banco.messaggi.isEmpty());
     }
@@ -361,7 +362,7 @@ private slots:
         QCOMPARE(elenco.PercorsoArchivio(), anni.filePath("2025.lav"));
         elenco.RiempiElenco();
         QCOMPARE(elenco.lstRecords->count(), 2);
-        QVERIFY(Prefisso(elenco.lstRecords->item(1)->text()).startsWith("Verdi"));
+        QVERIFY(Prefisso(elenco.lstRecords->Testo(1)).startsWith("Verdi"));
         elenco.lstRecords->Seleziona(1);
         QVERIFY(elenco.CaricaSelezionata());
         QCOMPARE(editor->testo("txtEmail"), QStringLiteral("anno"));
@@ -373,7 +374,7 @@ private slots:
         ricerca.Criterio("txtCognome")->setText("o"); // "Rossi" here, "Programma" there
         QVERIFY(ricerca.CercaInArchivio());
         QCOMPARE(ricerca.lstRecords->count(), 1);
-        QCOMPARE(Prefisso(ricerca.lstRecords->item(0)->text()), QStringLiteral("Rossi Anna"));
+        QCOMPARE(Prefisso(ricerca.lstRecords->Testo(0)), QStringLiteral("Rossi Anna"));
 
         anno = "2026"; // another year: a new archive, created empty where the caller says
         elenco.RiempiElenco();
@@ -425,9 +426,8 @@ private slots:
             QCOMPARE(f->lstRecords->count(), 2);
             QCOMPARE(f->focusWidget(), f->txtTrova);
             QWidget *vp = f->lstRecords->viewport();
-            const QPoint punto =
-                selezione ? f->lstRecords->visualItemRect(f->lstRecords->item(1)).center()
-                          : QPoint(vp->width() / 2, vp->height() - 5);
+            const QPoint punto = selezione ? f->lstRecords->RettangoloRiga(1).center()
+                                           : QPoint(vp->width() / 2, vp->height() - 5);
             QTest::mouseDClick(vp, Qt::LeftButton, {}, punto);
             chiusa = !f->isVisible();
             if (!chiusa) f->close();
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(pagine.size(), 1);
         QCOMPARE(pagine[0].Oggetto("txtTitolo")->testo, QStringLiteral("Titolo della stampa"));
         QCOMPARE(pagine[0].Oggetto("txtRiepilogo")->testo,
-                 f.lstRecords->item(0)->text() + "\n" + f.lstRecords->item(1)->text());
+                 f.lstRecords->Testo(0) + "\n" + f.lstRecords->Testo(1));
         QVERIFY(pagine[0].Oggetto("txtRiepilogo")->testo.startsWith("Bianchi Ugo"));
         QCOMPARE(pagine[0].Oggetto("txtPagina")->testo,
                  QStringLiteral("Stampa eseguita in data 05/03/2024"));
@@ -594,7 +594,7 @@ private slots:
         f.btnStampa->click();
         QCOMPARE(banco.stampe.size(), 1);
         QCOMPARE(banco.stampe[0][0].Oggetto("txtTitolo")->testo, QStringLiteral("Riepilogo prova"));
-        QCOMPARE(banco.stampe[0][0].Oggetto("txtRiepilogo")->testo, f.lstRecords->item(0)->text());
+        QCOMPARE(banco.stampe[0][0].Oggetto("txtRiepilogo")->testo, f.lstRecords->Testo(0));
     }
 
     // The remembered key belongs to the form class and is forgotten when a form is shown.

@@ -320,7 +320,7 @@ private slots:
         TfrmRiepilogo f(menu);
         f.show();
         f.lstRecords->Seleziona(0);
-        const QRect r = f.lstRecords->visualItemRect(f.lstRecords->item(0));
+        const QRect r = f.lstRecords->RettangoloRiga(0);
         QTest::mouseDClick(f.lstRecords->viewport(), Qt::LeftButton, {}, r.center());
         QVERIFY(f.isVisible());
         QCOMPARE(editor->testo("txtCodice"), QStringLiteral("prima"));
