@@ -502,4 +502,43 @@ inline RigaCampo CampoScheda(const char *controllo, const char *didascalia, int 
     r.effetto = QString::fromUtf8(effetto);
     return r;
 }
+// A background of the form: hovering it empties the hint bar.
+inline void VerificaSfondo(QWidget *modulo, const QString &nome)
+{
+    QWidget *w = modulo->findChild<QWidget *>(nome);
+    QVERIFY2(w, qPrintable(nome));
+    RigaCampo r;
+    r.controllo = nome;
+    r.sfondo = true;
+    VerificaSuggerimento(modulo, w, r);
+}
+
+// At most one field is lit, also after the focus went to another window: types in campo,
+// presses comando (a dialog it opens is closed at once; an editor it hides is shown again as
+// the start menu does), checks that only acceso is lit, then that entering poi lights poi's
+// highlight alone.
+inline void VerificaUnaSolaEvidenza(Finestra *modulo, BancoEditori &banco, const QString &campo,
+                                    const QString &comando, const QString &acceso,
+                                    const QString &poi)
+{
+    QWidget *w = modulo->findChild<QWidget *>(campo);
+    QVERIFY2(w, qPrintable(campo));
+    w->setFocus(Qt::MouseFocusReason);
+    Digita(w, QStringLiteral("x"));
+    QTimer::singleShot(0, modulo, [] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
+    });
+    Clic(modulo, comando);
+    if (!modulo->isVisible()) banco.mostra(modulo);
+    // The desktop gives the editor back its activation when the dialog closes; the offscreen
+    // screen does not.
+    if (QApplication::activeWindow() != modulo) QApplication::setActiveWindow(modulo);
+    QTest::qWait(10);
+    QCOMPARE(Evidenziati(modulo).join(QLatin1Char(',')), acceso);
+    QWidget *dopo = modulo->findChild<QWidget *>(poi);
+    QVERIFY2(dopo, qPrintable(poi));
+    dopo->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(Evidenziati(modulo), QStringList{Evidenza(poi)});
+}
 } // namespace TabellaCampi
+

@@ -1027,13 +1027,8 @@ private slots:
     }
     void sfondiDellaTabella()
     {
-        RigaCampo r;
         QFETCH(QString, sfondo);
-        r.controllo = sfondo;
-        r.sfondo = true;
-        QWidget *w = f->findChild<QWidget *>(sfondo);
-        QVERIFY2(w, qPrintable(sfondo));
-        TabellaCampi::VerificaSuggerimento(f, w, r);
+        TabellaCampi::VerificaSfondo(f, sfondo);
     }
 
     // At most one field is lit, the one with the focus, also after the focus went to another
@@ -1054,22 +1049,8 @@ private slots:
     {
         QFETCH(QString, campo);
         QFETCH(QString, comando);
-        using namespace TabellaCampi;
-        QWidget *w = f->findChild<QWidget *>(campo);
-        w->setFocus(Qt::MouseFocusReason);
-        Digita(w, "x");
-        QTimer::singleShot(0, this, [] {
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) d->reject();
-        });
-        Clic(f, comando);
-        if (!f->isVisible()) b.mostra(f);
-        // The desktop gives the editor back its activation when the dialog closes; the
-        // offscreen screen does not.
-        if (QApplication::activeWindow() != f) QApplication::setActiveWindow(f);
-        QTest::qWait(10);
-        QTEST(Evidenziati(f).join(","), "acceso");
-        Figlio<QWidget>(f, "txtCollocazione")->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(Evidenziati(f), QStringList{"effCollocazione"});
+        QFETCH(QString, acceso);
+        TabellaCampi::VerificaUnaSolaEvidenza(f, b, campo, comando, acceso, "txtCollocazione");
     }
 };
 
