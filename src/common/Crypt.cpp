@@ -1,5 +1,7 @@
 #include "common/Crypt.h"
 
+#include "common/FileIni.h"
+
 namespace {
 constexpr quint16 kChiaveIniziale = 0x0C3E;
 
@@ -53,4 +55,16 @@ bool DecriptaPassword(const QString &esadecimale, QString &testo)
     }
     testo = out;
     return true;
+}
+
+bool LeggiPassword(const QString &percorso, QString &testo)
+{
+    return DecriptaPassword(
+        FileIni(percorso).leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()),
+        testo);
+}
+
+bool ScriviPassword(const QString &percorso, const QString &cifrata)
+{
+    return FileIni(percorso).scrivi(QStringLiteral("Accesso"), QStringLiteral("Valore"), cifrata);
 }

@@ -2,7 +2,6 @@
 
 #include "common/Ambiente.h"
 #include "common/Crypt.h"
-#include "common/FileIni.h"
 #include "common/Testo.h"
 #include "ui/Disegni.h"
 #include "ui/Aspetto.h"
@@ -120,11 +119,9 @@ void TfrmCambiaPassword::FormClose()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
-    FileIni archivio(PercorsoProgramma(QStringLiteral("unins000.dll")));
+    const QString store = PercorsoProgramma(QStringLiteral("unins000.dll"));
     QString memorizzata;
-    if (!DecriptaPassword(
-            archivio.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()),
-            memorizzata)) {
+    if (!LeggiPassword(store, memorizzata)) {
         Messaggi::Messaggio(kErroreModifica);
         return;
     }
@@ -164,7 +161,7 @@ void TfrmCambiaPassword::cmdOKClick()
 
     const QString cifrata = Rifila(CriptaPassword(nuova));
     lblMemory->setText(cifrata);
-    if (!archivio.scrivi(QStringLiteral("Accesso"), QStringLiteral("Valore"), cifrata)) {
+    if (!ScriviPassword(store, cifrata)) {
         Messaggi::Messaggio(kErroreModifica);
         return;
     }

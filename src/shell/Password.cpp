@@ -2,7 +2,6 @@
 
 #include "common/Ambiente.h"
 #include "common/Crypt.h"
-#include "common/FileIni.h"
 #include "common/Testo.h"
 #include "ui/Disegni.h"
 #include "ui/Aspetto.h"
@@ -97,11 +96,8 @@ void TfrmPassword::FormClose()
 void TfrmPassword::cmdOKClick()
 {
     // Read afresh at every attempt: another workstation may have changed it.
-    const FileIni archivio(PercorsoProgramma(QStringLiteral("unins000.dll")));
-    const QString valore =
-        archivio.leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString());
     QString memorizzata;
-    if (!DecriptaPassword(valore, memorizzata)) {
+    if (!LeggiPassword(PercorsoProgramma(QStringLiteral("unins000.dll")), memorizzata)) {
         Messaggi::Messaggio(QStringLiteral(
             "Attenzione: si \u00e8 verificato un errore durante la procedura di lettura della "
             "password. Si consiglia di reinstallare il software."));

@@ -5,7 +5,6 @@
 #include "ui/Finestre.h"
 #include "ui/LogicaScheda.h"
 
-#include <QMetaObject>
 #include <QWidget>
 
 void CaricaScheda(QWidget *editor, const Scheda &scheda, qint64 posizione)
@@ -23,12 +22,7 @@ void CaricaScheda(QWidget *editor, const Scheda &scheda, qint64 posizione)
 void AvvisaSchedaCaricata(QWidget *editor)
 {
     // A form built on the record logic hears of it whatever its layout.
-    if (auto *logica = dynamic_cast<LogicaScheda *>(editor)) {
-        logica->SchedaCaricata();
-        return;
-    }
-    if (editor && editor->metaObject()->indexOfMethod("SchedaCaricata()") >= 0)
-        QMetaObject::invokeMethod(editor, "SchedaCaricata", Qt::DirectConnection);
+    if (auto *logica = dynamic_cast<LogicaScheda *>(editor)) logica->SchedaCaricata();
 }
 
 bool CaricaScheda(const QString &nomeFinestra, const Scheda &scheda, qint64 posizione)

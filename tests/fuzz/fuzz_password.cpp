@@ -72,7 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(contenuto);
     }
-    Decodifica(
-        FileIni(store).leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString()));
+    const QString valore =
+        FileIni(store).leggi(QStringLiteral("Accesso"), QStringLiteral("Valore"), QString());
+    Decodifica(valore);
+    // The login's and the password change's reader agrees with the decoding.
+    QString letta = QStringLiteral("invariato"), attesa = QStringLiteral("invariato");
+    VERIFICA(LeggiPassword(store, letta) == DecriptaPassword(valore, attesa));
+    VERIFICA(letta == attesa);
     return 0;
 }

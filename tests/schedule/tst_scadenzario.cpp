@@ -12,10 +12,8 @@
 #include "ui/Suono.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QSignalSpy>
 
