@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -99,55 +100,20 @@ QByteArray terminatore(const QByteArray &riga)
     return QByteArray();
 }
 
-} // namespace
-
-FileIni::FileIni(const QString &percorso) : m_percorso(percorso) {}
-
-void FileIni::simulaGuasto(bool attivo)
+// Whether the file itself may be written, asked of the file system the way a write would be
+// (an open that neither truncates nor changes anything).
+bool scrivibile(const QString &percorso)
 {
-    g_guasto = attivo;
+    const int fd = ::open(QFile::encodeName(percorso).constData(),
+                          O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
-QString FileIni::leggi(const QString &sezione, const QString &chiave,
-                       const QString &predefinito) const
+// Replaces or adds one key of a section in the lines, keeping every other byte.
+void imposta(Righe &r, const QString &sezione, const QString &chiave, const QString &valore)
 {
-    // Only a regular file is read: a folder or a device (which may never end) reads as missing.
-    QFile f(m_percorso);
-    if (!QFileInfo(m_percorso).isFile() || !f.open(QIODevice::ReadOnly)) return predefinito;
-    const Righe r = dividi(f.readAll());
-    bool dentro = false;
-    for (const QByteArray &riga : r.righe) {
-        const QByteArray s = nomeSezione(riga);
-        if (!s.isNull()) {
-            dentro = stessoNome(s, sezione);
-            continue;
-        }
-        QByteArray k, v;
-        if (dentro && chiaveDi(riga, k, v) && stessoNome(k, chiave)) return DecodificaWin1252(v);
-    }
-    return predefinito;
-}
-
-bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QString &valore)
-{
-    // A link is followed: the file it points to is rewritten and the link stays. A settings
-    // file can only be a regular file; anything else (a folder, a device) refuses the write.
-    QString destinazione = m_percorso;
-    if (QFileInfo(m_percorso).isSymLink()) {
-        destinazione = QFileInfo(m_percorso).canonicalFilePath();
-        if (destinazione.isEmpty()) return false; // a link to nothing
-    }
-    QByteArray vecchio;
-    {
-        QFile f(destinazione);
-        const QFileInfo fi(destinazione);
-        if (fi.exists() && !fi.isFile()) return false;
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) return false;
-            vecchio = f.readAll();
-        }
-    }
-    Righe r = dividi(vecchio);
     const QByteArray eol = r.righe.isEmpty() || terminatore(r.righe.first()).isEmpty()
                                ? QByteArray("\r\n")
                                : terminatore(r.righe.first());
@@ -188,6 +154,67 @@ bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QStrin
             r.righe.append(nuova + eol);
         }
     }
+}
+
+} // namespace
+
+FileIni::FileIni(const QString &percorso) : m_percorso(percorso) {}
+
+void FileIni::simulaGuasto(bool attivo)
+{
+    g_guasto = attivo;
+}
+
+QString FileIni::leggi(const QString &sezione, const QString &chiave,
+                       const QString &predefinito) const
+{
+    // Only a regular file is read: a folder or a device (which may never end) reads as missing.
+    QFile f(m_percorso);
+    if (!QFileInfo(m_percorso).isFile() || !f.open(QIODevice::ReadOnly)) return predefinito;
+    const Righe r = dividi(f.readAll());
+    bool dentro = false;
+    for (const QByteArray &riga : r.righe) {
+        const QByteArray s = nomeSezione(riga);
+        if (!s.isNull()) {
+            dentro = stessoNome(s, sezione);
+            continue;
+        }
+        QByteArray k, v;
+        if (dentro && chiaveDi(riga, k, v) && stessoNome(k, chiave)) return DecodificaWin1252(v);
+    }
+    return predefinito;
+}
+
+bool FileIni::scrivi(const QString &sezione, const QString &chiave, const QString &valore)
+{
+    return scrivi(sezione, {{chiave, valore}});
+}
+
+bool FileIni::scrivi(const QString &sezione, const QList<std::pair<QString, QString>> &valori)
+{
+    // A link is followed: the file it points to is rewritten and the link stays. A settings
+    // file can only be a regular file; anything else (a folder, a device) refuses the write.
+    QString destinazione = m_percorso;
+    if (QFileInfo(m_percorso).isSymLink()) {
+        destinazione = QFileInfo(m_percorso).canonicalFilePath();
+        if (destinazione.isEmpty()) return false; // a link to nothing
+    }
+    QByteArray vecchio;
+    {
+        QFile f(destinazione);
+        const QFileInfo fi(destinazione);
+        if (fi.exists() && !fi.isFile()) return false;
+        // A read-only file keeps its bytes, as an archive does: the rename below would
+        // replace it all the same.
+        if (fi.exists() && !scrivibile(destinazione)) return false;
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            vecchio = f.readAll();
+        }
+    }
+    Righe r = dividi(vecchio);
+    for (const auto &[chiave, valore] : valori)
+        imposta(r, sezione, chiave, valore);
 
     QByteArray testo;
     for (const QByteArray &riga : r.righe)

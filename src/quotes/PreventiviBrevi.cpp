@@ -7,8 +7,8 @@
 #include "common/Numerazione.h"
 #include "common/Province.h"
 #include "common/Testo.h"
-#include "common/Tracciati.h"
 #include "common/TotaliPreventivo.h"
+#include "common/Tracciati.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
@@ -706,11 +706,12 @@ void TfrmPreventiviBrevi::LeggiImpostazioni()
 
 bool TfrmPreventiviBrevi::SalvaImpostazioni()
 {
-    FileIni ini(PercorsoProgramma(kFileNumerazionePreventivi));
+    // All thirteen in one write: a failure keeps the old company data whole, never half old
+    // and half new.
+    QList<std::pair<QString, QString>> valori;
     for (const auto &[chiave, controllo] : ImpostazioniDitta())
-        if (!ini.scrivi(kSezioneDitta, chiave, Rifila(LeggiDalControllo(this, controllo))))
-            return false;
-    return true;
+        valori.append({chiave, Rifila(LeggiDalControllo(this, controllo))});
+    return FileIni(PercorsoProgramma(kFileNumerazionePreventivi)).scrivi(kSezioneDitta, valori);
 }
 
 void TfrmPreventiviBrevi::FormShow()

@@ -1,3 +1,4 @@
+#include "CartellaSolaLettura.h"
 #include "common/FileIni.h"
 
 #include <QtTest>
@@ -46,6 +47,8 @@ private slots:
     void scritturaNuovaChiaveESezione();
     void scritturaFileNuovo();
     void scritturaFallitaLasciaIntatto();
+    void piuChiaviInUnaScrittura();
+    void fileInSolaLettura();
     void collegamentiEDispositivi();
     void valoreSuUnaSolaRiga();
     void fileConBom();
@@ -152,6 +155,45 @@ void TestFileIni::scritturaFallitaLasciaIntatto()
     QVERIFY(!FileIni(m_tmp->filePath("file/a.ini")).scrivi("A", "B", "C"));
     QDir().mkpath(m_tmp->filePath("dir.ini"));
     QVERIFY(!FileIni(m_tmp->filePath("dir.ini")).scrivi("A", "B", "C"));
+}
+
+// Several keys go in one write: the same bytes as one write each, and a failure keeps every
+// old value, never the first keys new and the rest old.
+void TestFileIni::piuChiaviInUnaScrittura()
+{
+    const QString uno = m_tmp->filePath("uno.ini"), tutte = m_tmp->filePath("tutte.ini");
+    scriviFile(uno, kEsterno);
+    scriviFile(tutte, kEsterno);
+    const QList<std::pair<QString, QString>> valori = {
+        {"Ragione", "Officina Bianchi"}, {"Citt\u00e0", "Cesena"}, {"Iban", "IT60X"}};
+    for (const auto &[k, v] : valori)
+        QVERIFY(FileIni(uno).scrivi("Ditta Emittente", k, v));
+    QVERIFY(FileIni(tutte).scrivi("Ditta Emittente", valori));
+    QCOMPARE(contenuto(tutte), contenuto(uno));
+
+    const QByteArray prima = contenuto(tutte);
+    FileIni::simulaGuasto(true);
+    const bool ok = FileIni(tutte).scrivi(
+        "Ditta Emittente", {{"Ragione", "Nuova"}, {"Citt\u00e0", "Rimini"}, {"Iban", "IT00"}});
+    FileIni::simulaGuasto(false);
+    QVERIFY(!ok);
+    QCOMPARE(contenuto(tutte), prima);
+}
+
+// A read-only file (as copied from a locked medium) is not replaced through its writable
+// folder: the write fails and the file keeps its bytes, for root too.
+void TestFileIni::fileInSolaLettura()
+{
+    const QString p = m_tmp->filePath("bloccato.ini");
+    scriviFile(p, kEsterno);
+    QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                         QFileDevice::ReadOther));
+    QVERIFY(CartellaSolaLettura::CapacitaDiScrittura(false));
+    const bool ok = FileIni(p).scrivi("Aliquote IVA", "Aliquota 1", "99,00");
+    QVERIFY(CartellaSolaLettura::CapacitaDiScrittura(true));
+    QVERIFY(!ok);
+    QCOMPARE(contenuto(p), kEsterno);
+    QCOMPARE(QDir(m_tmp->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestFileIni::collegamentiEDispositivi()
