@@ -12,18 +12,19 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Password.h"
+#include "ui/AllegaCartella.h"
 #include "ui/Applicazione.h"
 #include "ui/DialogoNumerazione.h"
 #include "ui/FinestraEsporta.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/ListaRighe.h"
 #include "ui/LogicaScheda.h"
+#include "ui/SceltaFile.h"
 #include "ui/SchermataPrelievo.h"
 #include "ui/Suono.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdio>
@@ -129,10 +130,11 @@ void Accedi(const QString &password)
     frmPassword->cmdOK->click();
 }
 
-// The program as main() runs it, in a process of its own over a read-only folder: the login,
-// the quote editor opened, its company data changed and the editor closed, then the start
-// menu's exit. Every message is printed on one line as "kind<TAB>text".
-int ProgrammaDaSolo(int argc, char **argv, const QString &cartella)
+// The program as main() runs it, in a process of its own over a read-only folder, left by
+// one of its three ways out: the login window's "Esci" ("accesso"); or, after the login and
+// the quote editor opened, changed and closed, the start menu's exit picture ("menu") or its
+// window's close ("chiusura"). Every message is printed on one line as "kind<TAB>text".
+int ProgrammaDaSolo(int argc, char **argv, const QString &cartella, const QString &via)
 {
     Applicazione app(argc, argv);
     PreparaApplicazione();
@@ -150,7 +152,13 @@ int ProgrammaDaSolo(int argc, char **argv, const QString &cartella)
         return 3;
     }
     AvviaProgramma();
-    QTimer::singleShot(0, &app, [] {
+    QTimer::singleShot(0, &app, [via] {
+        if (via == QLatin1String("accesso")) {
+            std::printf("USCITA\n");
+            std::fflush(stdout);
+            frmPassword->cmdEsci->click();
+            return;
+        }
         Accedi(kPassword);
         ClicTessera("imgPreventivi");
         auto *preventivi = Finestre::trova(QStringLiteral("frmPreventiviBrevi"));
@@ -158,7 +166,10 @@ int ProgrammaDaSolo(int argc, char **argv, const QString &cartella)
         preventivi->close();
         std::printf("USCITA\n");
         std::fflush(stdout);
-        frmAvvio->findChild<ImmagineCliccabile *>(QStringLiteral("imgEsci"))->click();
+        if (via == QLatin1String("menu"))
+            frmAvvio->findChild<ImmagineCliccabile *>(QStringLiteral("imgEsci"))->click();
+        else
+            frmAvvio->close();
     });
     FinisciProcesso(app.exec());
 }
@@ -435,6 +446,39 @@ private slots:
         controllaMessaggi({{Messaggi::Tipo::Avviso, kDittaNonSalvata}});
     }
 
+    // An attachment cannot be copied into the attachments folder: the dialog's warning, the
+    // slot keeps its old name, and the folder is not made.
+    void allegato()
+    {
+        QTemporaryDir esterna;
+        const QString sorgente = esterna.filePath("fattura.pdf");
+        {
+            QFile f(sorgente);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF");
+        }
+        SceltaFile::impostaRisponditore([&](const QString &, const QString &) { return sorgente; });
+        ClicTessera("imgClienti");
+        QWidget *editor = Finestre::trova(QStringLiteral("frmClienti"));
+        QString slotDopo;
+        SulDialogo([&](QDialog *d) {
+            auto *a = qobject_cast<TfrmAllegaCartella *>(d);
+            QVERIFY(a);
+            a->btnSfoglia[0]->click();
+            slotDopo = a->txtFile[0]->text();
+            a->btnAnnulla->click();
+        });
+        Clic(editor, "cmdFile");
+        SceltaFile::impostaRisponditore({});
+        QCOMPARE(slotDopo, QString());
+        controllaMessaggi(
+            {{Messaggi::Tipo::Avviso,
+              QString::fromUtf8("Attenzione: non è stato possibile copiare il file nella cartella "
+                                "dei documenti allegati.")}});
+        editor->close();
+        QCOMPARE(FinestreVisibili(), QStringList{"frmAvvio"});
+    }
+
     // The numbering dialogs cannot store their start number: their own message, and the
     // dialog stays open until the user gives up.
     void numerazione_data()
@@ -470,12 +514,24 @@ private slots:
     }
 
     // The program's own process over a read-only folder: the closing write fails with its
-    // message, and the start menu's exit still ends the process, normally.
+    // message, and each way out still ends the process, normally.
+    void uscita_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QStringList>("righe");
+        const QStringList dopoIlPreventivo = {
+            QString::number(int(Messaggi::Tipo::Avviso)) + "\t" + kDittaNonSalvata, "USCITA"};
+        QTest::newRow("immagine di uscita del menu") << "menu" << dopoIlPreventivo;
+        QTest::newRow("chiusura del menu") << "chiusura" << dopoIlPreventivo;
+        QTest::newRow("Esci della finestra di accesso") << "accesso" << QStringList{"USCITA"};
+    }
     void uscita()
     {
+        QFETCH(QString, via);
+        QFETCH(QStringList, righe);
         QProcess p;
         p.setProgram(QCoreApplication::applicationFilePath());
-        p.setArguments({QStringLiteral("--programma"), cartella()});
+        p.setArguments({QStringLiteral("--programma"), cartella(), via});
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start();
         QVERIFY(p.waitForStarted());
@@ -484,11 +540,8 @@ private slots:
         const QString errori = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == 0, qPrintable(errori));
-        QString visto = kDittaNonSalvata;
-        const QStringList righe =
-            QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(righe, (QStringList{QString::number(int(Messaggi::Tipo::Avviso)) + "\t" + visto,
-                                     "USCITA"}));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+                 righe);
     }
 
     // Last: nothing in the folder changed, and nothing was added (no temporary file left).
@@ -506,8 +559,9 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--programma") == 0)
-        return ProgrammaDaSolo(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--programma") == 0)
+        return ProgrammaDaSolo(argc, argv, QString::fromLocal8Bit(argv[2]),
+                               QString::fromLatin1(argv[3]));
     QApplication app(argc, argv);
     TestCartellaSolaLettura t;
     QTEST_SET_MAIN_SOURCE_PATH
