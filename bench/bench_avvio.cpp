@@ -42,6 +42,7 @@ namespace
 int Figlio(int argc, char **argv)
 {
     const long long inizio = AdessoNs();
+    PreparaCaratteri();
     Applicazione app(argc, argv);
     PreparaApplicazione();
     AvviaProgramma();

@@ -6,7 +6,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libhpdf-dev zlib1g-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
+  libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qpdf poppler-utils xvfb xauth
   clang libclang-rt-14-dev locales ccache

@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     }
 #endif
     // Qt Widgets draw in software already; nothing to switch.
+    PreparaCaratteri();
     Applicazione app(argc, argv);
     PreparaApplicazione();
 

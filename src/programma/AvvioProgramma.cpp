@@ -77,7 +77,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <type_traits>
+
+#if __has_include(<fontconfig/fontconfig.h>)
+#include <fontconfig/fontconfig.h>
+#define BRENNOMAR_FONTCONFIG 1
+#endif
 
 namespace
 {
@@ -135,11 +141,31 @@ private:
 };
 } // namespace
 
+namespace
+{
+std::thread &Caratteri()
+{
+    static std::thread t;
+    return t;
+}
+} // namespace
+
+void PreparaCaratteri()
+{
+#ifdef BRENNOMAR_FONTCONFIG
+    // Reading the configuration and the font caches takes as long as making the application
+    // object; fontconfig is thread-safe, and Qt finds it loaded when it first needs a font.
+    if (!Caratteri().joinable()) Caratteri() = std::thread([] { FcInit(); });
+#endif
+}
+
 void PreparaApplicazione()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Brennomar"));
     QApplication::setWindowIcon(QIcon(Disegni::Simbolo(Disegni::Icona::Lucchetto, 64)));
     Programma::InstallaTraduzioni();
+    // The icon draws no text: the fonts are waited for only now.
+    if (Caratteri().joinable()) Caratteri().join();
 }
 
 void AvviaProgramma()

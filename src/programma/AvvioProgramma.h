@@ -1,5 +1,10 @@
 #pragma once
 
+// Loads the system's font configuration on another core while the application object is
+// being made, so the login window's first text does not wait for it. Called first in main();
+// PreparaApplicazione() waits for it to end.
+void PreparaCaratteri();
+
 // What main() sets on the application object before the windows: name, icon, Qt's own texts
 // in Italian. The start-up benchmark calls it too, so it measures the program's own start.
 void PreparaApplicazione();

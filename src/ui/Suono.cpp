@@ -1,10 +1,9 @@
 #include "ui/Suono.h"
 
-#include <QAudioOutput>
 #include <QCoreApplication>
-#include <QMediaPlayer>
-#include <QPointer>
-#include <QUrl>
+#include <QDir>
+#include <QLibrary>
+#include <QtDebug>
 
 namespace
 {
@@ -18,15 +17,30 @@ bool &inCorso()
     static bool b = false;
     return b;
 }
-QMediaPlayer *lettore()
+
+// The player module, looked for next to the executable, then where the build puts it.
+struct Modulo {
+    void (*riproduci)(const QString &) = nullptr;
+    void (*ferma)() = nullptr;
+};
+const Modulo &modulo()
 {
-    static QPointer<QMediaPlayer> p;
-    if (!p) {
-        // Owned by the application object, so it ends with it.
-        p = new QMediaPlayer(QCoreApplication::instance());
-        p->setAudioOutput(new QAudioOutput(p));
-    }
-    return p;
+    static const Modulo m = [] {
+        Modulo r;
+        for (const QString &cartella :
+             {QCoreApplication::applicationDirPath(), QStringLiteral(BRENNOMAR_CARTELLA_MODULI)}) {
+            QLibrary l(QDir(cartella).filePath(QStringLiteral("brennomar_suono")));
+            if (!l.load()) continue; // stays loaded for the life of the process
+            r.riproduci =
+                reinterpret_cast<void (*)(const QString &)>(l.resolve("BrennomarSuonoRiproduci"));
+            r.ferma = reinterpret_cast<void (*)()>(l.resolve("BrennomarSuonoFerma"));
+            if (r.riproduci && r.ferma) return r;
+            r = {};
+        }
+        qWarning("Brennomar: the sound player module (brennomar_suono) was not found");
+        return r;
+    }();
+    return m;
 }
 } // namespace
 
@@ -37,10 +51,7 @@ void Suono::riproduci(const QString &percorso)
         registratore()(QStringLiteral("riproduci"), percorso);
         return;
     }
-    QMediaPlayer *p = lettore();
-    p->stop();
-    p->setSource(QUrl::fromLocalFile(percorso));
-    p->play();
+    if (modulo().riproduci) modulo().riproduci(percorso);
 }
 
 void Suono::ferma()
@@ -51,7 +62,7 @@ void Suono::ferma()
         registratore()(QStringLiteral("ferma"), QString());
         return;
     }
-    lettore()->stop();
+    if (modulo().ferma) modulo().ferma();
 }
 
 bool Suono::caricato()

@@ -11,10 +11,9 @@
 #include "ui/ListaRighe.h"
 #include "ui/Suono.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace
@@ -689,6 +688,8 @@ private slots:
     void lettoreVero()
     {
         QFETCH(bool, vero);
+        // The player is a module of its own: it must be found.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("brennomar_suono")));
         Suono::impostaRegistratore({});
         if (!vero) b.scrivi("Avviso.mp3", QByteArray(4000, 'x'));
         Suono::riproduci(b.percorso("Avviso.mp3"));
