@@ -6,6 +6,8 @@
 //   (rss_tutte_MB), as after the password;
 // - exit: from the start menu's exit command to the end of the process (teardown included),
 //   timed by this process on the clock both share.
+// Next to them, the same bare window with one line of text: the share of the start-up that
+// goes to loading the system's fonts, which any window showing text pays.
 // Offscreen unless QT_QPA_PLATFORM says otherwise (under xvfb-run: QT_QPA_PLATFORM=xcb).
 // Run from a Release build (scripts/bench.sh).
 #include "AttesaDisegno.h"
@@ -144,17 +146,19 @@ void AvvioEUscita(benchmark::State &state)
     // Warm the page cache for both.
     Esegui({nuda, "--misura"});
     Esegui({Eseguibile(), "--figlio"});
-    std::vector<double> pa, pp, pr, pc, pu, na, np, nr, nu;
+    std::vector<double> pa, pp, pr, pc, pu, na, np, nr, nu, ta;
     for (auto _ : state) {
         const Misura n = Esegui({nuda, "--misura"});
         const Misura p = Esegui({Eseguibile(), "--figlio"});
-        if (!n.ok || !p.ok) {
+        const Misura t = Esegui({nuda, "--misura", "--testo"});
+        if (!n.ok || !p.ok || !t.ok) {
             state.SkipWithError("a child did not start or end as expected");
             return;
         }
         na.push_back(n.avvio_ms), nr.push_back(n.rss_mb), nu.push_back(n.uscita_ms);
         pa.push_back(p.avvio_ms), pr.push_back(p.rss_mb), pu.push_back(p.uscita_ms);
         pc.push_back(p.rss_completo_mb);
+        ta.push_back(t.avvio_ms);
         np.push_back(n.processo_ms), pp.push_back(p.processo_ms);
         state.SetIterationTime(p.avvio_ms / 1e3);
     }
@@ -162,6 +166,9 @@ void AvvioEUscita(benchmark::State &state)
     state.counters["avvio_ms"] = a;
     state.counters["avvio_nuda_ms"] = an;
     state.counters["avvio_rapporto"] = an > 0 ? a / an : 0;
+    const double at = Mediana(ta);
+    state.counters["avvio_nuda_testo_ms"] = at;
+    state.counters["avvio_rapporto_testo"] = at > 0 ? a / at : 0;
     const double d = Mediana(pp), dn = Mediana(np);
     state.counters["processo_ms"] = d;
     state.counters["processo_nuda_ms"] = dn;
@@ -175,7 +182,7 @@ void AvvioEUscita(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(AvvioEUscita)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(AvvioEUscita)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

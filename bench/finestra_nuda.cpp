@@ -5,6 +5,7 @@
 #include "AttesaDisegno.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstring>
@@ -17,6 +18,10 @@ int main(int argc, char **argv)
     QWidget w;
     w.setWindowTitle(QStringLiteral(" Finestra nuda"));
     w.setFixedSize(388, 405);
+    if (argc > 2 && std::strcmp(argv[2], "--testo") == 0) {
+        auto *riga = new QLabel(QStringLiteral("Immetti la password e premi OK."), &w);
+        riga->setGeometry(30, 212, 328, 24);
+    }
     w.show();
     if (!misura) return app.exec();
     AttendiDisegno(&w);
