@@ -1,5 +1,5 @@
-// INI files: any content reads without fault, and a written key reads back while every
-// other key keeps its value.
+// INI files: any content reads without fault, and a written key (or two keys of a section
+// written in one go) reads back while every other key keeps its value.
 #include "Ingresso.h"
 
 #include "common/FileIni.h"
@@ -60,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const QString valore = in.testo(200);
     const QString altraSezione = nome(in);
     const QString altraChiave = nome(in);
+    const bool due = in.flag();
+    const QString secondaChiave = nome(in);
+    const QString secondoValore = in.testo(40);
     const QByteArray contenuto = in.resto();
 
     const QString percorso = cartella() + QStringLiteral("/Prova.ini");
@@ -72,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     // Any content reads without fault: this read parses the whole file.
     const QString prima = ini.leggi(altraSezione, altraChiave, QStringLiteral("\x01"));
 
-    VERIFICA(ini.scrivi(sezione, chiave, valore));
+    if (due)
+        VERIFICA(ini.scrivi(sezione, {{chiave, valore}, {secondaChiave, secondoValore}}));
+    else
+        VERIFICA(ini.scrivi(sezione, chiave, valore));
     // The round trip is promised for the names the program uses.
     bool nomiSemplici = true;
     for (const QString &s : {sezione, chiave})
@@ -80,10 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
             if (!(c.isLetterOrNumber() && c.unicode() < 0x80) &&
                 !QStringLiteral(" _.-").contains(c))
                 nomiSemplici = false;
-    if (!nomiSemplici || sezione.trimmed().isEmpty() || chiave.trimmed().isEmpty()) return 0;
+    if (!nomiSemplici || sezione.trimmed().isEmpty() || chiave.trimmed().isEmpty() ||
+        (due && secondaChiave.trimmed().isEmpty()))
+        return 0;
 
-    VERIFICA(ini.leggi(sezione, chiave, QStringLiteral("\x01")) == comeScritto(valore));
-    if (!(stesso(sezione, altraSezione) && stesso(chiave, altraChiave)))
-        VERIFICA(ini.leggi(altraSezione, altraChiave, QStringLiteral("\x01")) == prima);
+    // With two keys the second wins when both name the same key.
+    const bool ripetuta = due && stesso(chiave, secondaChiave);
+    VERIFICA(ini.leggi(sezione, chiave, QStringLiteral("\x01")) ==
+             comeScritto(ripetuta ? secondoValore : valore));
+    if (due)
+        VERIFICA(ini.leggi(sezione, secondaChiave, QStringLiteral("\x01")) ==
+                 comeScritto(secondoValore));
+    const bool toccata =
+        stesso(sezione, altraSezione) &&
+        (stesso(chiave, altraChiave) || (due && stesso(secondaChiave, altraChiave)));
+    if (!toccata) VERIFICA(ini.leggi(altraSezione, altraChiave, QStringLiteral("\x01")) == prima);
     return 0;
 }
