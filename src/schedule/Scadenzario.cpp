@@ -150,9 +150,8 @@ QFrame *Pannello(const QString &nome, QWidget *parent)
     auto *f = new QFrame(parent);
     f->setObjectName(nome);
     f->setMaximumSize(1240, 800);
-    f->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,110); border: 1px solid "
-                                    "rgba(255,255,255,210); border-radius: 14px; }")
-                         .arg(nome));
+    ::Aspetto::Foglio(f, QStringLiteral("background: rgba(255,255,255,110); border: 1px solid "
+                                        "rgba(255,255,255,210); border-radius: 14px;"));
     return f;
 }
 
@@ -478,7 +477,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *banda = new QFrame(p);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(28);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F6F6A; border-radius: 6px; }"));
+    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F6F6A; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
     info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

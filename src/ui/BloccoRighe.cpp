@@ -1,6 +1,7 @@
 #include "ui/BloccoRighe.h"
 
 #include "common/Testo.h"
+#include "ui/Aspetto.h"
 #include "ui/Disegni.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Protezione.h"
@@ -181,8 +182,7 @@ QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
         cornice->setObjectName(
             (avanti ? QStringLiteral("shpAvanti_") : QStringLiteral("shpIndietro_")) + lettera);
         cornice->setFixedSize(50, 30);
-        cornice->setStyleSheet(
-            QStringLiteral("QFrame { background: white; border: 1px solid #9BB0CF; }"));
+        Aspetto::Foglio(cornice, QStringLiteral("background: white; border: 1px solid #9BB0CF;"));
         auto *hc = new QHBoxLayout(cornice);
         hc->setContentsMargins(0, 0, 0, 0);
         auto *img = new ImmagineCliccabile((avanti ? m_pagina.avanti : m_pagina.indietro) + lettera,

@@ -201,7 +201,7 @@ void EditorScheda::costruisci()
     auto *banda = new QFrame(contenitore);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(30);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
+    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
     m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
@@ -218,9 +218,9 @@ void EditorScheda::costruisci()
     for (int s = 0; s < m_descr.sezioni.size(); ++s) {
         auto *cornice = new QFrame(m_area);
         cornice->setObjectName(m_descr.nomeSezioni + NumeroSezione(s));
-        cornice->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
-                                              " border: 1px solid #7F9BD6; border-radius: 8px; }")
-                                   .arg(cornice->objectName()));
+        ::Aspetto::Foglio(cornice,
+                          QStringLiteral("background: rgba(255,255,255,170);"
+                                         " border: 1px solid #7F9BD6; border-radius: 8px;"));
         auto *h = new QHBoxLayout(cornice);
         h->setContentsMargins(8, 6, 12, 8);
         h->setSpacing(12);
@@ -313,9 +313,9 @@ void EditorScheda::costruisci()
     destra->setSpacing(8);
     auto *controlli = new QFrame(contenitore);
     controlli->setObjectName(QStringLiteral("panControlli"));
-    controlli->setStyleSheet(QStringLiteral(
-        "#panControlli { background: rgba(255,255,255,120); border: 1px solid #7F9BD6;"
-        " border-radius: 10px; }"));
+    ::Aspetto::Foglio(controlli,
+                      QStringLiteral("background: rgba(255,255,255,120); border: 1px solid #7F9BD6;"
+                                     " border-radius: 10px;"));
     auto *vc = new QVBoxLayout(controlli);
     vc->setContentsMargins(10, 10, 10, 10);
     vc->setSpacing(5);
@@ -406,9 +406,8 @@ QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
 {
     auto *frecce = new QFrame(parent);
     frecce->setObjectName(nome);
-    frecce->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,150); border: 1px "
-                                         "solid #7F9BD6; border-radius: 8px; }")
-                              .arg(nome));
+    ::Aspetto::Foglio(frecce, QStringLiteral("background: rgba(255,255,255,150); border: 1px "
+                                             "solid #7F9BD6; border-radius: 8px;"));
     auto *hf = new QHBoxLayout(frecce);
     hf->setContentsMargins(6, 6, 6, 6);
     hf->setSpacing(4);
