@@ -141,7 +141,6 @@ QLabel *Etichetta(const QString &testo, QWidget *parent, const QString &nome = Q
 {
     auto *l = new QLabel(testo, parent);
     if (!nome.isEmpty()) l->setObjectName(nome);
-    l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     return l;
 }
 
@@ -480,7 +479,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
     ::Aspetto::Foglio(banda, QStringLiteral("background: #1F6F6A; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
-    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(info);

@@ -111,10 +111,19 @@ void Aspetto::ColoreTesto(QWidget *w, const QColor &colore)
     w->setPalette(pal);
 }
 
-void Aspetto::Grassetto(QWidget *w)
+void Aspetto::Fondo(QWidget *w, const QColor &colore)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colore);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void Aspetto::Grassetto(QWidget *w, int spaziatura)
 {
     QFont f = w->font();
     f.setBold(true);
+    if (spaziatura) f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura);
     w->setFont(f);
 }
 

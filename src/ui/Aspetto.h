@@ -22,6 +22,8 @@ public:
     static void Foglio(QWidget *w, const QString &foglio);
     // The text colour of a label or any widget drawing with its window text.
     static void ColoreTesto(QWidget *w, const QColor &colore);
-    // w's own font in bold.
-    static void Grassetto(QWidget *w);
+    // A plain background of colore over the whole widget.
+    static void Fondo(QWidget *w, const QColor &colore);
+    // w's own font in bold, its letters spaced by spaziatura pixels.
+    static void Grassetto(QWidget *w, int spaziatura = 0);
 };

@@ -88,7 +88,7 @@ void BloccoRighe::costruisci(const Pagine &pp)
             t->setObjectName(Titolo(col.prefisso) + suffisso);
             t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
                                                                                 : Qt::AlignCenter);
-            t->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
+            ::Aspetto::Grassetto(t);
             g->addWidget(t, 0, c);
             g->setColumnMinimumWidth(c, col.larghezza);
             g->setColumnStretch(c, col.larghezza);
@@ -134,7 +134,6 @@ void BloccoRighe::costruisci(const Pagine &pp)
                 case Tipo::Numero: {
                     auto *l = new QLabel(QStringLiteral("%1.").arg(r), pagina);
                     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    l->setStyleSheet(QStringLiteral("background: transparent;"));
                     w = l;
                     break;
                 }
@@ -182,7 +181,7 @@ QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
         cornice->setObjectName(
             (avanti ? QStringLiteral("shpAvanti_") : QStringLiteral("shpIndietro_")) + lettera);
         cornice->setFixedSize(50, 30);
-        Aspetto::Foglio(cornice, QStringLiteral("background: white; border: 1px solid #9BB0CF;"));
+        ::Aspetto::Foglio(cornice, QStringLiteral("background: white; border: 1px solid #9BB0CF;"));
         auto *hc = new QHBoxLayout(cornice);
         hc->setContentsMargins(0, 0, 0, 0);
         auto *img = new ImmagineCliccabile((avanti ? m_pagina.avanti : m_pagina.indietro) + lettera,
@@ -205,8 +204,9 @@ QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
     titolo->setObjectName(m_pagina.nomeTitolo + lettera);
     titolo->setAlignment(Qt::AlignCenter);
     titolo->setFixedHeight(30);
-    titolo->setStyleSheet(QStringLiteral(
-        "background: #1F4FA8; color: white; font-weight: bold; letter-spacing: 2px;"));
+    ::Aspetto::Fondo(titolo, QColor(0x1F, 0x4F, 0xA8));
+    ::Aspetto::ColoreTesto(titolo, Qt::white);
+    ::Aspetto::Grassetto(titolo, 2);
     m_sfondiPagine << titolo->objectName();
     h->addWidget(titolo, 1);
     h->addWidget(freccia(true));

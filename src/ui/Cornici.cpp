@@ -47,7 +47,7 @@ QFrame *BarraInfo(QWidget *parent)
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
     info->setFont(QFont(QStringLiteral("Tahoma"), 11));
-    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(info);

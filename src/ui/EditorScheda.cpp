@@ -205,7 +205,7 @@ void EditorScheda::costruisci()
     m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    m_panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(m_panInfo, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(m_panInfo);
@@ -227,7 +227,6 @@ void EditorScheda::costruisci()
         auto *immagine = new QLabel(cornice);
         immagine->setObjectName(QStringLiteral("imgSezione") + NumeroSezione(s));
         immagine->setPixmap(m_descr.sezioni[s].immagine);
-        immagine->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         h->addWidget(immagine, 0, Qt::AlignVCenter);
         auto *v = new QVBoxLayout;
         v->setSpacing(6);
@@ -278,7 +277,6 @@ void EditorScheda::costruisci()
             didascalia = QStringLiteral("tit") + c.controllo.mid(3);
         etichetta->setObjectName(didascalia);
         didascalie << etichetta->objectName();
-        etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         auto *colonna = new QVBoxLayout;
         colonna->setSpacing(6);
         colonna->addWidget(etichetta);
@@ -300,7 +298,6 @@ void EditorScheda::costruisci()
         if (!c.dopo.isEmpty()) {
             auto *dopo = new QLabel(c.dopo, cornice);
             dopo->setObjectName(QStringLiteral("titDopo") + c.controllo.mid(3));
-            dopo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             didascalie << dopo->objectName();
             linea->addWidget(dopo);
         }
@@ -332,7 +329,7 @@ void EditorScheda::costruisci()
     decoro->setAlignment(Qt::AlignCenter);
     decoro->setWordWrap(true);
     decoro->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true));
-    decoro->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent;"));
+    ::Aspetto::ColoreTesto(decoro, QColor(0x1F, 0x4F, 0xA8));
     destra->addWidget(decoro, 1);
     principale->addLayout(destra);
 
@@ -418,7 +415,6 @@ QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
             posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
             posizione->setAlignment(Qt::AlignCenter);
             posizione->setMinimumWidth(60);
-            posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             hf->addWidget(posizione, 1);
         }
         hf->addWidget(new ImmagineCliccabile(
