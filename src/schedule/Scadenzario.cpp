@@ -361,8 +361,8 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *vc = new QVBoxLayout(colonna);
     vc->setSpacing(3);
     for (const auto &[nome, didascalia] : kComandi) {
-        const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                               .scaled(150, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap pm =
+            EditorScheda::ImmagineComando(QString::fromUtf8(didascalia), QSize(150, 34));
         vc->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, colonna));
     }
     vc->addStretch();

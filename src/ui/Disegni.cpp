@@ -378,6 +378,11 @@ void icona(QPainter &p, Disegni::Icona i, QRectF r)
 
 QPixmap Disegni::Tessera(Soggetto s)
 {
+    return Condiviso(QStringLiteral("Tessera/%1").arg(int(s)), [s] { return DisegnoTessera(s); });
+}
+
+QPixmap Disegni::DisegnoTessera(Soggetto s)
+{
     QPixmap pm = tela(QSize(188, 178));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

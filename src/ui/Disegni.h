@@ -28,7 +28,7 @@ public:
     // application ends.
     static QPixmap Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna);
 
-    static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178
+    static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178, shared
     static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28
     static QPixmap Titolo();                         // the product name
     static QPixmap Sottotitolo(const QString &testo);
@@ -39,4 +39,7 @@ public:
                                 const QStringList &righe, const QColor &sfondo);
     static QPixmap Copertina(QSize dimensione);    // the copyright window's picture
     static QPixmap Informazioni(QSize dimensione); // the about window's picture
+
+private:
+    static QPixmap DisegnoTessera(Soggetto s);
 };

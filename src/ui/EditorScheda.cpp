@@ -399,6 +399,19 @@ QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
                               [&] { return DisegnoComando(didascalia); });
 }
 
+QPixmap EditorScheda::ImmagineComando(const QString &didascalia, const QSize &dimensione)
+{
+    return Disegni::Condiviso(QStringLiteral("Comando/%1/%2x%3")
+                                  .arg(didascalia)
+                                  .arg(dimensione.width())
+                                  .arg(dimensione.height()),
+                              [&] {
+                                  return DisegnoComando(didascalia)
+                                      .scaled(dimensione, Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation);
+                              });
+}
+
 QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
 {
     auto *frecce = new QFrame(parent);

@@ -46,8 +46,7 @@ void CostruisciBarra(const Barra &b, QWidget *parent, QBoxLayout *dove)
             }
             for (const Comando &c : g.comandi) {
                 const QPixmap pm =
-                    EditorScheda::ImmagineComando(QString::fromUtf8(c.didascalia))
-                        .scaled(b.immagine, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    EditorScheda::ImmagineComando(QString::fromUtf8(c.didascalia), b.immagine);
                 comandi->addWidget(
                     new ImmagineCliccabile(QString::fromLatin1(c.controllo), pm, dentro));
             }
