@@ -38,10 +38,13 @@ QPixmap ImmagineFreccia(bool avanti, bool attiva)
     return pm;
 }
 
+// One copy for every row of every window.
 QPixmap ImmaginePulsante()
 {
-    return Disegni::Tessera(Disegni::Soggetto::Magazzino)
-        .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Disegni::Condiviso(QStringLiteral("BloccoRighe/Pulsante"), [] {
+        return Disegni::Tessera(Disegni::Soggetto::Magazzino)
+            .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
 }
 } // namespace
 

@@ -561,6 +561,12 @@ QPixmap Disegni::RigaCopyright(const QString &testo)
 
 QPixmap Disegni::Simbolo(Icona i, int lato)
 {
+    return Condiviso(QStringLiteral("Simbolo/%1/%2").arg(int(i)).arg(lato),
+                     [i, lato] { return DisegnoSimbolo(i, lato); });
+}
+
+QPixmap Disegni::DisegnoSimbolo(Icona i, int lato)
+{
     QPixmap pm = tela(QSize(lato, lato));
     QPainter p(&pm);
     icona(p, i, QRectF(0, 0, lato, lato));

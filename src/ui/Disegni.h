@@ -33,7 +33,7 @@ public:
     static QPixmap Titolo();                         // the product name
     static QPixmap Sottotitolo(const QString &testo);
     static QPixmap RigaCopyright(const QString &testo);
-    static QPixmap Simbolo(Icona i, int lato);
+    static QPixmap Simbolo(Icona i, int lato); // shared
     // A header: an icon on the left, a heading and lines of text.
     static QPixmap Intestazione(QSize dimensione, Icona i, const QString &titolo,
                                 const QStringList &righe, const QColor &sfondo);
@@ -42,4 +42,5 @@ public:
 
 private:
     static QPixmap DisegnoTessera(Soggetto s);
+    static QPixmap DisegnoSimbolo(Icona i, int lato);
 };
