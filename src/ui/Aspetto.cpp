@@ -93,11 +93,7 @@ void Aspetto::Foglio(QWidget *w, const QString &foglio)
 {
     // The sheet's border is the model's frame width, so w's contents keep their place.
     new DisegnoFoglio(w, ModelloDi(foglio));
-    // Under a sheet the widgets inside w took the application's font and palette, not the
-    // window's.
-    QFont carattere = QApplication::font();
-    carattere.setResolveMask(QFont::AllPropertiesResolved);
-    w->setFont(carattere);
+    // Under a sheet the widgets inside w took the application's palette, not the window's.
     QPalette tavolozza = QApplication::palette();
     tavolozza.setResolveMask(~QPalette::ResolveMask(0));
     w->setPalette(tavolozza);
