@@ -35,7 +35,7 @@ QPixmap ImmagineFreccia(bool avanti, bool attiva)
         const qreal a = avanti ? x0 : 22 - x0, b = avanti ? x0 + 7 : 22 - x0 - 7;
         p.drawPolyline(QPolygonF({QPointF(a, 2), QPointF(b, 7.5), QPointF(a, 13)}));
     }
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // One copy for every row of every window.

@@ -483,7 +483,7 @@ QPixmap Disegni::DisegnoTessera(Soggetto s)
     p.drawEllipse(cerchio.adjusted(2.5, 2.5, -2.5, -2.5));
     p.setPen(QPen(kAcciaio.darker(130), 1));
     p.drawEllipse(cerchio);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Didascalia(const QString &testo)
@@ -506,7 +506,7 @@ QPixmap Disegni::Didascalia(const QString &testo)
     }
     p.setFont(f);
     p.drawText(QRectF(0, 0, 234, 28), Qt::AlignCenter, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Titolo()
@@ -530,7 +530,7 @@ QPixmap Disegni::Titolo()
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(g);
     p.drawPath(testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Sottotitolo(const QString &testo)
@@ -543,7 +543,7 @@ QPixmap Disegni::Sottotitolo(const QString &testo)
     f.setItalic(true);
     p.setFont(f);
     p.drawText(QRectF(0, 0, 900, 48), Qt::AlignCenter | Qt::TextWordWrap, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::RigaCopyright(const QString &testo)
@@ -556,7 +556,7 @@ QPixmap Disegni::RigaCopyright(const QString &testo)
     p.setPen(kBluScuro);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Simbolo(Icona i, int lato)
@@ -570,7 +570,7 @@ QPixmap Disegni::DisegnoSimbolo(Icona i, int lato)
     QPixmap pm = tela(QSize(lato, lato));
     QPainter p(&pm);
     icona(p, i, QRectF(0, 0, lato, lato));
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
@@ -613,7 +613,7 @@ QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, righe[n]);
         y += altezze[n] + 6;
     }
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Copertina(QSize d)
@@ -640,7 +640,7 @@ QPixmap Disegni::Copertina(QSize d)
     p.setFont(carattere(13, false));
     p.drawText(QRectF(30, d.height() - 80, d.width() - 60, 30), Qt::AlignLeft,
                QStringLiteral("Tutti i diritti riservati - www.morvanesoftware.it"));
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Informazioni(QSize d)
@@ -672,7 +672,7 @@ QPixmap Disegni::Informazioni(QSize d)
         p.drawText(QRectF(10, y, d.width() - 20, 22), Qt::AlignHCenter, r);
         y += 22;
     }
-    return pm;
+    return Finito(p, pm);
 }
 
 namespace
@@ -683,6 +683,12 @@ QHash<QString, QPixmap> &Condivisi()
     return c;
 }
 } // namespace
+
+QPixmap Disegni::Finito(QPainter &p, const QPixmap &pm)
+{
+    p.end();
+    return pm.copy();
+}
 
 QPixmap Disegni::Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna)
 {

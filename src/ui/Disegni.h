@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,9 @@ public:
     // same picture share one copy (QPixmap is implicitly shared). Emptied when the
     // application ends.
     static QPixmap Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna);
+    // Ends p's drawing on pm and returns the pixels alone: a painted pixmap keeps its paint
+    // engine, with the engine's buffers, as long as it lives.
+    static QPixmap Finito(QPainter &p, const QPixmap &pm);
 
     static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178, shared
     static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28

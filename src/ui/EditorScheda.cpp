@@ -48,7 +48,7 @@ QPixmap DisegnoComando(const QString &didascalia)
     p.setPen(QColor(0x1A, 0x2E, 0x66));
     p.setFont(Aspetto::Carattere(QStringLiteral("Tahoma"), 14, true));
     p.drawText(QRect(QPoint(0, 0), d), Qt::AlignCenter, didascalia);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // The navigation arrows: first, previous, next, last.
@@ -80,7 +80,7 @@ QPixmap DisegnoFreccia(int tipo)
     t.closeSubpath();
     p.drawPath(t);
     if (barra) p.drawRect(indietro ? QRectF(9, 8, 2.5, 14) : QRectF(22.5, 8, 2.5, 14));
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // A small round picture for the buttons beside the fields, when the editor gives none.
@@ -96,7 +96,7 @@ QPixmap DisegnoPulsante()
     p.setPen(QPen(QColor(0x1A, 0x2E, 0x66), 2.5));
     p.drawLine(QPointF(7, 12.5), QPointF(10.5, 16));
     p.drawLine(QPointF(10.5, 16), QPointF(17, 8));
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QString NumeroSezione(int i)
