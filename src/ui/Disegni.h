@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class QPainter;
 
 // The program's own pictures, drawn at run time: tiles and caption pictures of the start
 // menu, title pictures, icons and the headers of the shell's windows.
