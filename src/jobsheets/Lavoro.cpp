@@ -286,7 +286,7 @@ void TfrmLavoro::costruisci()
     auto *titolo = new QLabel(QStringLiteral("Elenco prodotti e servizi forniti"), m_dettagli);
     titolo->setObjectName(QStringLiteral("titDettagli"));
     titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
-    titolo->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent; border: none;"));
+    ::Aspetto::ColoreTesto(titolo, QColor(0x1F, 0x4F, 0xA8));
     testa->addWidget(titolo, 1);
     for (const auto &[nome, testo] : {std::pair{"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}}) {
         auto *b = new QPushButton(QString::fromLatin1(testo), m_dettagli);
@@ -342,9 +342,8 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
         vs->setSpacing(3);
         auto *titolo = new QLabel(QString::fromUtf8(s.titolo), cornice);
         titolo->setObjectName(cornice->objectName() + QStringLiteral("Titolo"));
-        titolo->setStyleSheet(
-            QStringLiteral("color: #1F4FA8; font-weight: bold; background: transparent; border: "
-                           "none;"));
+        ::Aspetto::ColoreTesto(titolo, QColor(0x1F, 0x4F, 0xA8));
+        ::Aspetto::Grassetto(titolo);
         vs->addWidget(titolo);
         aggiungiSfondi({cornice->objectName(), titolo->objectName()});
         for (const QList<Voce> &riga : s.righe) {
@@ -361,7 +360,6 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                 QWidget *campo = FabbricaRighe::Campo(nome, Elenco(nome), cornice);
                 auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
                 etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
-                etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
                 aggiungiSfondi({etichetta->objectName()});
                 auto *colonna = new QVBoxLayout;
                 colonna->setSpacing(1);

@@ -151,7 +151,7 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
                                   QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
                                   QRect(60, 520, 900, 28));
     lblAttendere->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
-    lblAttendere->setStyleSheet(QStringLiteral("color: #008B8B;"));
+    ::Aspetto::ColoreTesto(lblAttendere, QColor(0x00, 0x8B, 0x8B));
     lblAttendere->setAlignment(Qt::AlignCenter);
     lblAttendere->hide();
 

@@ -360,14 +360,13 @@ void TfrmPreventiviBrevi::costruisci()
         g->setContentsMargins(8, 4, 8, 6);
         g->setVerticalSpacing(2);
         auto *titolo = new QLabel(QString::fromUtf8(p.titolo), pan);
-        titolo->setStyleSheet(QStringLiteral(
-            "color: #1F4FA8; font-weight: bold; background: transparent; border: none;"));
+        ::Aspetto::ColoreTesto(titolo, QColor(0x1F, 0x4F, 0xA8));
+        ::Aspetto::Grassetto(titolo);
         g->addWidget(titolo, 0, 0, 1, 3);
         int riga = 1;
         for (const Voce &voce : p.voci) {
             const QString nome = QString::fromLatin1(voce.controllo);
             auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), pan);
-            etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             QWidget *campo = FabbricaRighe::Campo(
                 nome, nome.startsWith(QLatin1String("txtProv")) ? ElencoProvince() : QStringList(),
                 pan);
@@ -421,11 +420,14 @@ void TfrmPreventiviBrevi::costruisci()
     aggiungiSfondi(m_righe->sfondi());
     // Maroon row numbers; the amounts on cream boxes.
     for (int r = 1; r <= kRighePreventivo; ++r) {
-        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r)))
-            n->setStyleSheet(
-                QStringLiteral("color: #800000; font-weight: bold; background: transparent;"));
-        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r)))
-            a->setStyleSheet(QStringLiteral("background: #FDF1DA; font-weight: bold;"));
+        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r))) {
+            ::Aspetto::ColoreTesto(n, QColor(0x80, 0x00, 0x00));
+            ::Aspetto::Grassetto(n);
+        }
+        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r))) {
+            ::Aspetto::Fondo(a, QColor(0xFD, 0xF1, 0xDA));
+            ::Aspetto::Grassetto(a);
+        }
     }
 
     // The totals line.
@@ -434,7 +436,6 @@ void TfrmPreventiviBrevi::costruisci()
     ht->setContentsMargins(8, 4, 8, 4);
     auto etichetta = [&](const QString &testo) {
         auto *l = new QLabel(testo, totali);
-        l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         ht->addWidget(l);
     };
     auto totale = [&](const QString &nome) {

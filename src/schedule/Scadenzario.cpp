@@ -141,7 +141,6 @@ QLabel *Etichetta(const QString &testo, QWidget *parent, const QString &nome = Q
 {
     auto *l = new QLabel(testo, parent);
     if (!nome.isEmpty()) l->setObjectName(nome);
-    l->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     return l;
 }
 
@@ -150,9 +149,8 @@ QFrame *Pannello(const QString &nome, QWidget *parent)
     auto *f = new QFrame(parent);
     f->setObjectName(nome);
     f->setMaximumSize(1240, 800);
-    f->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,110); border: 1px solid "
-                                    "rgba(255,255,255,210); border-radius: 14px; }")
-                         .arg(nome));
+    ::Aspetto::Foglio(f, QStringLiteral("background: rgba(255,255,255,110); border: 1px solid "
+                                        "rgba(255,255,255,210); border-radius: 14px;"));
     return f;
 }
 
@@ -363,8 +361,8 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *vc = new QVBoxLayout(colonna);
     vc->setSpacing(3);
     for (const auto &[nome, didascalia] : kComandi) {
-        const QPixmap pm = EditorScheda::ImmagineComando(QString::fromUtf8(didascalia))
-                               .scaled(150, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QPixmap pm =
+            EditorScheda::ImmagineComando(QString::fromUtf8(didascalia), QSize(150, 34));
         vc->addWidget(new ImmagineCliccabile(QString::fromLatin1(nome), pm, colonna));
     }
     vc->addStretch();
@@ -478,10 +476,10 @@ QFrame *TfrmScadenzario::costruisciEditor()
     auto *banda = new QFrame(p);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(28);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F6F6A; border-radius: 6px; }"));
+    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F6F6A; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
-    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(info);

@@ -1,12 +1,12 @@
 #include "shell/Avvio.h"
 
-#include "ui/Disegni.h"
-#include "ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Produttore.h"
 #include "shell/Splash.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
+#include "ui/Disegni.h"
+#include "ui/Guida.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
@@ -49,9 +49,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 
     auto *pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("panMenu"));
-    pannello->setStyleSheet(QStringLiteral(
-        "#panMenu { background: rgba(255,255,255,110); border: 1px solid rgba(255,255,255,200);"
-        " border-radius: 22px; }"));
+    ::Aspetto::Foglio(pannello,
+                      QStringLiteral("background: rgba(255,255,255,110); border: 1px solid "
+                                     "rgba(255,255,255,200); border-radius: 22px;"));
 
     auto guardia = [this](auto f) { return [this, f] { Protetto([&] { (this->*f)(); }, this); }; };
 

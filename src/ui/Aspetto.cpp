@@ -1,8 +1,127 @@
 #include "ui/Aspetto.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QHash>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
+
+namespace
+{
+// A frame that paints its styled background and border on another widget's painter, as it
+// would paint them on itself.
+class Modello : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    void dipingi(QPainter *p, const QSize &dimensione)
+    {
+        if (size() != dimensione) resize(dimensione);
+        QStyleOption opt;
+        opt.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &opt, p, this);
+        drawFrame(p);
+    }
+};
+
+// The hidden frames carrying each sheet, shared by every window, inside one hidden holder that
+// goes with the application.
+QHash<QString, Modello *> &Modelli()
+{
+    static QHash<QString, Modello *> m;
+    return m;
+}
+
+Modello *ModelloDi(const QString &foglio)
+{
+    static QWidget *deposito = nullptr;
+    if (!deposito) {
+        deposito = new QWidget;
+        deposito->setAttribute(Qt::WA_DontShowOnScreen);
+        qAddPostRoutine([] {
+            delete deposito;
+            deposito = nullptr;
+            Modelli().clear();
+        });
+    }
+    Modello *&f = Modelli()[foglio];
+    if (!f) {
+        f = new Modello(deposito);
+        f->setStyleSheet(foglio);
+        f->ensurePolished();
+    }
+    return f;
+}
+
+// Draws the sheet's frame under whatever the widget itself paints.
+class DisegnoFoglio : public QObject
+{
+public:
+    DisegnoFoglio(QWidget *w, Modello *modello) : QObject(w), m_modello(modello)
+    {
+        w->setContentsMargins(modello->contentsMargins());
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // A frame sets its margins again from its own (missing) border on a style change.
+        if (e->type() == QEvent::ContentsRectChange) {
+            auto *w = static_cast<QWidget *>(o);
+            if (w->contentsMargins() != m_modello->contentsMargins())
+                w->setContentsMargins(m_modello->contentsMargins());
+        } else if (e->type() == QEvent::Paint) {
+            auto *w = static_cast<QWidget *>(o);
+            QPainter p(w);
+            m_modello->dipingi(&p, w->size());
+        }
+        return false;
+    }
+
+private:
+    Modello *m_modello;
+};
+} // namespace
+
+void Aspetto::Foglio(QWidget *w, const QString &foglio)
+{
+    // The sheet's border is the model's frame width, so w's contents keep their place.
+    new DisegnoFoglio(w, ModelloDi(foglio));
+    // Under a sheet the widgets inside w took the application's palette, not the window's.
+    QPalette tavolozza = QApplication::palette();
+    tavolozza.setResolveMask(~QPalette::ResolveMask(0));
+    w->setPalette(tavolozza);
+}
+
+void Aspetto::ColoreTesto(QWidget *w, const QColor &colore)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colore);
+    pal.setColor(QPalette::Text, colore);
+    w->setPalette(pal);
+}
+
+void Aspetto::Fondo(QWidget *w, const QColor &colore)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colore);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void Aspetto::Grassetto(QWidget *w, int spaziatura)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (spaziatura) f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura);
+    w->setFont(f);
+}
 
 void Aspetto::Sfumatura(QWidget *w, const QColor &da, const QColor &a)
 {

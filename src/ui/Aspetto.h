@@ -14,4 +14,16 @@ public:
     static void Sfumatura(QWidget *w, const QColor &da, const QColor &a);
     // A font by family, pixel size and weight ("Verdana" 14 bold for the password fields).
     static QFont Carattere(const QString &famiglia, int pixel, bool grassetto = false);
+    // Paints on w (a QFrame without a frame shape) the background and border that the style
+    // sheet foglio draws on a QFrame, and keeps w's contents inside that border. A sheet set on
+    // w itself would put every widget inside w under the style-sheet style, which keeps rule
+    // caches for each one: here one hidden frame per distinct sheet carries it and is drawn
+    // in w's place.
+    static void Foglio(QWidget *w, const QString &foglio);
+    // The text colour of a label or any widget drawing with its window text.
+    static void ColoreTesto(QWidget *w, const QColor &colore);
+    // A plain background of colore over the whole widget.
+    static void Fondo(QWidget *w, const QColor &colore);
+    // w's own font in bold, its letters spaced by spaziatura pixels.
+    static void Grassetto(QWidget *w, int spaziatura = 0);
 };

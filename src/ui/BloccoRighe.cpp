@@ -1,6 +1,7 @@
 #include "ui/BloccoRighe.h"
 
 #include "common/Testo.h"
+#include "ui/Aspetto.h"
 #include "ui/Disegni.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Protezione.h"
@@ -34,13 +35,16 @@ QPixmap ImmagineFreccia(bool avanti, bool attiva)
         const qreal a = avanti ? x0 : 22 - x0, b = avanti ? x0 + 7 : 22 - x0 - 7;
         p.drawPolyline(QPolygonF({QPointF(a, 2), QPointF(b, 7.5), QPointF(a, 13)}));
     }
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
+// One copy for every row of every window.
 QPixmap ImmaginePulsante()
 {
-    return Disegni::Tessera(Disegni::Soggetto::Magazzino)
-        .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Disegni::Condiviso(QStringLiteral("BloccoRighe/Pulsante"), [] {
+        return Disegni::Tessera(Disegni::Soggetto::Magazzino)
+            .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    });
 }
 } // namespace
 
@@ -87,7 +91,7 @@ void BloccoRighe::costruisci(const Pagine &pp)
             t->setObjectName(Titolo(col.prefisso) + suffisso);
             t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
                                                                                 : Qt::AlignCenter);
-            t->setStyleSheet(QStringLiteral("font-weight: bold; background: transparent;"));
+            ::Aspetto::Grassetto(t);
             g->addWidget(t, 0, c);
             g->setColumnMinimumWidth(c, col.larghezza);
             g->setColumnStretch(c, col.larghezza);
@@ -133,7 +137,6 @@ void BloccoRighe::costruisci(const Pagine &pp)
                 case Tipo::Numero: {
                     auto *l = new QLabel(QStringLiteral("%1.").arg(r), pagina);
                     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                    l->setStyleSheet(QStringLiteral("background: transparent;"));
                     w = l;
                     break;
                 }
@@ -181,8 +184,7 @@ QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
         cornice->setObjectName(
             (avanti ? QStringLiteral("shpAvanti_") : QStringLiteral("shpIndietro_")) + lettera);
         cornice->setFixedSize(50, 30);
-        cornice->setStyleSheet(
-            QStringLiteral("QFrame { background: white; border: 1px solid #9BB0CF; }"));
+        ::Aspetto::Foglio(cornice, QStringLiteral("background: white; border: 1px solid #9BB0CF;"));
         auto *hc = new QHBoxLayout(cornice);
         hc->setContentsMargins(0, 0, 0, 0);
         auto *img = new ImmagineCliccabile((avanti ? m_pagina.avanti : m_pagina.indietro) + lettera,
@@ -205,8 +207,9 @@ QWidget *BloccoRighe::strisciaFrecce(QWidget *pagina, int p)
     titolo->setObjectName(m_pagina.nomeTitolo + lettera);
     titolo->setAlignment(Qt::AlignCenter);
     titolo->setFixedHeight(30);
-    titolo->setStyleSheet(QStringLiteral(
-        "background: #1F4FA8; color: white; font-weight: bold; letter-spacing: 2px;"));
+    ::Aspetto::Fondo(titolo, QColor(0x1F, 0x4F, 0xA8));
+    ::Aspetto::ColoreTesto(titolo, Qt::white);
+    ::Aspetto::Grassetto(titolo, 2);
     m_sfondiPagine << titolo->objectName();
     h->addWidget(titolo, 1);
     h->addWidget(freccia(true));

@@ -16,9 +16,9 @@ QFrame *Contenitore(QWidget *finestra, const QSize &massimo)
     auto *contenitore = new QFrame(finestra);
     contenitore->setObjectName(QStringLiteral("panContainer"));
     contenitore->setMaximumSize(massimo);
-    contenitore->setStyleSheet(
-        QStringLiteral("#panContainer { background: rgba(255,255,255,90); border: 1px solid "
-                       "rgba(255,255,255,200); border-radius: 14px; }"));
+    ::Aspetto::Foglio(contenitore,
+                      QStringLiteral("background: rgba(255,255,255,90); border: 1px solid "
+                                     "rgba(255,255,255,200); border-radius: 14px;"));
     auto *esterno = new QGridLayout(finestra);
     esterno->setContentsMargins(6, 6, 6, 6);
     esterno->addWidget(contenitore, 1, 1);
@@ -33,9 +33,8 @@ QFrame *Cornice(const QString &nome, QWidget *parent)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(nome);
-    f->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
-                                    " border: 1px solid #7F9BD6; border-radius: 8px; }")
-                         .arg(nome));
+    ::Aspetto::Foglio(f, QStringLiteral("background: rgba(255,255,255,170);"
+                                        " border: 1px solid #7F9BD6; border-radius: 8px;"));
     return f;
 }
 
@@ -44,11 +43,11 @@ QFrame *BarraInfo(QWidget *parent)
     auto *banda = new QFrame(parent);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(28);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
+    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
     info->setFont(QFont(QStringLiteral("Tahoma"), 11));
-    info->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(info);

@@ -378,6 +378,11 @@ void icona(QPainter &p, Disegni::Icona i, QRectF r)
 
 QPixmap Disegni::Tessera(Soggetto s)
 {
+    return Condiviso(QStringLiteral("Tessera/%1").arg(int(s)), [s] { return DisegnoTessera(s); });
+}
+
+QPixmap Disegni::DisegnoTessera(Soggetto s)
+{
     QPixmap pm = tela(QSize(188, 178));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -478,7 +483,7 @@ QPixmap Disegni::Tessera(Soggetto s)
     p.drawEllipse(cerchio.adjusted(2.5, 2.5, -2.5, -2.5));
     p.setPen(QPen(kAcciaio.darker(130), 1));
     p.drawEllipse(cerchio);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Didascalia(const QString &testo)
@@ -501,7 +506,7 @@ QPixmap Disegni::Didascalia(const QString &testo)
     }
     p.setFont(f);
     p.drawText(QRectF(0, 0, 234, 28), Qt::AlignCenter, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Titolo()
@@ -525,7 +530,7 @@ QPixmap Disegni::Titolo()
     p.setPen(QPen(Qt::white, 2));
     p.setBrush(g);
     p.drawPath(testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Sottotitolo(const QString &testo)
@@ -538,7 +543,7 @@ QPixmap Disegni::Sottotitolo(const QString &testo)
     f.setItalic(true);
     p.setFont(f);
     p.drawText(QRectF(0, 0, 900, 48), Qt::AlignCenter | Qt::TextWordWrap, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::RigaCopyright(const QString &testo)
@@ -551,15 +556,21 @@ QPixmap Disegni::RigaCopyright(const QString &testo)
     p.setPen(kBluScuro);
     p.setFont(f);
     p.drawText(pm.rect(), Qt::AlignCenter, testo);
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Simbolo(Icona i, int lato)
 {
+    return Condiviso(QStringLiteral("Simbolo/%1/%2").arg(int(i)).arg(lato),
+                     [i, lato] { return DisegnoSimbolo(i, lato); });
+}
+
+QPixmap Disegni::DisegnoSimbolo(Icona i, int lato)
+{
     QPixmap pm = tela(QSize(lato, lato));
     QPainter p(&pm);
     icona(p, i, QRectF(0, 0, lato, lato));
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
@@ -602,7 +613,7 @@ QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, righe[n]);
         y += altezze[n] + 6;
     }
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Copertina(QSize d)
@@ -629,7 +640,7 @@ QPixmap Disegni::Copertina(QSize d)
     p.setFont(carattere(13, false));
     p.drawText(QRectF(30, d.height() - 80, d.width() - 60, 30), Qt::AlignLeft,
                QStringLiteral("Tutti i diritti riservati - www.morvanesoftware.it"));
-    return pm;
+    return Finito(p, pm);
 }
 
 QPixmap Disegni::Informazioni(QSize d)
@@ -661,7 +672,7 @@ QPixmap Disegni::Informazioni(QSize d)
         p.drawText(QRectF(10, y, d.width() - 20, 22), Qt::AlignHCenter, r);
         y += 22;
     }
-    return pm;
+    return Finito(p, pm);
 }
 
 namespace
@@ -672,6 +683,12 @@ QHash<QString, QPixmap> &Condivisi()
     return c;
 }
 } // namespace
+
+QPixmap Disegni::Finito(QPainter &p, const QPixmap &pm)
+{
+    p.end();
+    return pm.copy();
+}
 
 QPixmap Disegni::Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna)
 {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The program's own pictures, drawn at run time: tiles and caption pictures of the start
 // menu, title pictures, icons and the headers of the shell's windows.
 class Disegni
@@ -27,16 +29,23 @@ public:
     // same picture share one copy (QPixmap is implicitly shared). Emptied when the
     // application ends.
     static QPixmap Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna);
+    // Ends p's drawing on pm and returns the pixels alone: a painted pixmap keeps its paint
+    // engine, with the engine's buffers, as long as it lives.
+    static QPixmap Finito(QPainter &p, const QPixmap &pm);
 
-    static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178
+    static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178, shared
     static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28
     static QPixmap Titolo();                         // the product name
     static QPixmap Sottotitolo(const QString &testo);
     static QPixmap RigaCopyright(const QString &testo);
-    static QPixmap Simbolo(Icona i, int lato);
+    static QPixmap Simbolo(Icona i, int lato); // shared
     // A header: an icon on the left, a heading and lines of text.
     static QPixmap Intestazione(QSize dimensione, Icona i, const QString &titolo,
                                 const QStringList &righe, const QColor &sfondo);
     static QPixmap Copertina(QSize dimensione);    // the copyright window's picture
     static QPixmap Informazioni(QSize dimensione); // the about window's picture
+
+private:
+    static QPixmap DisegnoTessera(Soggetto s);
+    static QPixmap DisegnoSimbolo(Icona i, int lato);
 };

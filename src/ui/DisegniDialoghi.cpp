@@ -1,5 +1,7 @@
 #include "ui/DisegniDialoghi.h"
 
+#include "ui/Disegni.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -152,7 +154,7 @@ QPixmap DisegniDialoghi::Intestazione(QSize d, Simbolo s, const QString &titolo,
         p.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, r);
         y += usato.height() + 2;
     }
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QPixmap DisegniDialoghi::Gomma(int lato)
@@ -169,7 +171,7 @@ QPixmap DisegniDialoghi::Gomma(int lato)
     p.drawRoundedRect(QRectF(-w / 2, -h / 2, w * 0.58, h), 2, 2);
     p.setBrush(QColor(0x42, 0x7A, 0xC8));
     p.drawRoundedRect(QRectF(-w / 2 + w * 0.58, -h / 2, w * 0.42, h), 2, 2);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QPixmap DisegniDialoghi::Euro(int lato)
@@ -182,7 +184,7 @@ QPixmap DisegniDialoghi::Euro(int lato)
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(0.5, 0.5, lato - 1, lato - 1));
     euro(p, QPointF(lato * 0.56, lato / 2.0), lato * 0.27, kBluEuro);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QImage DisegniDialoghi::LogoPredefinito()

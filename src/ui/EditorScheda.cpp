@@ -48,7 +48,7 @@ QPixmap DisegnoComando(const QString &didascalia)
     p.setPen(QColor(0x1A, 0x2E, 0x66));
     p.setFont(Aspetto::Carattere(QStringLiteral("Tahoma"), 14, true));
     p.drawText(QRect(QPoint(0, 0), d), Qt::AlignCenter, didascalia);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // The navigation arrows: first, previous, next, last.
@@ -80,7 +80,7 @@ QPixmap DisegnoFreccia(int tipo)
     t.closeSubpath();
     p.drawPath(t);
     if (barra) p.drawRect(indietro ? QRectF(9, 8, 2.5, 14) : QRectF(22.5, 8, 2.5, 14));
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // A small round picture for the buttons beside the fields, when the editor gives none.
@@ -96,7 +96,7 @@ QPixmap DisegnoPulsante()
     p.setPen(QPen(QColor(0x1A, 0x2E, 0x66), 2.5));
     p.drawLine(QPointF(7, 12.5), QPointF(10.5, 16));
     p.drawLine(QPointF(10.5, 16), QPointF(17, 8));
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QString NumeroSezione(int i)
@@ -201,11 +201,11 @@ void EditorScheda::costruisci()
     auto *banda = new QFrame(contenitore);
     banda->setObjectName(QStringLiteral("shpInfo"));
     banda->setFixedHeight(30);
-    banda->setStyleSheet(QStringLiteral("#shpInfo { background: #1F4FA8; border-radius: 6px; }"));
+    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
     m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     m_panInfo->setObjectName(QStringLiteral("panInfo"));
     m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    m_panInfo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    ::Aspetto::ColoreTesto(m_panInfo, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
     lb->addWidget(m_panInfo);
@@ -218,16 +218,15 @@ void EditorScheda::costruisci()
     for (int s = 0; s < m_descr.sezioni.size(); ++s) {
         auto *cornice = new QFrame(m_area);
         cornice->setObjectName(m_descr.nomeSezioni + NumeroSezione(s));
-        cornice->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,170);"
-                                              " border: 1px solid #7F9BD6; border-radius: 8px; }")
-                                   .arg(cornice->objectName()));
+        ::Aspetto::Foglio(cornice,
+                          QStringLiteral("background: rgba(255,255,255,170);"
+                                         " border: 1px solid #7F9BD6; border-radius: 8px;"));
         auto *h = new QHBoxLayout(cornice);
         h->setContentsMargins(8, 6, 12, 8);
         h->setSpacing(12);
         auto *immagine = new QLabel(cornice);
         immagine->setObjectName(QStringLiteral("imgSezione") + NumeroSezione(s));
         immagine->setPixmap(m_descr.sezioni[s].immagine);
-        immagine->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         h->addWidget(immagine, 0, Qt::AlignVCenter);
         auto *v = new QVBoxLayout;
         v->setSpacing(6);
@@ -278,7 +277,6 @@ void EditorScheda::costruisci()
             didascalia = QStringLiteral("tit") + c.controllo.mid(3);
         etichetta->setObjectName(didascalia);
         didascalie << etichetta->objectName();
-        etichetta->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         auto *colonna = new QVBoxLayout;
         colonna->setSpacing(6);
         colonna->addWidget(etichetta);
@@ -300,7 +298,6 @@ void EditorScheda::costruisci()
         if (!c.dopo.isEmpty()) {
             auto *dopo = new QLabel(c.dopo, cornice);
             dopo->setObjectName(QStringLiteral("titDopo") + c.controllo.mid(3));
-            dopo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             didascalie << dopo->objectName();
             linea->addWidget(dopo);
         }
@@ -313,9 +310,9 @@ void EditorScheda::costruisci()
     destra->setSpacing(8);
     auto *controlli = new QFrame(contenitore);
     controlli->setObjectName(QStringLiteral("panControlli"));
-    controlli->setStyleSheet(QStringLiteral(
-        "#panControlli { background: rgba(255,255,255,120); border: 1px solid #7F9BD6;"
-        " border-radius: 10px; }"));
+    ::Aspetto::Foglio(controlli,
+                      QStringLiteral("background: rgba(255,255,255,120); border: 1px solid #7F9BD6;"
+                                     " border-radius: 10px;"));
     auto *vc = new QVBoxLayout(controlli);
     vc->setContentsMargins(10, 10, 10, 10);
     vc->setSpacing(5);
@@ -332,7 +329,7 @@ void EditorScheda::costruisci()
     decoro->setAlignment(Qt::AlignCenter);
     decoro->setWordWrap(true);
     decoro->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true));
-    decoro->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent;"));
+    ::Aspetto::ColoreTesto(decoro, QColor(0x1F, 0x4F, 0xA8));
     destra->addWidget(decoro, 1);
     principale->addLayout(destra);
 
@@ -402,13 +399,25 @@ QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
                               [&] { return DisegnoComando(didascalia); });
 }
 
+QPixmap EditorScheda::ImmagineComando(const QString &didascalia, const QSize &dimensione)
+{
+    return Disegni::Condiviso(QStringLiteral("Comando/%1/%2x%3")
+                                  .arg(didascalia)
+                                  .arg(dimensione.width())
+                                  .arg(dimensione.height()),
+                              [&] {
+                                  return DisegnoComando(didascalia)
+                                      .scaled(dimensione, Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation);
+                              });
+}
+
 QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
 {
     auto *frecce = new QFrame(parent);
     frecce->setObjectName(nome);
-    frecce->setStyleSheet(QStringLiteral("#%1 { background: rgba(255,255,255,150); border: 1px "
-                                         "solid #7F9BD6; border-radius: 8px; }")
-                              .arg(nome));
+    ::Aspetto::Foglio(frecce, QStringLiteral("background: rgba(255,255,255,150); border: 1px "
+                                             "solid #7F9BD6; border-radius: 8px;"));
     auto *hf = new QHBoxLayout(frecce);
     hf->setContentsMargins(6, 6, 6, 6);
     hf->setSpacing(4);
@@ -419,7 +428,6 @@ QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
             posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
             posizione->setAlignment(Qt::AlignCenter);
             posizione->setMinimumWidth(60);
-            posizione->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
             hf->addWidget(posizione, 1);
         }
         hf->addWidget(new ImmagineCliccabile(

@@ -115,6 +115,9 @@ public:
     // For forms that lay out their own commands: the picture of a command, the picture of a
     // field's button, and the navigation bar (first, previous, lblPosizione, next, last).
     static QPixmap ImmagineComando(const QString &didascalia);
+    // The same picture fitted in dimensione (aspect kept), shared by every window that shows
+    // it at that size; the full-size picture is not kept for it.
+    static QPixmap ImmagineComando(const QString &didascalia, const QSize &dimensione);
     static QPixmap ImmaginePulsante();
     static QFrame *BarraNavigazione(QWidget *parent,
                                     const QString &nome = QStringLiteral("shpFrecce"));

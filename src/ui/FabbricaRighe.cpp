@@ -5,6 +5,7 @@
 #include "ui/ChiaveChiamante.h"
 #include "ui/Comportamenti.h"
 #include "ui/Cornici.h"
+#include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
 #include "ui/Finestre.h"
 #include "ui/ImmagineCliccabile.h"
@@ -46,8 +47,7 @@ void CostruisciBarra(const Barra &b, QWidget *parent, QBoxLayout *dove)
             }
             for (const Comando &c : g.comandi) {
                 const QPixmap pm =
-                    EditorScheda::ImmagineComando(QString::fromUtf8(c.didascalia))
-                        .scaled(b.immagine, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                    EditorScheda::ImmagineComando(QString::fromUtf8(c.didascalia), b.immagine);
                 comandi->addWidget(
                     new ImmagineCliccabile(QString::fromLatin1(c.controllo), pm, dentro));
             }
@@ -99,7 +99,7 @@ QPixmap ImmagineTimbro(const QString &parola)
     p.setPen(QColor(0x1A, 0x2E, 0x66));
     p.setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11, true));
     p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 QPixmap ImmagineCalendario()
@@ -119,7 +119,7 @@ QPixmap ImmagineCalendario()
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRect(1, 8, 20, 13), Qt::AlignCenter, QStringLiteral("31"));
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 void ApriArticolo(QWidget *editor, const QString &finestra, const QString &prefisso, int riga)

@@ -59,7 +59,7 @@ QPixmap IconaExcel()
     g.setPen(croce);
     g.drawLine(QPointF(11, 19), QPointF(23, 31));
     g.drawLine(QPointF(23, 19), QPointF(11, 31));
-    return p;
+    return Disegni::Finito(g, p);
 }
 
 // A blue disc with a question mark: the help command.
@@ -78,7 +78,7 @@ QPixmap IconaGuida()
     g.setFont(f);
     g.setPen(Qt::white);
     g.drawText(QRectF(5, 4, 38, 38), Qt::AlignCenter, QStringLiteral("?"));
-    return p;
+    return Disegni::Finito(g, p);
 }
 
 // A door with an arrow leaving it: the close command.
@@ -105,7 +105,7 @@ QPixmap IconaEsci()
     g.setPen(QPen(QColor(0x8B, 0x10, 0x10), 1.2));
     g.setBrush(QColor(0xD8, 0x2A, 0x2A));
     g.drawPath(freccia);
-    return p;
+    return Disegni::Finito(g, p);
 }
 
 QString Unisci(const QStringList &parti)

@@ -41,7 +41,7 @@ QPixmap Lente(int lato)
     p.setBrush(QColor(0xAD, 0xD8, 0xE6, 0xC0));
     p.setPen(QPen(QColor(0x40, 0x40, 0x40), lato * 0.08));
     p.drawEllipse(c, r, r);
-    return pm;
+    return Disegni::Finito(p, pm);
 }
 
 // A label of the list block, placed when the block is.

@@ -36,7 +36,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
     titApplicazione->setObjectName(QStringLiteral("titApplicazione"));
     titApplicazione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 30, true));
     titApplicazione->setAlignment(Qt::AlignCenter);
-    titApplicazione->setStyleSheet(QStringLiteral("color: #0b3a20;"));
+    ::Aspetto::ColoreTesto(titApplicazione, QColor(0x0B, 0x3A, 0x20));
 
     lblApri = new QLabel(
         QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
@@ -73,7 +73,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
     lblAttendere->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
     lblAttendere->setAlignment(Qt::AlignCenter);
-    lblAttendere->setStyleSheet(QStringLiteral("color: #B22222;"));
+    ::Aspetto::ColoreTesto(lblAttendere, QColor(0xB2, 0x22, 0x22));
     lblAttendere->hide();
 
     imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
