@@ -287,8 +287,9 @@ ScansioneArchivio ScorriSchede(const ArchivioElenco &archivio,
     Scheda s(t);
     return ScorriArchivio(archivio.Percorso(), t.dimensione(),
                           [&](qint64 posizione, const char *record) {
-                              // A reused card: no allocation per record.
-                              std::memcpy(s.dati().data(), record, size_t(t.dimensione()));
+                              // One card over the bytes where they were read: no copy and no
+                              // allocation per record.
+                              s.dati() = QByteArray::fromRawData(record, t.dimensione());
                               return visita(s, posizione);
                           });
 }
@@ -341,6 +342,18 @@ namespace
 // A stored field's bytes as loading trims them, not decoded; empty for an unknown name. The
 // field's index is looked up once per layout and name: a list line is built for every record
 // of an archive, and each piece is decoded straight into it.
+// Two names alike, without a call: field names are a few characters long.
+bool StessoNome(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size()) return false;
+    const QChar *pa = a.constData(), *pb = b.constData();
+    if (pa == pb) return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i]) return false;
+    return true;
+}
+
 QByteArrayView Pezzo(const Scheda &s, const QString &nome)
 {
     struct Voce {
@@ -350,11 +363,17 @@ QByteArrayView Pezzo(const Scheda &s, const QString &nome)
     };
     static thread_local QVector<Voce> indici;
     const Tracciato *t = &s.tracciato();
+    // The names are literals: the same name comes with the same text, found without
+    // comparing it.
+    const bool letterale = !nome.data_ptr().isMutable(); // no header: static text
     int i = -2;
     for (Voce &v : indici)
-        if (v.tracciato == t && v.nome == nome) {
+        if (v.tracciato == t &&
+            (letterale && v.nome.constData() == nome.constData() ? v.nome.size() == nome.size()
+                                                                 : StessoNome(v.nome, nome))) {
             // Checked, since another layout may later live at the same address.
-            if (v.indice >= 0 && v.indice < t->numeroCampi() && t->campo(v.indice).nome == nome)
+            if (v.indice >= 0 && v.indice < t->numeroCampi() &&
+                StessoNome(t->campo(v.indice).nome, nome))
                 i = v.indice;
             else
                 i = v.indice = t->indice(nome);
