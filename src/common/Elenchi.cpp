@@ -287,9 +287,8 @@ ScansioneArchivio ScorriSchede(const ArchivioElenco &archivio,
     Scheda s(t);
     return ScorriArchivio(archivio.Percorso(), t.dimensione(),
                           [&](qint64 posizione, const char *record) {
-                              // One card over the bytes where they were read: no copy and no
-                              // allocation per record.
-                              s.dati() = QByteArray::fromRawData(record, t.dimensione());
+                              // A reused card: no allocation per record.
+                              std::memcpy(s.dati().data(), record, size_t(t.dimensione()));
                               return visita(s, posizione);
                           });
 }

@@ -78,8 +78,7 @@ struct ScansioneArchivio {
 ScansioneArchivio
 ScorriArchivio(const QString &percorso, int dimensioneRecord,
                const std::function<bool(qint64 posizione, const char *record)> &visita);
-// The same over the archive's records as cards. The card shows the record's bytes where they
-// were read and holds them only during its visit: a visit that keeps a record copies it.
+// The same over the archive's records as cards (one card reused for every record).
 ScansioneArchivio ScorriSchede(const ArchivioElenco &archivio,
                                const std::function<bool(const Scheda &, qint64 posizione)> &visita);
 
