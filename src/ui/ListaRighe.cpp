@@ -77,6 +77,8 @@ void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
 void ListaRighe::Svuota()
 {
     SvuotaRiusando();
+    // Emptied for good: the sort's room goes too.
+    m_spazio = {};
 }
 
 QVector<RigaElenco> ListaRighe::SvuotaRiusando()

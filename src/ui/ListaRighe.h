@@ -48,9 +48,10 @@ public:
 
     // Replaces the lines; with ordina they are sorted first (stable, ConfrontaRighe).
     void Riempi(QVector<RigaElenco> righe, bool ordina);
+    // Empties the list and frees all it holds.
     void Svuota();
     // Empties the list and hands back its storage, empty, for the next fill: a list filled
-    // again and again reuses its memory.
+    // again and again reuses its memory and its sort's room.
     QVector<RigaElenco> SvuotaRiusando();
 
     // The lines in list order, row by row.
