@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 QString Colonna(const QString &testo, int larghezza)
@@ -77,40 +78,173 @@ namespace
 {
 // Four characters of a line from da, folded, as one number that orders like them (a shorter
 // text fills with zeros, which sorts it first, as ConfrontaRighe does).
-quint64 Chiave(const QString &t, qsizetype da)
+quint64 Chiave(const QChar *p, qsizetype n, qsizetype da)
 {
     quint64 k = 0;
     for (qsizetype i = da; i < da + 4; ++i)
-        k = (k << 16) | (i < t.size() ? piega(t.at(i).unicode()) : 0);
+        k = (k << 16) | (i < n ? piega(p[i].unicode()) : 0);
     return k;
+}
+
+// A line in the sort: sixteen of its characters as four keys, its place in the input and its
+// length, so the sort reads a line's text only to take its keys.
+using Voce = SpazioOrdine::Voce;
+
+constexpr qsizetype kCaratteriChiave = 16;
+// Beyond this many shared characters a group is settled by whole comparison: the recursion
+// stays shallow whatever the lines.
+constexpr qsizetype kPrefissoMassimo = 1024;
+// How many lines ahead the sort asks for the memory it will read: each line's text lies in its
+// own block, and waiting for them one at a time is most of the sort's time.
+constexpr size_t kAnticipo = 16;
+
+inline void Anticipa(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    Q_UNUSED(p);
+#endif
+}
+
+void Chiavi(Voce &v, const QString &t, qsizetype da)
+{
+    const QChar *p = t.constData();
+    const qsizetype n = t.size();
+    for (int j = 0; j < 4; ++j)
+        v.k[j] = Chiave(p, n, da + 4 * j);
+}
+
+bool ChiaviUguali(const Voce &x, const Voce &y)
+{
+    return x.k[0] == y.k[0] && x.k[1] == y.k[1] && x.k[2] == y.k[2] && x.k[3] == y.k[3];
+}
+
+// A stretch of the sort, voci[inizio, fine), whose lines agree (folded) on their first
+// characters.
+struct Gruppo {
+    size_t inizio, fine;
+};
+
+// Sorts voci: by the keys of each line's first sixteen characters, then each group of lines
+// that agree on them by the next sixteen, and so on; equal lines by their place in the input.
+// This is the order of a stable sort by ConfrontaRighe, but a line's text is read only to
+// take its keys, and only the lines that share a prefix are read again. A group in which a
+// line ends within the keys is settled by whole comparison.
+void Ordina(std::vector<Voce> &voci, std::vector<size_t> &posti, const QVector<RigaElenco> &righe)
+{
+    std::vector<Gruppo> gruppi{{0, voci.size()}}, seguenti;
+    for (qsizetype da = 0; !gruppi.empty(); da += kCaratteriChiave) {
+        if (da > 0) {
+            // The next keys of every line still in a group, asking ahead for the lines'
+            // memory across the groups: most groups hold two or three lines.
+            posti.clear();
+            for (const Gruppo &g : gruppi)
+                for (size_t i = g.inizio; i < g.fine; ++i)
+                    posti.push_back(i);
+            const size_t n = posti.size();
+            for (size_t j = 0; j < n; ++j) {
+                if (j + kAnticipo < n) Anticipa(&righe.at(voci[posti[j + kAnticipo]].indice));
+                if (j + kAnticipo / 2 < n)
+                    Anticipa(righe.at(voci[posti[j + kAnticipo / 2]].indice).testo.constData() +
+                             da);
+                Voce &v = voci[posti[j]];
+                Chiavi(v, righe.at(v.indice).testo, da);
+            }
+        }
+        seguenti.clear();
+        for (const Gruppo &g : gruppi) {
+            const auto inizio = voci.begin() + qsizetype(g.inizio);
+            std::sort(inizio, voci.begin() + qsizetype(g.fine), [](const Voce &x, const Voce &y) {
+                for (int j = 0; j < 4; ++j)
+                    if (x.k[j] != y.k[j]) return x.k[j] < y.k[j];
+                return x.indice < y.indice;
+            });
+            for (size_t r = g.inizio; r < g.fine;) {
+                size_t s = r + 1;
+                while (s < g.fine && ChiaviUguali(voci[r], voci[s]))
+                    ++s;
+                if (s - r > 1) {
+                    bool lunghe = da + kCaratteriChiave < kPrefissoMassimo;
+                    for (size_t i = r; i < s && lunghe; ++i)
+                        lunghe = voci[i].lunghezza >= da + kCaratteriChiave;
+                    if (lunghe)
+                        seguenti.push_back({r, s});
+                    else
+                        std::sort(voci.begin() + qsizetype(r), voci.begin() + qsizetype(s),
+                                  [&](const Voce &x, const Voce &y) {
+                                      const int c = ConfrontaRighe(righe.at(x.indice).testo,
+                                                                   righe.at(y.indice).testo);
+                                      return c != 0 ? c < 0 : x.indice < y.indice;
+                                  });
+                }
+                r = s;
+            }
+        }
+        gruppi.swap(seguenti);
+    }
 }
 } // namespace
 
 void OrdinaRighe(QVector<RigaElenco> &righe)
 {
-    // Sorted through short keys of the first sixteen characters, so most comparisons are a
-    // few numbers; equal keys fall back to the whole comparison, which decides as before.
-    struct Voce {
-        quint64 k[4];
-        qsizetype indice;
-    };
-    std::vector<Voce> voci;
-    voci.reserve(size_t(righe.size()));
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        const QString &t = righe.at(i).testo;
-        voci.push_back({{Chiave(t, 0), Chiave(t, 4), Chiave(t, 8), Chiave(t, 12)}, i});
+    SpazioOrdine spazio;
+    OrdinaRighe(righe, spazio);
+}
+
+void OrdinaRighe(QVector<RigaElenco> &righe, SpazioOrdine &spazio)
+{
+    // Lists hold far fewer lines than 2^32.
+    const size_t n = size_t(righe.size());
+    std::vector<Voce> &voci = spazio.voci;
+    voci.clear();
+    voci.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAnticipo < n) Anticipa(righe.at(qsizetype(i + kAnticipo)).testo.constData());
+        const QString &t = righe.at(qsizetype(i)).testo;
+        Voce v;
+        v.indice = quint32(i);
+        v.lunghezza = quint32(qMin<qsizetype>(t.size(), std::numeric_limits<quint32>::max()));
+        Chiavi(v, t, 0);
+        voci.push_back(v);
     }
-    const QVector<RigaElenco> &lette = righe;
-    std::stable_sort(voci.begin(), voci.end(), [&](const Voce &x, const Voce &y) {
-        for (int j = 0; j < 4; ++j)
-            if (x.k[j] != y.k[j]) return x.k[j] < y.k[j];
-        return ConfrontaRighe(lette.at(x.indice).testo, lette.at(y.indice).testo) < 0;
-    });
-    QVector<RigaElenco> ordinate;
-    ordinate.reserve(righe.size());
-    for (const Voce &v : voci)
-        ordinate.append(std::move(righe[v.indice]));
-    righe = std::move(ordinate);
+    Ordina(voci, spazio.posti, righe);
+    // The lines gathered in their new order into the reused room, asking ahead for each, then
+    // moved back in one sweep: following the cycles of the order in place would wait for
+    // every line in turn.
+    std::vector<RigaElenco> &ordinate = spazio.righe;
+    if (ordinate.size() < n) ordinate.resize(n);
+    RigaElenco *r = righe.data();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAnticipo < n) Anticipa(&r[voci[i + kAnticipo].indice]);
+        ordinate[i] = std::move(r[voci[i].indice]);
+    }
+    for (size_t i = 0; i < n; ++i)
+        r[i] = std::move(ordinate[i]);
+}
+
+void RilasciaRighe(QVector<RigaElenco> &righe, SpazioOrdine &spazio)
+{
+    const size_t n = size_t(righe.size());
+    if (spazio.voci.size() != n) {
+        righe.clear();
+        return;
+    }
+    // Row by row in the order the lines came in, which is the order they were made in: the
+    // allocator then merges their blocks back into one as they go, where rows in sorted order
+    // would leave a scattered free list that the next fill pays to search.
+    std::vector<size_t> &ordine = spazio.posti;
+    ordine.resize(n);
+    for (size_t r = 0; r < n; ++r)
+        ordine[qMin<size_t>(spazio.voci[r].indice, n - 1)] = r;
+    RigaElenco *r = righe.data();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAnticipo < n) Anticipa(&r[ordine[i + kAnticipo]]);
+        if (i + kAnticipo / 2 < n) Anticipa(r[ordine[i + kAnticipo / 2]].testo.data_ptr().d_ptr());
+        r[ordine[i]].testo = QString();
+    }
+    spazio.voci.clear();
+    righe.clear();
 }
 
 QString ArchivioElenco::Percorso() const
@@ -207,6 +341,18 @@ namespace
 // A stored field's bytes as loading trims them, not decoded; empty for an unknown name. The
 // field's index is looked up once per layout and name: a list line is built for every record
 // of an archive, and each piece is decoded straight into it.
+// Two names alike, without a call: field names are a few characters long.
+bool StessoNome(const QString &a, const QString &b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size()) return false;
+    const QChar *pa = a.constData(), *pb = b.constData();
+    if (pa == pb) return true;
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i]) return false;
+    return true;
+}
+
 QByteArrayView Pezzo(const Scheda &s, const QString &nome)
 {
     struct Voce {
@@ -216,11 +362,17 @@ QByteArrayView Pezzo(const Scheda &s, const QString &nome)
     };
     static thread_local QVector<Voce> indici;
     const Tracciato *t = &s.tracciato();
+    // The names are literals: the same name comes with the same text, found without
+    // comparing it.
+    const bool letterale = !nome.data_ptr().isMutable(); // no header: static text
     int i = -2;
     for (Voce &v : indici)
-        if (v.tracciato == t && v.nome == nome) {
+        if (v.tracciato == t &&
+            (letterale && v.nome.constData() == nome.constData() ? v.nome.size() == nome.size()
+                                                                 : StessoNome(v.nome, nome))) {
             // Checked, since another layout may later live at the same address.
-            if (v.indice >= 0 && v.indice < t->numeroCampi() && t->campo(v.indice).nome == nome)
+            if (v.indice >= 0 && v.indice < t->numeroCampi() &&
+                StessoNome(t->campo(v.indice).nome, nome))
                 i = v.indice;
             else
                 i = v.indice = t->indice(nome);

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class Scheda;
 class Tracciato;
@@ -28,7 +29,24 @@ struct RigaElenco {
     QString testo;
     qint64 posizione = 0;
 };
+
+// The working room of OrdinaRighe. A list that is filled again and again keeps one, so each
+// sort reuses its memory instead of asking for fresh pages.
+struct SpazioOrdine {
+    struct Voce {
+        quint64 k[4]; // sixteen characters, folded, four to a key
+        quint32 indice;
+        quint32 lunghezza;
+    };
+    std::vector<Voce> voci; // after a sort, where each row came from
+    std::vector<size_t> posti;
+    std::vector<RigaElenco> righe;
+};
 void OrdinaRighe(QVector<RigaElenco> &righe); // stable, by ConfrontaRighe
+void OrdinaRighe(QVector<RigaElenco> &righe, SpazioOrdine &spazio);
+// Empties lines sorted with spazio, keeping their storage's room, releasing the lines in the
+// order they came in (any order when they were not sorted with it).
+void RilasciaRighe(QVector<RigaElenco> &righe, SpazioOrdine &spazio);
 
 // An archive seen as a list: its file, its record layout and the line each record gives.
 struct ArchivioElenco {

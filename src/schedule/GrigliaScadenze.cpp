@@ -168,8 +168,12 @@ FinestraEsporta::Definizione TGrigliaScadenze::DefinizioneGriglia(Variante v,
         const CampoGrezzo mese("Mese"), anno("Anno");
         // The month by its name in any letter case, and the year of the record itself.
         const auto annoDi = [](const QDate &g) { return DataInTesto(g).mid(6, 4); };
-        d.filtro = [giorno, mese, anno, testoAnno = TestoDi<QDate>(annoDi)](const char *r) mutable {
-            const QByteArrayView nome(kMesi[giorno->month() - 1]);
+        const auto meseDi = [](const QDate &g) {
+            return QString::fromLatin1(kMesi[g.month() - 1]);
+        };
+        d.filtro = [giorno, mese, anno, testoAnno = TestoDi<QDate>(annoDi),
+                    testoMese = TestoDi<QDate>(meseDi)](const char *r) mutable {
+            const QByteArrayView nome(testoMese(*giorno));
             const QByteArrayView m = mese.grezzo(r);
             if (m.size() != nome.size() || anno.grezzo(r) != testoAnno(*giorno))
                 return Lettura::Esclusa;

@@ -113,6 +113,28 @@ QString Unisci(const QStringList &parti)
     return parti.join(QLatin1Char(' '));
 }
 
+// n bytes from da to a, n up to a field's capacity. Fields are mostly a few bytes long: a
+// few (overlapping) word moves copy them, where a general copy of a size known only at run
+// time costs more to start than to move the bytes.
+void CopiaCorta(char *a, const char *da, int n)
+{
+    if (n >= 16) {
+        int i = 0;
+        for (; i + 16 <= n; i += 16)
+            std::memcpy(a + i, da + i, 16);
+        if (i < n) std::memcpy(a + n - 16, da + n - 16, 16);
+    } else if (n >= 8) {
+        std::memcpy(a, da, 8);
+        std::memcpy(a + n - 8, da + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(a, da, 4);
+        std::memcpy(a + n - 4, da + n - 4, 4);
+    } else {
+        for (int i = 0; i < n; ++i)
+            a[i] = da[i];
+    }
+}
+
 } // namespace
 
 // A record's fields as the columns show them, packed as length byte and bytes (no padding),
@@ -149,7 +171,7 @@ struct FinestraEsporta::Impaccatura {
                     dati.resize(qMax<qsizetype>(dati.size() * 2, 1 << 16));
                 char *d = dati.data() + usati;
                 *d = char(n);
-                memcpy(d + 1, record + p.offset + 1, size_t(n));
+                CopiaCorta(d + 1, record + p.offset + 1, n);
                 usati += 1 + n;
             }
     }

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace
 {
 // Lines longer than the box scroll sideways instead of being cut.
@@ -63,7 +65,7 @@ ListaRighe::ListaRighe(QWidget *parent)
 
 void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
 {
-    if (ordina) OrdinaRighe(righe);
+    if (ordina) OrdinaRighe(righe, m_spazio);
     m_modello->Inizia();
     m_righe = std::move(righe);
     m_ordinata = ordina;
@@ -74,10 +76,23 @@ void ListaRighe::Riempi(QVector<RigaElenco> righe, bool ordina)
 
 void ListaRighe::Svuota()
 {
+    SvuotaRiusando();
+    // Emptied for good: the sort's room goes too.
+    m_spazio = {};
+}
+
+QVector<RigaElenco> ListaRighe::SvuotaRiusando()
+{
     m_modello->Inizia();
-    m_righe.clear();
-    m_ordinata = false;
+    QVector<RigaElenco> righe = std::move(m_righe);
+    m_righe = {};
+    const bool ordinata = std::exchange(m_ordinata, false);
     m_modello->Finisci();
+    if (ordinata)
+        RilasciaRighe(righe, m_spazio);
+    else
+        righe.clear();
+    return righe;
 }
 
 QStringList ListaRighe::Testi() const

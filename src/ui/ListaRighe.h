@@ -48,7 +48,11 @@ public:
 
     // Replaces the lines; with ordina they are sorted first (stable, ConfrontaRighe).
     void Riempi(QVector<RigaElenco> righe, bool ordina);
+    // Empties the list and frees all it holds.
     void Svuota();
+    // Empties the list and hands back its storage, empty, for the next fill: a list filled
+    // again and again reuses its memory and its sort's room.
+    QVector<RigaElenco> SvuotaRiusando();
 
     // The lines in list order, row by row.
     const QVector<RigaElenco> &Righe() const { return m_righe; }
@@ -83,6 +87,7 @@ private:
     QVector<RigaElenco> m_righe;
     ModelloRighe *m_modello;
     bool m_ordinata = false;
+    SpazioOrdine m_spazio;
 };
 
 // The find-next of every list ("Trova"): from the selected line onwards, wrapping, the next

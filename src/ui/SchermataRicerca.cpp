@@ -166,8 +166,7 @@ bool TSchermataRicerca::CercaInArchivio()
     }
     lblConta->setText(QString::number(criteri.size()));
 
-    lstRecords->Svuota();
-    QVector<RigaElenco> righe;
+    QVector<RigaElenco> righe = lstRecords->SvuotaRiusando();
     QStringList valori;
     const ScansioneArchivio scansione = ScorriSchede(ae, [&](const Scheda &s, qint64 k) {
         valori.clear();

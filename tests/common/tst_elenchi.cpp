@@ -22,6 +22,8 @@ private slots:
     void ordine_data();
     void ordine();
     void ordineStabile();
+    void ordineComeConfronto_data();
+    void ordineComeConfronto();
     void criterio_data();
     void criterio();
     void piuCriteri();
@@ -196,6 +198,51 @@ void TestElenchi::ordineStabile()
     for (const RigaElenco &x : r)
         pos << x.posizione;
     QCOMPARE(pos, (QVector<qint64>{5, 2, 1, 3, 4}));
+}
+
+// Lines that share long prefixes, end within the sixteen characters the sort reads at a time,
+// differ only in the case of a-z or hold U+0000: the order must be the stable one by
+// ConfrontaRighe, also when the same room sorts several lists.
+void TestElenchi::ordineComeConfronto_data()
+{
+    QTest::addColumn<QStringList>("testi");
+    const QString lungo = QString(40, u'x');
+    const QString zero(1, QChar(0));
+    QTest::newRow("prefissi lunghi") << QStringList{
+        lungo + "b", lungo + "A", lungo, lungo + "a", lungo + "B", lungo.left(16), lungo.left(17)};
+    QTest::newRow("fine dentro la chiave") << QStringList{
+        "Rossi", "Rossi Anna", "rossi", "Rossi" + zero, "ROSSI" + zero + zero, "Rossi" + zero + "a",
+        "",      "Ross",       "Rossi"};
+    QStringList uguali;
+    for (int i = 0; i < 40; ++i)
+        uguali << QStringLiteral("Cliente %1 Mario                  Tel. 0543").arg(i % 3) +
+                      QString(i % 5, u'z');
+    QTest::newRow("gruppi uguali") << uguali;
+}
+
+void TestElenchi::ordineComeConfronto()
+{
+    QFETCH(QStringList, testi);
+    QVector<RigaElenco> attese;
+    for (qsizetype i = 0; i < testi.size(); ++i)
+        attese.append({testi[i], i + 1});
+    std::stable_sort(attese.begin(), attese.end(), [](const RigaElenco &a, const RigaElenco &b) {
+        return ConfrontaRighe(a.testo, b.testo) < 0;
+    });
+    SpazioOrdine spazio;
+    for (int giro = 0; giro < 2; ++giro) {
+        QVector<RigaElenco> righe;
+        for (qsizetype i = 0; i < testi.size(); ++i)
+            righe.append({testi[i], i + 1});
+        OrdinaRighe(righe, spazio);
+        QCOMPARE(righe.size(), attese.size());
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            QCOMPARE(righe[i].posizione, attese[i].posizione);
+            QCOMPARE(righe[i].testo, attese[i].testo);
+        }
+        RilasciaRighe(righe, spazio);
+        QVERIFY(righe.isEmpty());
+    }
 }
 
 void TestElenchi::criterio_data()

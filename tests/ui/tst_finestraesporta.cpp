@@ -6,6 +6,8 @@
 #include "ui/FinestraEsporta.h"
 #include "ui/Messaggi.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QtTest>
 
 #include <memory>
@@ -199,6 +201,30 @@ private slots:
         QVERIFY(c.indexOf(">Corta<") < c.indexOf(">Otto e mezza<"));
         QVERIFY(c.contains(">99999999<"));
         QVERIFY(c.indexOf(">Dieci b<") < c.indexOf(">Dieci a<"));
+    }
+
+    // The grid's header keeps the size a table view's own header gives the same captions,
+    // after a refill and a font change too, and takes clicks as that one does.
+    void intestazioneComeTabella()
+    {
+        Scrivi(cartella->filePath(kFileClienti), {Cliente("Rossi", "1"), Cliente("Verdi", "2")});
+        auto w = Apri(Definizione());
+        GrigliaCelle *g = w->grdRecords;
+        const auto misuraPiana = [g] {
+            QTableView t;
+            t.setFont(g->font());
+            t.setModel(g->model());
+            return t.horizontalHeader()->sizeHint();
+        };
+        QCOMPARE(g->horizontalHeader()->sizeHint(), misuraPiana());
+        QVERIFY(g->horizontalHeader()->sectionsClickable());
+        w->hide();
+        w->show();
+        QCOMPARE(g->horizontalHeader()->sizeHint(), misuraPiana());
+        QFont grande = g->font();
+        grande.setPointSize(grande.pointSize() + 10);
+        g->setFont(grande);
+        QCOMPARE(g->horizontalHeader()->sizeHint(), misuraPiana());
     }
 
     // A year's archive outside the program folder, named when the window is shown; the file
