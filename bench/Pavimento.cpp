@@ -78,3 +78,9 @@ void Confronto::Riporta()
     m_state.counters["pavimento_ms"] = pavimento * 1e3;
     m_state.counters["rapporto"] = pavimento > 0 ? figura / pavimento : 0;
 }
+
+QTemporaryDir &CartellaTemporanea()
+{
+    static QTemporaryDir d;
+    return d;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 // them, one 64 KiB buffer reused for every chunk, no decoding, no fresh allocation. Each
 // benchmark times its floor in the same run, beside its own rounds, so both see the same
 // machine load, and prints the floor and the ratio next to its figure.
+
+// The benchmark's own temporary folder, removed when the program ends.
+QTemporaryDir &CartellaTemporanea();
 
 // Reads the file at percorso from offset, byte bytes (all of it when negative), in 64 KiB
 // chunks into one reused buffer. Returns the bytes read.

@@ -20,15 +20,9 @@ namespace
 
 constexpr int kSchede = 10000;
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString Archivio()
 {
-    const QString p = Cartella().filePath(QStringLiteral("Clienti.pro"));
+    const QString p = CartellaTemporanea().filePath(QStringLiteral("Clienti.pro"));
     Scheda s(TCliente());
     QFile f(p);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -54,7 +48,7 @@ void SalvataggioScheda(benchmark::State &state)
 {
     const bool aggiunta = state.range(0) == 1;
     const QString p = Archivio();
-    const QString pavimento = Cartella().filePath(QStringLiteral("pavimento.bin"));
+    const QString pavimento = CartellaTemporanea().filePath(QStringLiteral("pavimento.bin"));
     const int dimensione = TCliente().dimensione();
     Scheda s(TCliente());
     s.imposta("Cognome", "Rossi");

@@ -21,16 +21,10 @@
 namespace
 {
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // A stand-in editor owning every control of the quote record, each filled to its width.
 void Prepara()
 {
-    ImpostaCartellaProgramma(Cartella().path());
+    ImpostaCartellaProgramma(CartellaTemporanea().path());
     auto *editor = new QWidget;
     for (const Campo &c : TPreventivo().campi()) {
         auto *e = new QLineEdit(editor);
@@ -42,7 +36,7 @@ void Prepara()
 
 void DocumentoPdf(benchmark::State &state)
 {
-    const QString pdf = Cartella().filePath(QStringLiteral("Preventivo.pdf"));
+    const QString pdf = CartellaTemporanea().filePath(QStringLiteral("Preventivo.pdf"));
     const QImage logo = CaricaLogo();
     Confronto confronto(state);
     qint64 byte = 0;

@@ -29,17 +29,11 @@
 namespace
 {
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // A program folder per archive size, each with its Flotta_Automezzi.pro: every field filled,
 // one vehicle in eight for sale.
 QString Archivio(int n)
 {
-    const QString cartella = Cartella().filePath(QString::number(n));
+    const QString cartella = CartellaTemporanea().filePath(QString::number(n));
     const QString p = QDir(cartella).filePath(kFileFlotta);
     if (QFile::exists(p)) return cartella;
     QDir().mkpath(cartella);

@@ -32,17 +32,11 @@ namespace
 
 constexpr int kArticoli = 20000;
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // The program folder with its Magazzino.pro: articles of ten types, one in eight running out,
 // every text field filled as a busy workshop fills it.
 void CreaArchivio()
 {
-    ImpostaCartellaProgramma(Cartella().path());
+    ImpostaCartellaProgramma(CartellaTemporanea().path());
     const QString p = PercorsoProgramma(kFileMagazzino);
     if (QFileInfo(p).size() == qint64(kArticoli) * TArticolo().dimensione()) return;
     static const char *tipi[] = {"Olio motore", "Filtri olio", "Filtri aria", "Pneumatici",

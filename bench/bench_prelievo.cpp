@@ -26,16 +26,10 @@ namespace
 
 constexpr int kArticoli = 20000;
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // The program folder with its Magazzino.pro, written once.
 QString Magazzino()
 {
-    const QString p = QDir(Cartella().path()).filePath(kFileMagazzino);
+    const QString p = QDir(CartellaTemporanea().path()).filePath(kFileMagazzino);
     if (QFile::exists(p)) return p;
     static const char *marche[] = {"Bosch", "Mann", "Brembo", "Valeo", "Michelin", "Pirelli"};
     static const char *tipi[] = {"Filtro olio", "Filtro aria", "Pastiglie freno",

@@ -3,6 +3,7 @@
 // read or write of the same bytes. Run from a Release build (scripts/bench.sh).
 #include "AvvioBench.h"
 #include "MisureFinestre.h"
+#include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -22,21 +23,15 @@ namespace
 {
 constexpr int kPreventivi = 10000;
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString Archivio()
 {
-    return Cartella().filePath(kFilePreventivi);
+    return CartellaTemporanea().filePath(kFilePreventivi);
 }
 
 // Every text field filled, one quote in four pending.
 void Prepara()
 {
-    ImpostaCartellaProgramma(Cartella().path());
+    ImpostaCartellaProgramma(CartellaTemporanea().path());
     static const char *clienti[] = {"Rossi Mario",   "Bianchi Anna",  "Ferrari Luca",
                                     "Esposito Sara", "Colombo Paolo", "Ricci Elena"};
     QRandomGenerator g(11);

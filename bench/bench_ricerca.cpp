@@ -25,16 +25,10 @@
 namespace
 {
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // A program folder per archive size, each with its Clienti.pro.
 QString Archivio(int n)
 {
-    const QString cartella = Cartella().filePath(QString::number(n));
+    const QString cartella = CartellaTemporanea().filePath(QString::number(n));
     const QString p = QDir(cartella).filePath(kFileClienti);
     if (QFile::exists(p)) return cartella;
     QDir().mkpath(cartella);

@@ -22,17 +22,11 @@
 
 namespace
 {
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 // The current year's archive: n deadlines spread over the year, every field filled.
 QString Archivio(int n)
 {
     const QString p =
-        QDir(Cartella().path()).filePath(Oggi().toString(u"yyyy") + kEstensioneScadenze);
+        QDir(CartellaTemporanea().path()).filePath(Oggi().toString(u"yyyy") + kEstensioneScadenze);
     if (QFile::exists(p)) return p;
     const Tracciato &t = TScadenza();
     Scheda s(t);
@@ -55,7 +49,7 @@ QString Archivio(int n)
 TfrmScadenzario *Finestra()
 {
     static TfrmScadenzario *f = [] {
-        ImpostaCartellaProgramma(Cartella().path());
+        ImpostaCartellaProgramma(CartellaTemporanea().path());
         Messaggi::impostaRisponditore([](const Messaggi::Richiesta &) { return QMessageBox::Ok; });
         Suono::impostaRegistratore([](const QString &, const QString &) {});
         Finestre::registra(QStringLiteral("frmAvvio"), new QWidget);

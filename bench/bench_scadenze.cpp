@@ -29,19 +29,13 @@
 namespace
 {
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 const QDate kOggi(2024, 6, 15);
 
 // 2024.sca with n deadlines spread over the year at random times, the program folder and
 // clock set, and a stand-in schedule form naming the archive in lblFile.
 QString Archivio(int n)
 {
-    const QString cartella = Cartella().filePath(QString::number(n));
+    const QString cartella = CartellaTemporanea().filePath(QString::number(n));
     const QString p = QDir(cartella).filePath(QStringLiteral("2024.sca"));
     ImpostaCartellaProgramma(cartella);
     ImpostaOrologio(QDateTime(kOggi, QTime(9, 0)));

@@ -3,6 +3,7 @@
 // each next to the floor of a plain streaming read or write of the same bytes; and the
 // document's PDF. Run from a Release build (scripts/bench.sh).
 #include "MisureFinestre.h"
+#include "Pavimento.h"
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -34,15 +35,9 @@ namespace
 
 constexpr int kSchede = 10000;
 
-QTemporaryDir &Cartella()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString Archivio()
 {
-    return Cartella().filePath(QStringLiteral("2024.lav"));
+    return CartellaTemporanea().filePath(QStringLiteral("2024.lav"));
 }
 
 // The year's archive, every field filled, and the windows the services read it through.
@@ -51,7 +46,7 @@ void Prepara()
     static bool fatto = false;
     if (fatto) return;
     fatto = true;
-    ImpostaCartellaProgramma(Cartella().path());
+    ImpostaCartellaProgramma(CartellaTemporanea().path());
     static const char *clienti[] = {"Rossi Mario",   "Bianchi Anna",  "Ferrari Luca",
                                     "Esposito Sara", "Colombo Paolo", "Ricci Elena"};
     QRandomGenerator g(7);
@@ -143,7 +138,7 @@ void Esportazione(benchmark::State &state)
 void DocumentoPdf(benchmark::State &state)
 {
     Prepara();
-    const QString pdf = Cartella().filePath(QStringLiteral("Scheda_di_Lavoro.pdf"));
+    const QString pdf = CartellaTemporanea().filePath(QStringLiteral("Scheda_di_Lavoro.pdf"));
     for (auto _ : state) {
         Report r(DocumentoLavoro::Modello(DocumentoLavoro::Variante::Schermo));
         DocumentoLavoro::Compila(r, DocumentoLavoro::Variante::Schermo);
