@@ -38,8 +38,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
         QSize(411, 120), Disegni::Icona::Lucchetto, QStringLiteral("Cambia password"),
         {QStringLiteral("Compila i campi sottostanti e premi OK.")}, QColor(0x0B, 0x2A, 0x4A)));
 
-    const QFont etichetta = ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
-    const QFont campo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true);
+    const QFont etichetta = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true);
+    const QFont campo = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14, true);
     auto crea = [&](const QString &nome, const QString &testo, int y) {
         auto *l = new QLabel(testo, this);
         l->setObjectName(QStringLiteral("lbl") + nome.mid(3));

@@ -135,7 +135,7 @@ void Aspetto::Sfumatura(QWidget *w, const QColor &da, const QColor &a)
     w->setAutoFillBackground(true);
 }
 
-QFont Aspetto::Carattere(const QString &famiglia, int pixel, bool grassetto)
+QFont Aspetto::CaratterePixel(const QString &famiglia, int pixel, bool grassetto)
 {
     QFont f(famiglia);
     f.setPixelSize(pixel);

@@ -12,8 +12,11 @@ class Aspetto
 public:
     // A vertical gradient from da (top) to a (bottom) as the widget's background.
     static void Sfumatura(QWidget *w, const QColor &da, const QColor &a);
-    // A font by family, pixel size and weight ("Verdana" 14 bold for the password fields).
-    static QFont Carattere(const QString &famiglia, int pixel, bool grassetto = false);
+    // A font by family, size in points and weight ("Verdana" 14 bold for the password
+    // fields): the sizes the windows are designed with are points.
+    static QFont Carattere(const QString &famiglia, qreal punti, bool grassetto = false);
+    // The same with the size in pixels, for text whose height is set by a picture or a box.
+    static QFont CaratterePixel(const QString &famiglia, int pixel, bool grassetto = false);
     // Paints on w (a QFrame without a frame shape) the background and border that the style
     // sheet foglio draws on a QFrame, and keeps w's contents inside that border. A sheet set on
     // w itself would put every widget inside w under the style-sheet style, which keeps rule

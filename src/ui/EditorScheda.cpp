@@ -46,7 +46,7 @@ QPixmap DisegnoComando(const QString &didascalia)
     p.setBrush(g);
     p.drawRoundedRect(QRectF(1, 1, d.width() - 2, d.height() - 2), 9, 9);
     p.setPen(QColor(0x1A, 0x2E, 0x66));
-    p.setFont(Aspetto::Carattere(QStringLiteral("Tahoma"), 14, true));
+    p.setFont(Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 14, true));
     p.drawText(QRect(QPoint(0, 0), d), Qt::AlignCenter, didascalia);
     return Disegni::Finito(p, pm);
 }
@@ -328,7 +328,7 @@ void EditorScheda::costruisci()
     decoro->setObjectName(QStringLiteral("imgDecoro"));
     decoro->setAlignment(Qt::AlignCenter);
     decoro->setWordWrap(true);
-    decoro->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true));
+    decoro->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 15, true));
     ::Aspetto::ColoreTesto(decoro, QColor(0x1F, 0x4F, 0xA8));
     destra->addWidget(decoro, 1);
     principale->addLayout(destra);

@@ -74,7 +74,7 @@ QPixmap IconaGuida()
     g.setPen(QPen(QColor(0x0E, 0x3C, 0x78), 1.5));
     g.setBrush(luce);
     g.drawEllipse(QRectF(5, 5, 38, 38));
-    QFont f = ::Aspetto::Carattere(QStringLiteral("DejaVu Sans"), 28, true);
+    QFont f = ::Aspetto::CaratterePixel(QStringLiteral("DejaVu Sans"), 28, true);
     g.setFont(f);
     g.setPen(Qt::white);
     g.drawText(QRectF(5, 4, 38, 38), Qt::AlignCenter, QStringLiteral("?"));
@@ -286,7 +286,7 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setGeometry(10, 4, 826, 28);
-    panInfo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 13, true));
+    panInfo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
     panInfo->setStyleSheet(QStringLiteral("color: #1E3C64;"));
 
     Collega(cmdEsporta, &ImmagineCliccabile::clicked, this, [this] { cmdEsportaClick(); });

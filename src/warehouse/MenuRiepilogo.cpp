@@ -34,7 +34,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
 
     auto *titApplicazione = new QLabel(QStringLiteral("Inventario Merce"), this);
     titApplicazione->setObjectName(QStringLiteral("titApplicazione"));
-    titApplicazione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 30, true));
+    titApplicazione->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 30, true));
     titApplicazione->setAlignment(Qt::AlignCenter);
     ::Aspetto::ColoreTesto(titApplicazione, QColor(0x0B, 0x3A, 0x20));
 
@@ -42,7 +42,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
         QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
         this);
     lblApri->setObjectName(QStringLiteral("lblApri"));
-    lblApri->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
+    lblApri->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
     lblApri->setAlignment(Qt::AlignCenter);
 
     txtTipologia = new QLineEdit(this);
@@ -57,21 +57,21 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
     btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
     btnVisualizza->setAutoDefault(false);
     btnVisualizza->setFixedSize(160, 48);
-    btnVisualizza->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
+    btnVisualizza->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
 
     lblInformazioni = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli "
                                                 "in magazzino, premere il pulsante Visualizza "
                                                 "senza indicare alcuna tipologia."),
                                  this);
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
-    lblInformazioni->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 14));
+    lblInformazioni->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14));
     lblInformazioni->setAlignment(Qt::AlignCenter);
     lblInformazioni->setWordWrap(true);
 
     lblAttendere =
         new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), this);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16, true));
+    lblAttendere->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
     lblAttendere->setAlignment(Qt::AlignCenter);
     ::Aspetto::ColoreTesto(lblAttendere, QColor(0xB2, 0x22, 0x22));
     lblAttendere->hide();

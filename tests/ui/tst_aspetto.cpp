@@ -25,7 +25,7 @@ struct Finestra {
     {
         w.resize(460, 220);
         Aspetto::Sfumatura(&w, QColor(0x43, 0x6C, 0xCA), Qt::white);
-        w.setFont(Aspetto::Carattere(QStringLiteral("Verdana"), 13, true));
+        w.setFont(Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
         auto *esterno = new QVBoxLayout(&w);
         esterno->setContentsMargins(12, 12, 12, 12);
         pannello = new QFrame(&w);
