@@ -10,6 +10,32 @@
 namespace
 {
 const QString kZeroImporto = QStringLiteral("0,00");
+const QString kZero = QStringLiteral("0");
+
+QString Predefinito(const QString &testo, const QString &seVuoto)
+{
+    return Rifila(testo).isEmpty() ? seVuoto : testo;
+}
+
+// Reads one price text; false, naming its field and keeping the card's texts, when it is not
+// a number.
+bool Leggi(const QString &testo, const char *campo, double &valore, CalcoloPrezzi &esito,
+           const PrezziArticolo &originali)
+{
+    if (LeggiNumero(testo, valore)) return true;
+    esito = {CalcoloPrezzi::Illeggibile, QString::fromLatin1(campo), originali};
+    return false;
+}
+
+CalcoloPrezzi NonValidi()
+{
+    return {CalcoloPrezzi::ValoriNonValidi, QString(), {kZeroImporto, kZero, kZeroImporto}};
+}
+
+QString Centesimi(double valore)
+{
+    return NormalizzaImporto(NumeroInTesto(valore), 2, kZeroImporto, kZeroImporto);
+}
 } // namespace
 
 QString ValoreGiacenza(const QString &costo, const QString &giacenza)
@@ -20,7 +46,46 @@ QString ValoreGiacenza(const QString &costo, const QString &giacenza)
     if (!LeggiNumero(c, vc) || !LeggiNumero(g, vg)) return kZeroImporto;
     const double valore = vc * vg;
     if (!std::isfinite(valore)) return kZeroImporto;
-    return NormalizzaImporto(NumeroInTesto(valore), 2, kZeroImporto, kZeroImporto);
+    return Centesimi(valore);
+}
+
+CalcoloPrezzi PrezzoConIva(const PrezziArticolo &p)
+{
+    CalcoloPrezzi esito{CalcoloPrezzi::Fatto, QString(), p};
+    PrezziArticolo &r = esito.prezzi;
+    r.prezzo = Predefinito(p.prezzo, kZeroImporto);
+    r.percIva = Predefinito(p.percIva, kZero);
+    r.prezzoConIva = Predefinito(p.prezzoConIva, kZeroImporto);
+    // The price with VAT is replaced, but a text there that is not a number still stops it.
+    double prezzo = 0, aliquota = 0, vecchio = 0;
+    if (!Leggi(r.prezzo, "Prezzo", prezzo, esito, p) ||
+        !Leggi(r.percIva, "PercIva", aliquota, esito, p) ||
+        !Leggi(r.prezzoConIva, "Prezzo_con_Iva", vecchio, esito, p))
+        return esito;
+    const double imposta = prezzo * aliquota / 100;
+    const double conIva = prezzo + imposta;
+    if (!std::isfinite(conIva)) return NonValidi();
+    r.prezzoConIva = Centesimi(conIva);
+    return esito;
+}
+
+CalcoloPrezzi ScorporoIva(const PrezziArticolo &p)
+{
+    CalcoloPrezzi esito{CalcoloPrezzi::Fatto, QString(), p};
+    PrezziArticolo &r = esito.prezzi;
+    r.percIva = Predefinito(p.percIva, kZero);
+    r.prezzoConIva = Predefinito(p.prezzoConIva, kZeroImporto);
+    double aliquota = 0, conIva = 0;
+    if (!Leggi(r.percIva, "PercIva", aliquota, esito, p) ||
+        !Leggi(r.prezzoConIva, "Prezzo_con_Iva", conIva, esito, p))
+        return esito;
+    // A rate of -100 divides by zero, however it is written ("-100,00", "-1E2").
+    if (aliquota == -100) return NonValidi();
+    const double prezzo = conIva * 100 / (aliquota + 100);
+    if (!std::isfinite(prezzo)) return NonValidi();
+    r.prezzo = Centesimi(prezzo);
+    r.percIva = NumeroInTesto(aliquota);
+    return esito;
 }
 
 EsitoPrelievo PrelevaGiacenza(const QString &percorso, qint64 posizione, const QString &quantita,

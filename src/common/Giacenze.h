@@ -6,11 +6,41 @@
 
 class Scheda;
 
-// Stock of warehouse articles, changed in place in Magazzino.pro.
+// Stock and prices of warehouse articles; the stock is changed in place in Magazzino.pro.
 
 // The stock value of an article: cost x stock, half up to 2 decimals, as an amount text
 // ("17,50"). An empty cost or stock counts as zero; one that cannot be read gives "0,00".
 QString ValoreGiacenza(const QString &costo, const QString &giacenza);
+
+// The three price texts of an article card: Prezzo, PercIva and Prezzo_con_Iva.
+struct PrezziArticolo {
+    QString prezzo, percIva, prezzoConIva;
+    bool operator==(const PrezziArticolo &) const = default;
+};
+
+// What a price computation gives back to the card.
+struct CalcoloPrezzi {
+    enum Esito {
+        Fatto,          // prezzi holds the result, the defaults of empty texts included
+        Illeggibile,    // a text is not a number: campo names its field, prezzi is unchanged
+        ValoriNonValidi // readable values that allow no result (a VAT rate of -100, a result
+                        // beyond the range of numbers): prezzi is reset to "0,00", "0", "0,00"
+    };
+    Esito esito = Fatto;
+    QString campo; // "Prezzo", "PercIva" or "Prezzo_con_Iva" when Illeggibile
+    PrezziArticolo prezzi;
+};
+
+// The price with VAT from the price and the rate: price + price x rate / 100, half up to the
+// cent. Empty texts count as "0,00", "0", "0,00"; the price with VAT is only checked to be a
+// number.
+CalcoloPrezzi PrezzoConIva(const PrezziArticolo &p);
+
+// The price without VAT from the price with VAT and the rate: price with VAT x 100 /
+// (rate + 100), half up to the cent; the rate is written back in its shortest form
+// ("22,00" -> "22"). Empty rate and price with VAT count as "0" and "0,00"; the price is
+// not read.
+CalcoloPrezzi ScorporoIva(const PrezziArticolo &p);
 
 // What a draw-down did.
 enum class EsitoPrelievo {

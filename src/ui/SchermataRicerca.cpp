@@ -15,6 +15,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace
+{
+// A criterion's caption is "tit" and the name without "txt" ("titCognome"), never "lbl": the
+// pickers show the chosen record on the same form in labels named after its fields
+// (lblCodice), and a look-up by name must find those.
+QString NomeDidascalia(const QString &controllo)
+{
+    return QStringLiteral("tit") + controllo.mid(3);
+}
+} // namespace
+
 VoceChiave VoceScheda(const QString &chiave, const QString &finestra, const Tracciato &t)
 {
     VoceChiave v{chiave, finestra, {}};
@@ -60,14 +71,14 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
     panAvvio->setObjectName(QStringLiteral("panAvvio"));
     panAvvio->setGeometry(0, 80, 862, 480);
     NuovaEtichetta(
-        panAvvio, QStringLiteral("lblGuida01"),
+        panAvvio, QStringLiteral("lblRigo04"),
         QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti "
                        "nelle schede da trovare e premere il pulsante Cerca."),
         QRect(30, 8, 801, 18));
-    NuovaEtichetta(panAvvio, QStringLiteral("lblGuida02"),
+    NuovaEtichetta(panAvvio, QStringLiteral("lblRigo05"),
                    QStringLiteral("Lasciare in bianco tutti gli altri campi."),
                    QRect(30, 26, 801, 18));
-    NuovaEtichetta(panAvvio, QStringLiteral("lblGuida03"),
+    NuovaEtichetta(panAvvio, QStringLiteral("lblRigo06"),
                    QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi "
                                   "contemporaneamente."),
                    QRect(30, 44, 801, 18));
@@ -81,8 +92,7 @@ TSchermataRicerca::TSchermataRicerca(QWidget *proprietario, ParametriRicerca par
         const CriterioRicerca &c = m_parametri.criteri[i];
         const int x = i < perColonna ? 40 : 452;
         const int y = 78 + (i % qMax(1, perColonna)) * 62;
-        NuovaEtichetta(panAvvio, QStringLiteral("lbl") + c.controllo.mid(3), c.etichetta,
-                       QRect(x, y, 370, 18));
+        NuovaEtichetta(panAvvio, NomeDidascalia(c.controllo), c.etichetta, QRect(x, y, 370, 18));
         auto *e = new QLineEdit(panAvvio);
         e->setObjectName(c.controllo);
         e->setFont(carattere);

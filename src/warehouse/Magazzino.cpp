@@ -389,46 +389,38 @@ bool TfrmMagazzino::ControlliAggiuntivi()
     return btnCalcolaClick() && btnValoreClick();
 }
 
-bool TfrmMagazzino::btnCalcolaClick()
+PrezziArticolo TfrmMagazzino::prezzi()
 {
-    if (!numeriLeggibili({kPrezzo, kPercIva, kPrezzoIva}, kSeguitoCalcola)) return false;
-    if (Vuoto(testo(kPrezzo))) scrivi(kPrezzo, kZeroImporto);
-    if (Vuoto(testo(kPercIva))) scrivi(kPercIva, kZero);
-    if (Vuoto(testo(kPrezzoIva))) scrivi(kPrezzoIva, kZeroImporto);
-    double p = 0, v = 0;
-    LeggiNumero(testo(kPrezzo), p);
-    LeggiNumero(testo(kPercIva), v);
-    const double imposta = p * v / 100;
-    const double conIva = p + imposta;
-    if (!std::isfinite(conIva)) {
-        avvisoCampo(kPrezzo, kSeguitoCalcola);
+    return {testo(kPrezzo), testo(kPercIva), testo(kPrezzoIva)};
+}
+
+bool TfrmMagazzino::mostraPrezzi(const CalcoloPrezzi &calcolo, const QString &seguito)
+{
+    if (calcolo.esito == CalcoloPrezzi::Illeggibile) {
+        avvisoCampo(QStringLiteral("txt") + calcolo.campo, seguito);
         return false;
     }
-    // Written as text, then read back and rounded to the cent, as the field would be.
-    scrivi(kPrezzoIva, NormalizzaImporto(NumeroInTesto(conIva), 2, kZeroImporto, kZeroImporto));
-    return true;
+    if (calcolo.esito == CalcoloPrezzi::ValoriNonValidi)
+        Messaggi::Avviso(QStringLiteral("Attenzione: valori non validi.\r\n\r\n") + seguito, this);
+    // Only what changed is written, so a field being edited keeps its cursor.
+    const PrezziArticolo &p = calcolo.prezzi;
+    for (const auto &[controllo, valore] :
+         {std::pair{kPrezzo, p.prezzo}, std::pair{kPercIva, p.percIva},
+          std::pair{kPrezzoIva, p.prezzoConIva}})
+        if (testo(controllo) != valore) scrivi(controllo, valore);
+    if (calcolo.esito == CalcoloPrezzi::Fatto) return true;
+    if (QWidget *w = findChild<QWidget *>(kPrezzoIva)) w->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool TfrmMagazzino::btnCalcolaClick()
+{
+    return mostraPrezzi(PrezzoConIva(prezzi()), kSeguitoCalcola);
 }
 
 bool TfrmMagazzino::btnScorporaClick()
 {
-    if (!numeriLeggibili({kPercIva, kPrezzoIva}, kSeguitoScorpora)) return false;
-    if (Vuoto(testo(kPercIva))) scrivi(kPercIva, kZero);
-    if (Vuoto(testo(kPrezzoIva))) scrivi(kPrezzoIva, kZeroImporto);
-    double v = 0, c = 0;
-    LeggiNumero(testo(kPercIva), v);
-    LeggiNumero(testo(kPrezzoIva), c);
-    if (v + 100 == 0) {
-        avvisoCampo(kPercIva, kSeguitoScorpora);
-        return false;
-    }
-    const double prezzo = c * 100 / (v + 100);
-    if (!std::isfinite(prezzo)) {
-        avvisoCampo(kPrezzoIva, kSeguitoScorpora);
-        return false;
-    }
-    scrivi(kPrezzo, NormalizzaImporto(NumeroInTesto(prezzo), 2, kZeroImporto, kZeroImporto));
-    scrivi(kPercIva, NumeroInTesto(v));
-    return true;
+    return mostraPrezzi(ScorporoIva(prezzi()), kSeguitoScorpora);
 }
 
 bool TfrmMagazzino::btnValoreClick()

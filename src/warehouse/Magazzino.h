@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Giacenze.h"
 #include "ui/EditorScheda.h"
 
 #include <QStringList>
@@ -29,7 +30,8 @@ public:
 
     // The card's commands. Each computation first checks that every amount it reads can be
     // read; on the first that cannot it warns naming the field, puts the focus there and
-    // changes nothing. They return false then.
+    // changes nothing. Readable prices that allow no result ("Scorpora" at a rate of -100)
+    // get the computation's own warning and reset the three prices. They return false then.
     bool btnCalcolaClick();  // price with VAT from price and rate
     bool btnScorporaClick(); // price without VAT from price with VAT and rate
     bool btnValoreClick();   // stock value = cost x stock
@@ -56,6 +58,9 @@ private:
     // A number that would not survive the cut to its record field: warning, focus, false.
     void apriGiacenza(bool aggiungi);
     void avvisoCampo(const QString &controllo, const QString &seguito);
+    PrezziArticolo prezzi();
+    // Shows a price computation's outcome: its texts, or its warning; true when it was done.
+    bool mostraPrezzi(const CalcoloPrezzi &calcolo, const QString &seguito);
     QString testo(const QString &controllo);
     void scrivi(const QString &controllo, const QString &valore);
 

@@ -223,9 +223,12 @@ private slots:
         QTest::addColumn<QString>("giacenza");
         QTest::addColumn<QString>("quantita");
         QTest::addColumn<QString>("costo");
-        QTest::newRow("valore con l'esponente")
-            << "9,7453140114E28" << "1" << "1,7976931348623";
-        QTest::newRow("giacenza con 16 caratteri") << "1000000" << "0,000000001" << "0";
+        QTest::newRow("valore con l'esponente") << "9,7453140114E28"
+                                                << "1"
+                                                << "1,7976931348623";
+        QTest::newRow("giacenza con 16 caratteri") << "1000000"
+                                                   << "0,000000001"
+                                                   << "0";
     }
 
     void risultatoTroppoLungo()
@@ -235,7 +238,8 @@ private slots:
         QFETCH(QString, costo);
         const QByteArray prima = Articolo("A1", giacenza, costo);
         Scrivi(m_file, prima);
-        QCOMPARE(PrelevaGiacenza(m_file, 1, quantita, kSempre), EsitoPrelievo::RisultatoTroppoLungo);
+        QCOMPARE(PrelevaGiacenza(m_file, 1, quantita, kSempre),
+                 EsitoPrelievo::RisultatoTroppoLungo);
         QCOMPARE(Contenuto(m_file), prima);
     }
 
@@ -335,6 +339,61 @@ private slots:
         QFETCH(QString, giacenza);
         QFETCH(QString, valore);
         QCOMPARE(ValoreGiacenza(costo, giacenza), valore);
+    }
+
+    // "Calcola" and "Scorpora": the result, the defaults of empty texts, a text that is not a
+    // number (named, nothing changed) and readable values that allow no result (all reset).
+    void prezzi_data()
+    {
+        QTest::addColumn<bool>("scorporo");
+        QTest::addColumn<QStringList>("prima"); // price, rate, price with VAT
+        QTest::addColumn<int>("esito");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QStringList>("dopo");
+        const auto riga = [](const char *nome, bool scorporo, QStringList prima, int esito,
+                             const char *campo, QStringList dopo) {
+            QTest::newRow(nome) << scorporo << prima << esito << QString(campo) << dopo;
+        };
+        const int fatto = CalcoloPrezzi::Fatto, illeggibile = CalcoloPrezzi::Illeggibile,
+                  nonValidi = CalcoloPrezzi::ValoriNonValidi;
+        const QStringList azzerati = {"0,00", "0", "0,00"};
+        riga("calcola 10 al 22", false, {"10", "22", ""}, fatto, "", {"10", "22", "12,20"});
+        riga("calcola al centesimo", false, {"9,99", "22", "1"}, fatto, "",
+             {"9,99", "22", "12,19"});
+        riga("calcola vuoti", false, {"", " ", ""}, fatto, "", azzerati);
+        riga("calcola a -100", false, {"10", "-100", "5"}, fatto, "", {"10", "-100", "0,00"});
+        riga("calcola oltre i numeri", false, {"1E300", "1E10", "0"}, nonValidi, "", azzerati);
+        riga("calcola prezzo illeggibile", false, {"1,2,3", "x", "1"}, illeggibile, "Prezzo",
+             {"1,2,3", "x", "1"});
+        riga("calcola aliquota illeggibile", false, {"", "ventidue", ""}, illeggibile, "PercIva",
+             {"", "ventidue", ""});
+        riga("calcola con IVA illeggibile", false, {"10", "22", "1.5"}, illeggibile,
+             "Prezzo_con_Iva", {"10", "22", "1.5"});
+        riga("scorpora 12,20 al 22,00", true, {"x", "22,00", "12,20"}, fatto, "",
+             {"10,00", "22", "12,20"});
+        riga("scorpora 100 al 22", true, {"", "22", "100"}, fatto, "", {"81,97", "22", "100"});
+        riga("scorpora a -50", true, {"", "-50", "5"}, fatto, "", {"10,00", "-50", "5"});
+        riga("scorpora vuoti", true, {"", "", ""}, fatto, "", azzerati);
+        for (const char *cento : {"-100", "-100,00", " -100 ", "-1E2", "-100,0000"})
+            riga(qPrintable(QStringLiteral("scorpora a ") + cento), true, {"10,00", cento, "12,20"},
+                 nonValidi, "", azzerati);
+        riga("scorpora zero a -100", true, {"", "-100", "0"}, nonValidi, "", azzerati);
+        riga("scorpora oltre i numeri", true, {"", "-99,9999999999", "1E300"}, nonValidi, "",
+             azzerati);
+        riga("scorpora aliquota illeggibile", true, {"", "-100a", "12"}, illeggibile, "PercIva",
+             {"", "-100a", "12"});
+        riga("scorpora con IVA illeggibile", true, {"", "-100", "12a"}, illeggibile,
+             "Prezzo_con_Iva", {"", "-100", "12a"});
+    }
+    void prezzi()
+    {
+        QFETCH(bool, scorporo);
+        QFETCH(QStringList, prima);
+        const PrezziArticolo p{prima[0], prima[1], prima[2]};
+        const CalcoloPrezzi c = scorporo ? ScorporoIva(p) : PrezzoConIva(p);
+        QTEST(int(c.esito), "esito");
+        QTEST(c.campo, "campo");
+        QTEST(QStringList({c.prezzi.prezzo, c.prezzi.percIva, c.prezzi.prezzoConIva}), "dopo");
     }
 
     void quantita_data()

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(t.txtCriteri.size(), 10);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(t.txtCriteri[i]->objectName(), controlli[i]);
-            QCOMPARE(t.findChild<QLabel *>("lbl" + controlli[i].mid(3))->text(), etichette[i]);
+            QCOMPARE(t.findChild<QLabel *>("tit" + controlli[i].mid(3))->text(), etichette[i]);
         }
         QCOMPARE(t.focusWidget(), t.txtCriteri[0]);
         for (int i = 0; i < 10; ++i) {

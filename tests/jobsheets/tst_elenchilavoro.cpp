@@ -93,7 +93,7 @@ void TestElenchiLavoro::testiFissi()
                                  "Annotazioni:"};
     QStringList didascalie;
     for (const QLineEdit *c : t.txtCriteri)
-        didascalie << t.findChild<QLabel *>("lbl" + c->objectName().mid(3))->text();
+        didascalie << t.findChild<QLabel *>("tit" + c->objectName().mid(3))->text();
     QCOMPARE(didascalie, criteri);
 }
 

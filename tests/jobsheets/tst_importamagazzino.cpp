@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f.txtCriteri.size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(f.txtCriteri[i]->objectName(), criteri[i]);
-        QCOMPARE(f.findChild<QLabel *>("lblDocumento")->text(),
+        QCOMPARE(f.findChild<QLabel *>("titDocumento")->text(),
                  QStringLiteral("Estremi documento di acquisto:"));
         QCOMPARE(f.txtQuant->text(), QStringLiteral("0"));
         QCOMPARE(f.btnAggiorna->text(), QStringLiteral("Importa articolo e aggiorna giacenza"));

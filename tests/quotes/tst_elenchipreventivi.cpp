@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(f.txtCriteri.size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(f.txtCriteri[i]->objectName(), criteri[i]);
-        QCOMPARE(f.findChild<QLabel *>("lblData")->text(),
+        QCOMPARE(f.findChild<QLabel *>("titData")->text(),
                  QStringLiteral("Data emissione (gg/mm/aaaa):"));
         // A missing archive is created empty and lists nothing.
         QVERIFY(f.CercaInArchivio());

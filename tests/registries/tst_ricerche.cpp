@@ -188,7 +188,7 @@ private slots:
         f->show();
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(f->txtCriteri[i]->objectName(), controlli[i]);
-            QCOMPARE(Testo(f.get(), "lbl" + controlli[i].mid(3)), etichette[i]);
+            QCOMPARE(Testo(f.get(), "tit" + controlli[i].mid(3)), etichette[i]);
             QVERIFY(f->findChild<QWidget *>("eff" + controlli[i].mid(3)));
         }
         QCOMPARE(f->focusWidget(), f->txtCriteri[0]);

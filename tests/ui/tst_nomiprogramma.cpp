@@ -46,6 +46,25 @@ bool HaControllo(QWidget *finestra, const QString &nome)
     return finestra && (finestra->objectName() == nome || finestra->findChild<QWidget *>(nome));
 }
 
+// The names that more than one widget of finestra carries, the window's own name included.
+// Qt's inner widgets (a scroll area's viewport and bars, a spin box's edit, a calendar's
+// navigation bar) are named "qt_..." and are not the program's controls.
+QStringList NomiRipetuti(QWidget *finestra)
+{
+    QHash<QString, int> conta;
+    QList<QWidget *> widget = finestra->findChildren<QWidget *>();
+    widget.prepend(finestra);
+    for (const QWidget *w : std::as_const(widget)) {
+        const QString n = w->objectName();
+        if (!n.isEmpty() && !n.startsWith(u"qt_")) ++conta[n];
+    }
+    QStringList ripetuti;
+    for (auto it = conta.cbegin(); it != conta.cend(); ++it)
+        if (it.value() > 1) ripetuti << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    ripetuti.sort();
+    return ripetuti;
+}
+
 // Every record editor of the program.
 QList<std::pair<QString, LogicaScheda *>> Editori()
 {
@@ -185,6 +204,30 @@ private slots:
         for (const auto &[elenco, editor] : std::as_const(editoriDegliElenchi))
             QVERIFY2(editor.isEmpty() || Finestre::trova(editor),
                      qPrintable(elenco + QStringLiteral(" -> ") + editor));
+    }
+
+    // A name finds one control: no window, as start-up builds it or as a dialog is opened
+    // by name, holds two widgets of one name.
+    void nomiUniciInOgniFinestra()
+    {
+        QStringList errori;
+        int dialoghi = 0;
+        const auto verifica = [&errori](const QString &nome, QWidget *w) {
+            const QStringList ripetuti = NomiRipetuti(w);
+            if (!ripetuti.isEmpty())
+                errori << nome + QStringLiteral(": ") + ripetuti.join(QStringLiteral(", "));
+        };
+        for (const QString &nome : Finestre::nomi()) {
+            verifica(nome, Finestre::trova(nome));
+            if (const Finestre::Fabbrica crea = Finestre::fabbrica(nome)) {
+                std::unique_ptr<QDialog> d(crea(nullptr));
+                verifica(nome + QStringLiteral(" (aperta per nome)"), d.get());
+                ++dialoghi;
+            }
+        }
+        QVERIFY(Finestre::nomi().size() > 50);
+        QVERIFY(dialoghi > 20);
+        QVERIFY2(errori.isEmpty(), qPrintable(errori.join(QLatin1Char('\n'))));
     }
 
     // Every window name the code spells out (launchers, start-menu tiles, writes, reads) is a

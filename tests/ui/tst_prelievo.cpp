@@ -70,6 +70,35 @@ private slots:
         QCOMPARE(t[6].campi[2].controllo, QStringLiteral("txtPrezzo07"));
     }
 
+    // The labels that show the clicked article are the ones found by name, not the criteria
+    // captions; the help lines of both panels keep their own numbers.
+    void nomiDeiControlli()
+    {
+        TSchermataPrelievo f(nullptr, Preventivo());
+        QCOMPARE(f.findChild<QLabel *>("lblCodice"), f.lblCodice);
+        QCOMPARE(f.findChild<QLabel *>("lblDescrizione"), f.lblDescrizione);
+        QCOMPARE(f.findChild<QLabel *>("lblGiacenza"), f.lblGiacenza);
+        QCOMPARE(f.findChild<QLabel *>("titCodice")->text(), QStringLiteral("Codice articolo:"));
+        QCOMPARE(f.findChild<QLabel *>("titDescrizione")->parent(), f.panAvvio);
+        const QStringList righe = {
+            "Immettere una o più parole consecutive presenti nella scheda in elenco da cercare "
+            "e premere il pulsante Trova.",
+            "Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, fare di "
+            "nuovo clic su Trova.",
+            "Richiamare i dati di una scheda selezionandola con un clic.",
+            "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da "
+            "trovare e premere il pulsante Cerca.",
+            "Lasciare in bianco tutti gli altri campi.",
+            "Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."};
+        for (int i = 0; i < 6; ++i) {
+            auto *l = f.findChild<QLabel *>(
+                QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            QVERIFY2(l, qPrintable(QString::number(i + 1)));
+            QCOMPARE(l->text(), righe[i]);
+            QCOMPARE(l->parent(), i < 3 ? f.panContainer : f.panAvvio);
+        }
+    }
+
     // The quote's row 30 takes the article drawn from stock; no other control moves. The
     // line is chosen by find-next alone, without a click.
     void altroEditore()

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(f.focusWidget(), f.txtCriteri[0]);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(f.txtCriteri[i]->objectName(), controlli[i]);
-            QCOMPARE(f.findChild<QLabel *>("lbl" + controlli[i].mid(3))->text(), etichette[i]);
+            QCOMPARE(f.findChild<QLabel *>("tit" + controlli[i].mid(3))->text(), etichette[i]);
             f.txtCriteri[i]->setFocus();
             QTest::keyClick(f.txtCriteri[i], Qt::Key_Return);
             QCOMPARE(f.focusWidget(), f.txtCriteri[(i + 1) % 10]);

@@ -289,15 +289,16 @@ private slots:
             QCOMPARE(Testo(f, c), v);
     }
 
-    // A value that cannot be read: a warning naming its field, the focus there, no field
-    // reset and nothing written.
-    void valoriIlleggibili_data()
+    // A value a computation or the save refuses: one warning, the focus on what to mend and
+    // nothing written. A value that cannot be read is named and no field changes; readable
+    // prices that allow no result get the computation's own warning and reset the prices.
+    void valoriRifiutati_data()
     {
         QTest::addColumn<QString>("pulsante");
-        QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("testo");
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("seguito");
+        QTest::addColumn<Valori>("valori");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("fuoco");
+        QTest::addColumn<bool>("azzera");
         const QString calcola = "Inserire correttamente il prezzo e l'aliquota IVA prima di "
                                 "premere il pulsante Calcola.";
         const QString scorpora = "Inserire correttamente il prezzo IVA inclusa e l'aliquota IVA "
@@ -305,80 +306,72 @@ private slots:
         const QString valore = "Inserire correttamente il costo e la giacenza prima di premere "
                                "il pulsante Calcola valore.";
         const QString salva = "Correggere il valore prima di salvare la scheda.";
-        QTest::newRow("Calcola prezzo") << "btnCalcola"
-                                        << "txtPrezzo"
-                                        << "1,2,3"
-                                        << "Prezzo" << calcola;
-        QTest::newRow("Calcola aliquota") << "btnCalcola"
-                                          << "txtPercIva"
-                                          << "ventidue"
-                                          << "Perc. IVA" << calcola;
-        QTest::newRow("Calcola con IVA") << "btnCalcola"
-                                         << "txtPrezzo_con_Iva"
-                                         << "1.5"
-                                         << "Prezzo con IVA" << calcola;
-        QTest::newRow("Scorpora con IVA") << "btnScorpora"
-                                          << "txtPrezzo_con_Iva"
-                                          << "12a"
-                                          << "Prezzo con IVA" << scorpora;
-        QTest::newRow("Scorpora -100") << "btnScorpora"
-                                       << "txtPercIva"
-                                       << "-100"
-                                       << "Perc. IVA" << scorpora;
-        QTest::newRow("Calcola valore costo") << "btnValore"
-                                              << "txtCosto"
-                                              << "-"
-                                              << "Costo" << valore;
-        QTest::newRow("Calcola valore giacenza") << "btnValore"
-                                                 << "txtGiacenza"
-                                                 << "3 pezzi"
-                                                 << "Giacenza" << valore;
-        QTest::newRow("Salva costo") << "cmdSalva"
-                                     << "txtCosto"
-                                     << "1,2,3"
-                                     << "Costo" << salva;
-        QTest::newRow("Salva giacenza") << "cmdSalva"
-                                        << "txtGiacenza"
-                                        << "x"
-                                        << "Giacenza" << salva;
-        QTest::newRow("Salva sottoscorta") << "cmdSalva"
-                                           << "txtSottoscorta"
-                                           << "1e"
-                                           << "Avviso sottoscorta" << salva;
-        QTest::newRow("Salva prezzo") << "cmdSalva"
-                                      << "txtPrezzo"
-                                      << ","
-                                         ","
-                                      << "Prezzo" << salva;
-        QTest::newRow("Salva aliquota") << "cmdSalva"
-                                        << "txtPercIva"
-                                        << "4,,5"
-                                        << "Perc. IVA" << salva;
+        const auto illeggibile = [](const char *riga, const char *pulsante, const char *campo,
+                                    const char *testo, const char *nome, const QString &seguito) {
+            QTest::newRow(riga) << pulsante << Valori{{campo, testo}}
+                                << QString("Attenzione: il campo \"%1\" non contiene un valore "
+                                           "numerico valido.\r\n\r\n")
+                                           .arg(nome) +
+                                       seguito
+                                << campo << false;
+        };
+        const auto nonValidi = [](const char *riga, const char *pulsante, const Valori &valori,
+                                  const QString &seguito) {
+            QTest::newRow(riga) << pulsante << valori
+                                << "Attenzione: valori non validi.\r\n\r\n" + seguito
+                                << "txtPrezzo_con_Iva" << true;
+        };
+        illeggibile("Calcola prezzo", "btnCalcola", "txtPrezzo", "1,2,3", "Prezzo", calcola);
+        illeggibile("Calcola aliquota", "btnCalcola", "txtPercIva", "ventidue", "Perc. IVA",
+                    calcola);
+        illeggibile("Calcola con IVA", "btnCalcola", "txtPrezzo_con_Iva", "1.5", "Prezzo con IVA",
+                    calcola);
+        illeggibile("Scorpora con IVA", "btnScorpora", "txtPrezzo_con_Iva", "12a", "Prezzo con IVA",
+                    scorpora);
+        illeggibile("Scorpora aliquota", "btnScorpora", "txtPercIva", "-100a", "Perc. IVA",
+                    scorpora);
+        illeggibile("Calcola valore costo", "btnValore", "txtCosto", "-", "Costo", valore);
+        illeggibile("Calcola valore giacenza", "btnValore", "txtGiacenza", "3 pezzi", "Giacenza",
+                    valore);
+        illeggibile("Salva costo", "cmdSalva", "txtCosto", "1,2,3", "Costo", salva);
+        illeggibile("Salva giacenza", "cmdSalva", "txtGiacenza", "x", "Giacenza", salva);
+        illeggibile("Salva sottoscorta", "cmdSalva", "txtSottoscorta", "1e", "Avviso sottoscorta",
+                    salva);
+        illeggibile("Salva prezzo", "cmdSalva", "txtPrezzo", ",,", "Prezzo", salva);
+        illeggibile("Salva aliquota", "cmdSalva", "txtPercIva", "4,,5", "Perc. IVA", salva);
+        nonValidi("Scorpora -100", "btnScorpora", {{"txtPercIva", "-100"}}, scorpora);
+        nonValidi("Scorpora -100,00", "btnScorpora",
+                  {{"txtPercIva", "-100,00"}, {"txtPrezzo_con_Iva", ""}}, scorpora);
+        nonValidi("Calcola oltre i numeri", "btnCalcola",
+                  {{"txtPrezzo", "1E300"}, {"txtPercIva", "1E10"}}, calcola);
+        nonValidi("Salva oltre i numeri", "cmdSalva",
+                  {{"txtPrezzo", "1E300"}, {"txtPercIva", "1E10"}}, calcola);
     }
-    void valoriIlleggibili()
+    void valoriRifiutati()
     {
         QFETCH(QString, pulsante);
-        QFETCH(QString, campo);
-        QFETCH(QString, testo);
+        QFETCH(Valori, valori);
+        QFETCH(bool, azzera);
         const Valori carta = {{"txtCodice", "A1"},     {"txtGiacenza", "4"},
                               {"txtSottoscorta", "1"}, {"txtCosto", "2,00"},
                               {"txtValore", "8,00"},   {"txtPrezzo", "10,00"},
                               {"txtPercIva", "22"},    {"txtPrezzo_con_Iva", "12,20"}};
-        for (const auto &[c, v] : carta)
+        const Valori azzerati = {
+            {"txtPrezzo", "0,00"}, {"txtPercIva", "0"}, {"txtPrezzo_con_Iva", "0,00"}};
+        QHash<QString, QString> attesi;
+        for (const auto &[c, v] : carta + valori + (azzera ? azzerati : Valori()))
+            attesi[c] = v;
+        for (const auto &[c, v] : carta + valori)
             Imposta(f, c, v);
-        Imposta(f, campo, testo);
         Figlio<QLineEdit>(f, "txtNote")->setFocus();
         Clic(f, pulsante);
         QCOMPARE(b.messaggi.size(), 1);
         QCOMPARE(int(b.messaggi[0].tipo), int(Messaggi::Tipo::Avviso));
-        QFETCH(QString, nome);
-        QFETCH(QString, seguito);
-        QCOMPARE(b.messaggi[0].testo, "Attenzione: il campo \"" + nome +
-                                          "\" non contiene un valore numerico valido.\r\n\r\n" +
-                                          seguito);
-        QVERIFY(f->findChild<QWidget *>(campo)->hasFocus());
-        for (const auto &[c, v] : carta)
-            QCOMPARE(Testo(f, c), c == campo ? testo : v);
+        QTEST(b.messaggi[0].testo, "messaggio");
+        QFETCH(QString, fuoco);
+        QVERIFY(f->findChild<QWidget *>(fuoco)->hasFocus());
+        for (auto it = attesi.cbegin(); it != attesi.cend(); ++it)
+            QCOMPARE(Testo(f, it.key()), it.value());
         QVERIFY(!QFile::exists(b.percorso(kArchivio)));
         QCOMPARE(posizione(), QString());
     }
