@@ -467,13 +467,10 @@ void TfrmPreventiviBrevi::costruisci()
     totale(kTotali[4]);
     v->addWidget(totali);
 
-    // The bottom line: hint bar, notes, pending flag. The bar and the notes share the width
-    // by fixed stretches, whatever the length of the hint shown.
+    // The bottom line: hint bar, notes, pending flag. The bar is as wide as its longest hint
+    // (never as the hint shown) and the notes take the rest: no hint moves them.
     auto *fondo = new QHBoxLayout;
     QFrame *banda = Cornici::BarraInfo(contenitore);
-    banda->setSizePolicy(QSizePolicy::Ignored, banda->sizePolicy().verticalPolicy());
-    if (auto *info = banda->findChild<QLabel *>(QStringLiteral("panInfo")))
-        info->setSizePolicy(QSizePolicy::Ignored, info->sizePolicy().verticalPolicy());
     fondo->addWidget(banda, 2);
     auto *titoloNote = new QLabel(QStringLiteral("NOTE:"), contenitore);
     titoloNote->setObjectName(QStringLiteral("lblNote"));

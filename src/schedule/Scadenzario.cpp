@@ -11,6 +11,7 @@
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
+#include "ui/Cornici.h"
 #include "ui/Disegni.h"
 #include "ui/EditorScheda.h"
 #include "ui/Guida.h"
@@ -351,9 +352,13 @@ QFrame *TfrmScadenzario::costruisciAvvio()
 QFrame *TfrmScadenzario::costruisciEditor()
 {
     auto *p = Pannello(QStringLiteral("panContainer"), this);
-    auto *h = new QHBoxLayout(p);
-    h->setContentsMargins(10, 10, 10, 10);
+    // The command column beside the fields; under both, the hint bar.
+    auto *pila = new QVBoxLayout(p);
+    pila->setContentsMargins(10, 10, 10, 10);
+    pila->setSpacing(8);
+    auto *h = new QHBoxLayout;
     h->setSpacing(10);
+    pila->addLayout(h, 1);
 
     // The command column with the navigation bar below it.
     auto *colonna = new QFrame(p);
@@ -473,18 +478,8 @@ QFrame *TfrmScadenzario::costruisciEditor()
     corpo->addLayout(caselle);
     corpo->addStretch();
 
-    auto *banda = new QFrame(p);
-    banda->setObjectName(QStringLiteral("shpInfo"));
-    banda->setFixedHeight(28);
-    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F6F6A; border-radius: 6px;"));
-    auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
-    info->setObjectName(QStringLiteral("panInfo"));
-    ::Aspetto::ColoreTesto(info, Qt::white);
-    auto *lb = new QHBoxLayout(banda);
-    lb->setContentsMargins(10, 0, 10, 0);
-    lb->addWidget(info);
-    corpo->addWidget(banda);
     h->addLayout(corpo, 1);
+    pila->addWidget(Cornici::BarraInfo(p, QColor(0x1F, 0x6F, 0x6A)));
 
     for (const char *nome : {"lblData", "lblOra"}) {
         auto *l = new QLabel(p);

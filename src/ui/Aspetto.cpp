@@ -135,6 +135,14 @@ void Aspetto::Sfumatura(QWidget *w, const QColor &da, const QColor &a)
     w->setAutoFillBackground(true);
 }
 
+QFont Aspetto::Carattere(const QString &famiglia, qreal punti, bool grassetto)
+{
+    QFont f(famiglia);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
 QFont Aspetto::CaratterePixel(const QString &famiglia, int pixel, bool grassetto)
 {
     QFont f(famiglia);

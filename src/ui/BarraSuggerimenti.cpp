@@ -2,16 +2,28 @@
 
 #include "ui/Protezione.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 BarraSuggerimenti::BarraSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggerimenti,
                                      const QStringList &sfondi)
     : QObject(modulo), m_modulo(modulo)
 {
+    m_sfondi.insert(modulo);
+    modulo->setMouseTracking(true);
+    modulo->installEventFilter(this);
+    if (QLabel *bar = barra()) m_testoIniziale = bar->text();
+    aggiungi(suggerimenti, sfondi);
+}
+
+void BarraSuggerimenti::aggiungi(const QList<Suggerimento> &suggerimenti, const QStringList &sfondi)
+{
     for (const Suggerimento &s : suggerimenti) {
-        auto *w = modulo->findChild<QWidget *>(s.controllo);
+        auto *w = m_modulo->findChild<QWidget *>(s.controllo);
         if (!w) {
             qWarning("Suggerimento: controllo %s assente", qPrintable(s.controllo));
             continue;
@@ -20,11 +32,8 @@ BarraSuggerimenti::BarraSuggerimenti(QWidget *modulo, const QList<Suggerimento> 
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    m_sfondi.insert(modulo);
-    modulo->setMouseTracking(true);
-    modulo->installEventFilter(this);
     for (const QString &nome : sfondi) {
-        auto *w = modulo->findChild<QWidget *>(nome);
+        auto *w = m_modulo->findChild<QWidget *>(nome);
         if (!w) {
             qWarning("Suggerimento: sfondo %s assente", qPrintable(nome));
             continue;
@@ -33,16 +42,67 @@ BarraSuggerimenti::BarraSuggerimenti(QWidget *modulo, const QList<Suggerimento> 
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    adatta();
+}
+
+QList<std::pair<QWidget *, QString>> BarraSuggerimenti::frasi() const
+{
+    QList<std::pair<QWidget *, QString>> elenco;
+    for (auto it = m_frasi.cbegin(); it != m_frasi.cend(); ++it)
+        elenco.append({static_cast<QWidget *>(it.key()), it.value()});
+    return elenco;
+}
+
+QLabel *BarraSuggerimenti::barra() const
+{
+    return m_modulo ? m_modulo->findChild<QLabel *>(QStringLiteral("panInfo")) : nullptr;
+}
+
+int BarraSuggerimenti::larghezzaNecessaria() const
+{
+    QLabel *bar = barra();
+    if (!bar) return 0;
+    const QFontMetrics fm(bar->font());
+    int testo = fm.horizontalAdvance(m_testoIniziale);
+    for (const QString &frase : m_frasi)
+        testo = std::max(testo, fm.horizontalAdvance(frase));
+    // QLabel draws inside its frame, its margin and its indent (half an "x" when framed).
+    const QMargins cornice = bar->contentsMargins();
+    int rientro = bar->indent();
+    if (rientro < 0)
+        rientro = bar->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return testo + cornice.left() + cornice.right() + 2 * bar->margin() + rientro;
+}
+
+void BarraSuggerimenti::adatta()
+{
+    QLabel *bar = barra();
+    if (!bar) return;
+    if (bar != m_barra) {
+        m_barra = bar;
+        // A new font (or style) changes the sentences' widths.
+        bar->installEventFilter(this);
+        // The sentence on show must not size the bar, or a long hint would push what lies
+        // beside it; the widest sentence does, once.
+        QSizePolicy politica = bar->sizePolicy();
+        politica.setHorizontalPolicy(QSizePolicy::Ignored);
+        bar->setSizePolicy(politica);
+    }
+    const int larghezza = larghezzaNecessaria();
+    if (bar->minimumWidth() != larghezza) bar->setMinimumWidth(larghezza);
 }
 
 void BarraSuggerimenti::scrivi(const QString &testo)
 {
-    if (!m_modulo) return;
-    if (auto *bar = m_modulo->findChild<QLabel *>(QStringLiteral("panInfo"))) bar->setText(testo);
+    if (QLabel *bar = barra()) bar->setText(testo);
 }
 
 bool BarraSuggerimenti::eventFilter(QObject *obj, QEvent *e)
 {
+    if (obj == m_barra && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)) {
+        Protetto([&] { adatta(); }, m_modulo.data());
+        return false;
+    }
     if (e->type() != QEvent::MouseMove) return false;
     Protetto([&] { mostra(obj, static_cast<QMouseEvent *>(e)); }, m_modulo.data());
     return false;

@@ -196,7 +196,10 @@ void ApplicaComportamenti(QWidget *modulo, const QList<CampoModulo> &campi)
 void ApplicaSuggerimenti(QWidget *modulo, const QList<Suggerimento> &suggerimenti,
                          const QStringList &sfondi)
 {
-    new BarraSuggerimenti(modulo, suggerimenti, sfondi);
+    if (auto *bar = modulo->findChild<BarraSuggerimenti *>(QString(), Qt::FindDirectChildrenOnly))
+        bar->aggiungi(suggerimenti, sfondi);
+    else
+        new BarraSuggerimenti(modulo, suggerimenti, sfondi);
 }
 
 void ChiudiModulo(QAbstractButton *pulsante)

@@ -38,15 +38,16 @@ QFrame *Cornice(const QString &nome, QWidget *parent)
     return f;
 }
 
-QFrame *BarraInfo(QWidget *parent)
+QFrame *BarraInfo(QWidget *parent, const QColor &fondo)
 {
     auto *banda = new QFrame(parent);
     banda->setObjectName(QStringLiteral("shpInfo"));
-    banda->setFixedHeight(28);
-    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
+    banda->setFixedHeight(30);
+    ::Aspetto::Foglio(banda,
+                      QStringLiteral("background: %1; border-radius: 6px;").arg(fondo.name()));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
-    info->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    info->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 12));
     ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -18,6 +19,8 @@ namespace Cornici
 QFrame *Contenitore(QWidget *finestra, const QSize &massimo);
 // A framed section named nome: translucent white, rounded, blue border.
 QFrame *Cornice(const QString &nome, QWidget *parent);
-// The hint bar shpInfo with its text panInfo ("Pronto per archiviare una nuova scheda...").
-QFrame *BarraInfo(QWidget *parent);
+// The hint bar shpInfo, a band of colour fondo, with its one line of white text panInfo
+// ("Pronto per archiviare una nuova scheda..."). The hints make the text as wide as the
+// longest of them (ApplicaSuggerimenti): give the band a whole line of the form.
+QFrame *BarraInfo(QWidget *parent, const QColor &fondo = QColor(0x1F, 0x4F, 0xA8));
 } // namespace Cornici

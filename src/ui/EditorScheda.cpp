@@ -6,6 +6,7 @@
 #include "ui/AperturaFile.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
+#include "ui/Cornici.h"
 #include "ui/Disegni.h"
 #include "ui/FabbricaRighe.h"
 #include "ui/ImmagineCliccabile.h"
@@ -184,33 +185,25 @@ void EditorScheda::costruisci()
         "#shpContainer { background: rgba(255,255,255,90); border: 1px solid rgba(255,255,255,200);"
         " border-radius: 14px; }"));
 
-    auto *principale = new QHBoxLayout(contenitore);
-    principale->setContentsMargins(10, 10, 10, 10);
+    // The card beside the command column; under both, the hint band, so that the longest
+    // hint has the whole width of the form.
+    auto *pila = new QVBoxLayout(contenitore);
+    pila->setContentsMargins(10, 10, 10, 10);
+    pila->setSpacing(8);
+    auto *principale = new QHBoxLayout;
     principale->setSpacing(12);
+    pila->addLayout(principale, 1);
 
-    // Left: the card and, under it, the hint band.
-    auto *sinistra = new QVBoxLayout;
-    sinistra->setSpacing(8);
     m_area = new QWidget(contenitore);
     m_area->setObjectName(QStringLiteral("panScheda"));
     auto *colonnaSezioni = new QVBoxLayout(m_area);
     colonnaSezioni->setContentsMargins(0, 0, 0, 0);
     colonnaSezioni->setSpacing(8);
-    sinistra->addWidget(m_area, 1);
+    principale->addWidget(m_area, 1);
 
-    auto *banda = new QFrame(contenitore);
-    banda->setObjectName(QStringLiteral("shpInfo"));
-    banda->setFixedHeight(30);
-    ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
-    m_panInfo = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
-    m_panInfo->setObjectName(QStringLiteral("panInfo"));
-    m_panInfo->setFont(QFont(QStringLiteral("Tahoma"), 12));
-    ::Aspetto::ColoreTesto(m_panInfo, Qt::white);
-    auto *lb = new QHBoxLayout(banda);
-    lb->setContentsMargins(10, 0, 10, 0);
-    lb->addWidget(m_panInfo);
-    sinistra->addWidget(banda);
-    principale->addLayout(sinistra, 1);
+    QFrame *banda = Cornici::BarraInfo(contenitore);
+    m_panInfo = banda->findChild<QLabel *>(QStringLiteral("panInfo"));
+    pila->addWidget(banda);
 
     // The sections and their fields.
     QList<QFrame *> cornici;

@@ -18,7 +18,7 @@ struct RigaScheda;
 // The record editor with the standard card: the record logic of LogicaScheda (navigation,
 // new, duplicate, save, clearing on show, lblPosizione, behaviours, hints) shown on a column
 // of framed sections, each holding rows of labelled fields, beside a command column with the
-// navigation bar and above the hint bar panInfo. An editor is described as data: its record
+// navigation bar; under both, the hint bar panInfo. An editor is described as data: its record
 // layout (which also names the control of each field), its field table (label, place on the
 // card, behaviours; the table order is the Return ring and the tab order), its required
 // fields, its command column, its hints, the dialog type of the access message per command
