@@ -161,7 +161,7 @@ QLabel *Banner(const QString &nome, const QString &testo, const QColor &colore, 
     l->setObjectName(nome);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(56);
-    l->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 20, true));
+    l->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true));
     l->setStyleSheet(QStringLiteral("color: %1; background: white; border: 2px solid %1; "
                                     "border-radius: 10px;")
                          .arg(colore.name()));
@@ -266,7 +266,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
 
     auto *titolo =
         Etichetta(QStringLiteral("Scadenzario Manutenzioni"), p, QStringLiteral("lblTitoloAvvio"));
-    titolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 22, true));
+    titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16.5, true));
     v->addWidget(titolo);
 
     auto *h = new QHBoxLayout;
@@ -276,7 +276,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     auto *sez1 = Etichetta(
         QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), p,
         QStringLiteral("titArchivio"));
-    sez1->setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 12, true));
+    sez1->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 9, true));
     sinistra->addWidget(sez1);
     auto *riga = new QHBoxLayout;
     riga->addWidget(Etichetta(QStringLiteral("Indicare l'anno solare e premere Apri."), p,
@@ -295,7 +295,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
 
     auto *sez2 = Etichetta(QStringLiteral("Visualizza le scadenze imminenti."), p,
                            QStringLiteral("titImminenti"));
-    sez2->setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 12, true));
+    sez2->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 9, true));
     sinistra->addWidget(sez2);
     auto *riga2 = new QHBoxLayout;
     riga2->addWidget(Etichetta(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
@@ -327,7 +327,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
         auto *pulsante = new QPushButton(QString::fromLatin1(testo), p);
         pulsante->setObjectName(QString::fromLatin1(nome));
         pulsante->setMinimumHeight(44);
-        pulsante->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+        pulsante->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true));
         destra->addWidget(pulsante);
     }
     destra->addStretch();
@@ -406,7 +406,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
         hd->addWidget(campo(QString::fromLatin1(nome), data));
     }
     auto *anno = Etichetta(QString(), data, QStringLiteral("lblAnno"));
-    anno->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    anno->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     hd->addWidget(anno);
     testa->addWidget(data);
     auto *ora = new QFrame(p);
@@ -479,6 +479,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
     ::Aspetto::Foglio(banda, QStringLiteral("background: #1F6F6A; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
+    info->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 12));
     ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);

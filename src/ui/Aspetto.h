@@ -27,6 +27,9 @@ public:
     static void ColoreTesto(QWidget *w, const QColor &colore);
     // A plain background of colore over the whole widget.
     static void Fondo(QWidget *w, const QColor &colore);
+    // The width a line edit, editable combo or label needs to show testo whole in its own
+    // font, frame and margins included.
+    static int LarghezzaPer(const QWidget *w, const QString &testo);
     // w's own font in bold, its letters spaced by spaziatura pixels.
     static void Grassetto(QWidget *w, int spaziatura = 0);
 };

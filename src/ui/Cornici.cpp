@@ -46,7 +46,7 @@ QFrame *BarraInfo(QWidget *parent)
     ::Aspetto::Foglio(banda, QStringLiteral("background: #1F4FA8; border-radius: 6px;"));
     auto *info = new QLabel(QStringLiteral("Pronto per archiviare una nuova scheda..."), banda);
     info->setObjectName(QStringLiteral("panInfo"));
-    info->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    info->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 12));
     ::Aspetto::ColoreTesto(info, Qt::white);
     auto *lb = new QHBoxLayout(banda);
     lb->setContentsMargins(10, 0, 10, 0);
