@@ -9,6 +9,8 @@
 #include "programma/AvvioProgramma.h"
 #include "ui/LogicaScheda.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <memory>
 
@@ -52,6 +54,21 @@ public:
             QCoreApplication::processEvents();
         }
         return w;
+    }
+
+    // The controls of the window nome whose object names match schema whole; the test fails
+    // when the window is unknown or no control matches.
+    QList<QWidget *> controlli(const QString &nome, const QString &schema)
+    {
+        QList<QWidget *> trovati;
+        QWidget *w = finestra(nome);
+        [&] { QVERIFY2(w, qPrintable(nome)); }();
+        if (!w) return trovati;
+        const QRegularExpression re(QRegularExpression::anchoredPattern(schema));
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (re.match(c->objectName()).hasMatch()) trovati << c;
+        [&] { QVERIFY2(!trovati.isEmpty(), qPrintable(schema + QStringLiteral(": nessuno"))); }();
+        return trovati;
     }
 
 private:

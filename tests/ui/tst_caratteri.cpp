@@ -5,8 +5,6 @@
 
 #include "ProvaProgramma.h"
 
-#include <QRegularExpression>
-
 namespace
 {
 enum Tratto { Indifferente, Si, No };
@@ -130,18 +128,11 @@ private slots:
         QFETCH(QString, finestra);
         QFETCH(QString, controlli);
         QFETCH(Carattere, carattere);
-        QWidget *w = programma.finestra(finestra);
-        QVERIFY2(w, qPrintable(finestra));
-        const QRegularExpression nome(QRegularExpression::anchoredPattern(controlli));
         QStringList diversi;
-        int trovati = 0;
-        for (QWidget *c : w->findChildren<QWidget *>()) {
-            if (!nome.match(c->objectName()).hasMatch()) continue;
-            ++trovati;
+        for (QWidget *c : programma.controlli(finestra, controlli))
             if (!Conforme(c->font(), carattere))
                 diversi << c->objectName() + QStringLiteral(": ") + Descrivi(c->font());
-        }
-        QVERIFY2(trovati > 0, qPrintable(controlli + QStringLiteral(": nessun controllo")));
+        if (QTest::currentTestFailed()) return;
         QVERIFY2(diversi.isEmpty(), qPrintable(diversi.join(QLatin1Char('\n'))));
     }
 };

@@ -6,7 +6,6 @@
 #include "ProvaProgramma.h"
 
 #include <QLayout>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -155,14 +154,11 @@ private slots:
         QFETCH(QString, finestra);
         QFETCH(QString, campi);
         QFETCH(QString, valore);
+        const QList<QWidget *> trovati = programma.controlli(finestra, campi);
+        if (QTest::currentTestFailed()) return;
         QWidget *w = programma.finestra(finestra);
-        QVERIFY2(w, qPrintable(finestra));
-        const QRegularExpression nome(QRegularExpression::anchoredPattern(campi));
         QStringList tagliati;
-        int trovati = 0;
-        for (QWidget *c : w->findChildren<QWidget *>()) {
-            if (!nome.match(c->objectName()).hasMatch()) continue;
-            ++trovati;
+        for (QWidget *c : trovati) {
             Rivela(c);
             QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
             // Inside the window as it opens.
@@ -172,7 +168,6 @@ private slots:
             if (const QString perche = Taglio(c, valore); !perche.isEmpty())
                 tagliati << c->objectName() + QStringLiteral(": ") + perche;
         }
-        QVERIFY2(trovati > 0, qPrintable(campi + QStringLiteral(": nessun campo")));
         QVERIFY2(tagliati.isEmpty(), qPrintable(tagliati.join(QLatin1Char('\n'))));
         // Nothing asks for more room than the window has.
         if (w->layout()) {
