@@ -117,6 +117,7 @@ private slots:
         riga("frmLavoro", "txtNumScheda", "12345");
         riga("frmLavoro", "txtKm", "1234567");
         riga("frmLavoro", "txtTotFattura", importo);
+        riga("frmLavoro", "txtOraAccetta|txtOraRiconsegna", "23:59");
         riga("frmLavoro", "txtQuant\\d\\d", "100,25");
         riga("frmLavoro", "txtPrezzo\\d\\d", "12345,6789");
         riga("frmLavoro", "txtPercSconto\\d\\d", "12,525");
@@ -129,6 +130,7 @@ private slots:
         // The schedule.
         riga("frmScadenzario", "txtAnno", anno);
         riga("frmScadenzario", "txtAvviso", "999");
+        riga("frmScadenzario", "txtOreApp|txtMinutiApp", "59");
         riga("frmScadenzario", "txtCosto", importo);
         // Quotes.
         riga("frmPreventiviBrevi", "txtCapDitta|txtCapCliente", cap);
