@@ -285,7 +285,7 @@ void TfrmLavoro::costruisci()
     auto *testa = new QHBoxLayout;
     auto *titolo = new QLabel(QStringLiteral("Elenco prodotti e servizi forniti"), m_dettagli);
     titolo->setObjectName(QStringLiteral("titDettagli"));
-    titolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     ::Aspetto::ColoreTesto(titolo, QColor(0x1F, 0x4F, 0xA8));
     testa->addWidget(titolo, 1);
     for (const auto &[nome, testo] : {std::pair{"btnStampa", "Stampa"}, {"btnChiudi", "Chiudi"}}) {

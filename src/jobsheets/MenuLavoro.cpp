@@ -77,7 +77,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
     testa->addWidget(immagine);
     auto *titolo = new QLabel(QStringLiteral("Emissione Schede di Lavoro"), pannello);
     titolo->setObjectName(QStringLiteral("titLavoro"));
-    titolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 26, true));
+    titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 19.5, true));
     titolo->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent;"));
     testa->addWidget(titolo, 1);
     imgGuida = new ImmagineCliccabile(QStringLiteral("imgGuida"),
@@ -95,7 +95,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
         pannello);
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
     lblInformazioni->setWordWrap(true);
-    lblInformazioni->setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 15));
+    lblInformazioni->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 11));
     lblInformazioni->setStyleSheet(QStringLiteral("background: transparent;"));
     v->addWidget(lblInformazioni);
 
@@ -104,7 +104,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
                         const QString &nomePulsante, QLineEdit *&campo, QPushButton *&pulsante) {
         auto *box = new QGroupBox(intestazione, pannello);
         box->setObjectName(QStringLiteral("box") + nomeCampo.mid(7));
-        box->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14, true));
+        box->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10.5, true));
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(18, 14, 18, 14);
         h->setSpacing(12);

@@ -71,8 +71,8 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
                 "Le schede emesse in un intervallo di tempo, con il totale degli importi.")},
             QColor(0x43, 0x6C, 0xCA)));
 
-    const QFont testo = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11);
-    const QFont grande = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 18, true);
+    const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8);
+    const QFont grande = ::Aspetto::Carattere(QStringLiteral("Verdana"), 13.5, true);
     auto etichetta = [&](const QString &nome, const QString &t, const QRect &g) {
         QLabel *l = NuovaEtichetta(pan, nome, t, g);
         l->setFont(testo);
@@ -98,7 +98,7 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
     txtTarga->setObjectName(QStringLiteral("txtTarga"));
     txtTarga->setGeometry(310, 218, 250, 28);
     for (QLineEdit *e : {txtAnno, txtCliente, txtTarga})
-        e->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+        e->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true));
     impCodTariffa = new ImmagineCliccabile(QStringLiteral("impCodTariffa"),
                                            Disegni::Simbolo(Disegni::Icona::Info, 28), pan);
     impCodTariffa->setGeometry(570, 218, 28, 28);
@@ -150,7 +150,7 @@ TfrmMenuRiepLavoro::TfrmMenuRiepLavoro(QWidget *parent)
     lblAttendere = NuovaEtichetta(pan, QStringLiteral("lblAttendere"),
                                   QStringLiteral("Caricamento riepilogo in corso. Attendere..."),
                                   QRect(60, 520, 900, 28));
-    lblAttendere->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+    lblAttendere->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true));
     ::Aspetto::ColoreTesto(lblAttendere, QColor(0x00, 0x8B, 0x8B));
     lblAttendere->setAlignment(Qt::AlignCenter);
     lblAttendere->hide();

@@ -40,8 +40,8 @@ ParametriTotale Parametri()
         QSize(1016, 80), Disegni::Icona::Info, QStringLiteral("Riepilogo Schede di Lavoro"),
         {QStringLiteral("Le schede emesse nell'intervallo selezionato.")},
         QColor(0x43, 0x6C, 0xCA));
-    const QFont testo = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11);
-    const QFont grassetto = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11, true);
+    const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8);
+    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8, true);
 
     AspettoBlocco &b = p.blocco;
     b.rigo01 = QRect(30, 124, 950, 20);
@@ -58,7 +58,6 @@ ParametriTotale Parametri()
     b.testoStampa = QStringLiteral("Stampa riepilogo");
     b.carattereRighe = testo;
     b.caratterePulsanti = testo;
-    b.carattereTrova = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true);
     b.invioSulPulsante = false;
 
     ParteTotale &t = p.totale;
@@ -93,8 +92,8 @@ TfrmRiepLavoro::TfrmRiepLavoro(QWidget *proprietario)
       lblTotCosti(valTotale)
 {
     QWidget *pan = Pannello();
-    const QFont testo = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11);
-    const QFont grassetto = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11, true);
+    const QFont testo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8);
+    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8, true);
     auto etichetta = [&](const QString &nome, const QString &t, const QRect &g, bool forte) {
         QLabel *l = NuovaEtichetta(pan, nome, t, g);
         l->setFont(forte ? grassetto : testo);

@@ -69,7 +69,7 @@ TfrmDatiVeicolo_PB::TfrmDatiVeicolo_PB(QWidget *proprietario)
                                this);
     lblIstruzioni->setObjectName(QStringLiteral("lblIstruzioni"));
     lblIstruzioni->setWordWrap(true);
-    lblIstruzioni->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11, true));
+    lblIstruzioni->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 8, true));
     lblIstruzioni->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent;"));
     lblIstruzioni->setGeometry(152, 16, kLarghezza - 168, 40);
 
@@ -81,12 +81,12 @@ TfrmDatiVeicolo_PB::TfrmDatiVeicolo_PB(QWidget *proprietario)
         const int y = 70 + c.riga * 62;
         auto *l = new QLabel(QString::fromUtf8(c.didascalia), this);
         l->setObjectName(QString::fromLatin1(c.etichetta));
-        l->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 10, true));
+        l->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 7.5, true));
         l->setStyleSheet(QStringLiteral("background: transparent;"));
         l->setGeometry(x, y, 228, 20);
         campi[i] = new QLineEdit(this);
         campi[i]->setObjectName(QString::fromLatin1(c.nome));
-        campi[i]->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11));
+        campi[i]->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 8));
         campi[i]->setGeometry(x, y + 22, 228, 28);
         if (i > 0) setTabOrder(campi[i - 1], campi[i]);
 

@@ -178,7 +178,8 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
     using TipoColonna = BloccoRighe::Tipo;
     const Qt::Alignment centro = Qt::AlignCenter;
     const Qt::Alignment destra = Qt::AlignRight | Qt::AlignVCenter;
-    const ColonnaRiga numero = ColonnaRiga::NumeroRiga(30);
+    const QFont riga = ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
+    ColonnaRiga numero = ColonnaRiga::NumeroRiga(30);
     // Quantities and discounts: decimal keys, up to four decimals on leaving.
     auto numeroRiga = [&](const QString &prefisso, const QString &titolo, int larghezza) {
         ColonnaRiga c{prefisso,         TipoColonna::Campo,     titolo, larghezza,
@@ -187,7 +188,8 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
         c.evidenzia = true;
         return c;
     };
-    const ColonnaRiga quant = numeroRiga(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 54);
+    ColonnaRiga quant = numeroRiga(QStringLiteral("txtQuant"), QStringLiteral("Quant."), 54);
+    quant.campione = QStringLiteral("100,25");
     ColonnaRiga codice{QStringLiteral("txtCodice"), TipoColonna::Campo,
                        QStringLiteral("Codice articolo:"), 142};
     codice.evidenzia = true;
@@ -198,11 +200,15 @@ QList<BloccoRighe::Colonna> TfrmPreventiviBrevi::ColonneRighe()
         ColonnaRiga::Importo(QStringLiteral("txtPrezzo"), QStringLiteral("Prezzo:"), 108, 4, destra,
                              NomeColonna(QStringLiteral("txtPrezzo")));
     prezzo.evidenzia = true;
-    const ColonnaRiga sconto =
-        numeroRiga(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 54);
+    prezzo.campione = QStringLiteral("12345,6789");
+    ColonnaRiga sconto = numeroRiga(QStringLiteral("txtPercSconto"), QStringLiteral("% Sc."), 54);
+    sconto.campione = QStringLiteral("12,525");
     ColonnaRiga importo{QStringLiteral("txtImporto"), TipoColonna::Valore,
                         QStringLiteral("Importo tot."), 108};
     importo.allineamento = destra;
+    importo.campione = QStringLiteral("123456,78");
+    for (ColonnaRiga *c : {&numero, &quant, &codice, &descrizione, &prezzo, &sconto, &importo})
+        c->carattere = riga;
     const ColonnaRiga es = ColonnaRiga::Esente(26);
     const ColonnaRiga mag = ColonnaRiga::Magazzino(22);
     return {numero, quant, codice, descrizione, prezzo, sconto, importo, es, mag};
@@ -220,6 +226,7 @@ BloccoRighe::Pagine TfrmPreventiviBrevi::PagineRighe()
     p.titolo = QStringLiteral("PRODOTTI E SERVIZI FORNITI");
     p.nomeTitolo = QStringLiteral("titProdotti_");
     p.fuoco = QStringLiteral("txtQuant");
+    p.carattereTitoli = ::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true);
     return p;
 }
 
@@ -420,14 +427,10 @@ void TfrmPreventiviBrevi::costruisci()
     aggiungiSfondi(m_righe->sfondi());
     // Maroon row numbers; the amounts on cream boxes.
     for (int r = 1; r <= kRighePreventivo; ++r) {
-        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r))) {
+        if (auto *n = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("lblNum"), r)))
             ::Aspetto::ColoreTesto(n, QColor(0x80, 0x00, 0x00));
-            ::Aspetto::Grassetto(n);
-        }
-        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r))) {
+        if (auto *a = findChild<QLabel *>(BloccoRighe::Nome(QStringLiteral("txtImporto"), r)))
             ::Aspetto::Fondo(a, QColor(0xFD, 0xF1, 0xDA));
-            ::Aspetto::Grassetto(a);
-        }
     }
 
     // The totals line.
@@ -451,7 +454,9 @@ void TfrmPreventiviBrevi::costruisci()
     etichetta(QStringLiteral("IVA:"));
     auto *iva = new QLineEdit(totali);
     iva->setObjectName(kPercIva);
-    iva->setMaximumWidth(60);
+    iva->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
+    // A rate has up to four decimals: "10,2525" is shown whole.
+    iva->setFixedWidth(::Aspetto::LarghezzaPer(iva, QStringLiteral("10,2525")));
     ht->addWidget(iva);
     etichetta(QStringLiteral("%"));
     etichetta(QStringLiteral("Tot. imposta:"));

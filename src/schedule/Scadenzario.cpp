@@ -162,7 +162,7 @@ QLabel *Banner(const QString &nome, const QString &testo, const QColor &colore, 
     l->setObjectName(nome);
     l->setAlignment(Qt::AlignCenter);
     l->setMinimumHeight(56);
-    l->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 20, true));
+    l->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 15, true));
     l->setStyleSheet(QStringLiteral("color: %1; background: white; border: 2px solid %1; "
                                     "border-radius: 10px;")
                          .arg(colore.name()));
@@ -267,7 +267,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
 
     auto *titolo =
         Etichetta(QStringLiteral("Scadenzario Manutenzioni"), p, QStringLiteral("lblTitoloAvvio"));
-    titolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 22, true));
+    titolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 16.5, true));
     v->addWidget(titolo);
 
     auto *h = new QHBoxLayout;
@@ -277,7 +277,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     auto *sez1 = Etichetta(
         QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."), p,
         QStringLiteral("titArchivio"));
-    sez1->setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 12, true));
+    sez1->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 9, true));
     sinistra->addWidget(sez1);
     auto *riga = new QHBoxLayout;
     riga->addWidget(Etichetta(QStringLiteral("Indicare l'anno solare e premere Apri."), p,
@@ -296,7 +296,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
 
     auto *sez2 = Etichetta(QStringLiteral("Visualizza le scadenze imminenti."), p,
                            QStringLiteral("titImminenti"));
-    sez2->setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 12, true));
+    sez2->setFont(::Aspetto::Carattere(QStringLiteral("Tahoma"), 9, true));
     sinistra->addWidget(sez2);
     auto *riga2 = new QHBoxLayout;
     riga2->addWidget(Etichetta(QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."),
@@ -328,7 +328,7 @@ QFrame *TfrmScadenzario::costruisciAvvio()
         auto *pulsante = new QPushButton(QString::fromLatin1(testo), p);
         pulsante->setObjectName(QString::fromLatin1(nome));
         pulsante->setMinimumHeight(44);
-        pulsante->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+        pulsante->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true));
         destra->addWidget(pulsante);
     }
     destra->addStretch();
@@ -411,7 +411,7 @@ QFrame *TfrmScadenzario::costruisciEditor()
         hd->addWidget(campo(QString::fromLatin1(nome), data));
     }
     auto *anno = Etichetta(QString(), data, QStringLiteral("lblAnno"));
-    anno->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    anno->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     hd->addWidget(anno);
     testa->addWidget(data);
     auto *ora = new QFrame(p);

@@ -3,10 +3,10 @@
 #include "common/Ambiente.h"
 #include "common/Crypt.h"
 #include "common/Testo.h"
-#include "ui/Disegni.h"
 #include "ui/Aspetto.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
 #include "ui/Finestre.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -38,8 +38,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
         QSize(411, 120), Disegni::Icona::Lucchetto, QStringLiteral("Cambia password"),
         {QStringLiteral("Compila i campi sottostanti e premi OK.")}, QColor(0x0B, 0x2A, 0x4A)));
 
-    const QFont etichetta = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true);
-    const QFont campo = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14, true);
+    const QFont etichetta = ::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true);
+    const QFont campo = ::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true);
     auto crea = [&](const QString &nome, const QString &testo, int y) {
         auto *l = new QLabel(testo, this);
         l->setObjectName(QStringLiteral("lbl") + nome.mid(3));

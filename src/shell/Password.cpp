@@ -3,9 +3,9 @@
 #include "common/Ambiente.h"
 #include "common/Crypt.h"
 #include "common/Testo.h"
-#include "ui/Disegni.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
 #include "ui/Messaggi.h"
 #include "ui/Programma.h"
 #include "ui/Protezione.h"
@@ -35,13 +35,13 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
     auto *lblRigo05 = new QLabel(QStringLiteral("Immetti la password e premi OK."), this);
     lblRigo05->setObjectName(QStringLiteral("lblRigo05"));
-    lblRigo05->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    lblRigo05->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     lblRigo05->setGeometry(30, 212, 328, 24);
 
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14, true));
+    txtPassword->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true));
     txtPassword->setGeometry(30, 246, 328, 34);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

@@ -3,10 +3,10 @@
 #include "common/Ambiente.h"
 #include "common/Testo.h"
 #include "common/Win1252.h"
-#include "ui/DisegniDialoghi.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/Comportamenti.h"
+#include "ui/DisegniDialoghi.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -160,9 +160,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *proprietario)
                         "le modifiche."),
          QStringLiteral("Premere \"Apri\" per aprire un file allegato.")}));
 
-    const QFont etichetta = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 11, true);
-    const QFont nome = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true);
-    const QFont descrizione = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true);
+    const QFont etichetta = ::Aspetto::Carattere(QStringLiteral("Verdana"), 8, true);
+    const QFont nome = ::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true);
+    const QFont descrizione = ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
     const QString ordinali[kSlot] = {QStringLiteral("1\u00b0"), QStringLiteral("2\u00b0"),
                                      QStringLiteral("3\u00b0")};
     for (int i = 0; i < kSlot; ++i) {

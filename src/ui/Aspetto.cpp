@@ -1,9 +1,12 @@
 #include "ui/Aspetto.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
@@ -149,4 +152,43 @@ QFont Aspetto::CaratterePixel(const QString &famiglia, int pixel, bool grassetto
     f.setPixelSize(pixel);
     f.setBold(grassetto);
     return f;
+}
+
+int Aspetto::LarghezzaPer(const QWidget *w, const QString &testo)
+{
+    const QFontMetrics fm(w->font());
+    const int largo = fm.horizontalAdvance(testo);
+    auto dentroLinea = [&](const QLineEdit *e) {
+        // A line edit keeps 2 pixels on each side, and room for the cursor after the text.
+        const QMargins m = e->textMargins();
+        const int cursore = e->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, e);
+        return QSize(largo + 1 + cursore + 4 + m.left() + m.right(), fm.height());
+    };
+    if (auto *c = qobject_cast<const QComboBox *>(w)) {
+        if (!c->lineEdit()) return largo;
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.editable = true;
+        o.frame = c->hasFrame();
+        return c->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &o, dentroLinea(c->lineEdit()), c)
+            .width();
+    }
+    if (auto *e = qobject_cast<const QLineEdit *>(w)) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        o.midLineWidth = 0;
+        o.state |= QStyle::State_Sunken;
+        return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, dentroLinea(e), e).width();
+    }
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        // A framed label without an indent of its own indents its text by half an "x".
+        const int rientro = l->indent() >= 0      ? l->indent()
+                            : l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2
+                                                  : 0;
+        return largo + 2 * l->frameWidth() + 2 * l->margin() + rientro;
+    }
+    return largo;
 }

@@ -15,7 +15,7 @@ public:
     // A font by family, size in points and weight ("Verdana" 14 bold for the password
     // fields): the sizes the windows are designed with are points.
     static QFont Carattere(const QString &famiglia, qreal punti, bool grassetto = false);
-    // The same with the size in pixels, for text whose height is set by a picture or a box.
+    // The same with the size in pixels, for text painted into a picture of a fixed pixel size.
     static QFont CaratterePixel(const QString &famiglia, int pixel, bool grassetto = false);
     // Paints on w (a QFrame without a frame shape) the background and border that the style
     // sheet foglio draws on a QFrame, and keeps w's contents inside that border. A sheet set on
@@ -27,6 +27,9 @@ public:
     static void ColoreTesto(QWidget *w, const QColor &colore);
     // A plain background of colore over the whole widget.
     static void Fondo(QWidget *w, const QColor &colore);
+    // The width a line edit, editable combo or label needs to show testo whole in its own
+    // font, frame and margins included.
+    static int LarghezzaPer(const QWidget *w, const QString &testo);
     // w's own font in bold, its letters spaced by spaziatura pixels.
     static void Grassetto(QWidget *w, int spaziatura = 0);
 };

@@ -91,7 +91,10 @@ void BloccoRighe::costruisci(const Pagine &pp)
             t->setObjectName(Titolo(col.prefisso) + suffisso);
             t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
                                                                                 : Qt::AlignCenter);
-            ::Aspetto::Grassetto(t);
+            if (m_pagina.carattereTitoli)
+                t->setFont(*m_pagina.carattereTitoli);
+            else
+                ::Aspetto::Grassetto(t);
             g->addWidget(t, 0, c);
             g->setColumnMinimumWidth(c, col.larghezza);
             g->setColumnStretch(c, col.larghezza);
@@ -161,6 +164,9 @@ void BloccoRighe::costruisci(const Pagine &pp)
                 }
                 }
                 w->setObjectName(nome);
+                if (col.carattere) w->setFont(*col.carattere);
+                if (!col.campione.isEmpty())
+                    w->setMinimumWidth(::Aspetto::LarghezzaPer(w, col.campione));
                 const bool piena = col.tipo == Tipo::Campo || col.tipo == Tipo::Valore;
                 g->addWidget(w, r - prima, c, piena ? Qt::Alignment() : Qt::AlignCenter);
             }

@@ -3,12 +3,14 @@
 #include "ui/Comportamenti.h"
 #include "ui/LogicaScheda.h"
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QStackedWidget;
 
@@ -41,9 +43,11 @@ public:
         Filtro filtro = Filtro::Nessuno;
         Normalizzatore normalizza = {};
         Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter;
-        QString suggerimento;   // hint of every control of the column
-        QString nomeCampo;      // how a warning names the column's field ("Quantità")
-        bool evidenzia = false; // the focus highlight of each of the column's fields
+        QString suggerimento;           // hint of every control of the column
+        QString nomeCampo;              // how a warning names the column's field ("Quantità")
+        bool evidenzia = false;         // the focus highlight of each of the column's fields
+        std::optional<QFont> carattere; // the font of the column's controls; none: the form's
+        QString campione; // the longest usual value: a field is never too narrow to show it
 
         // The columns every article row has: its number "lblNum", the VAT-exempt box "chkEs"
         // and the button "impMag" that imports an article from the warehouse.
@@ -95,6 +99,7 @@ public:
         QString titolo;     // the text of the title strip
         QString nomeTitolo; // the strip's object name + letter ("titProdotti_")
         QString fuoco;      // prefix of the field focused when an arrow shows a page
+        std::optional<QFont> carattereTitoli; // the column titles' font; none: the form's, bold
     };
 
     // Builds the rows inside parent (which receives a layout).

@@ -1,5 +1,6 @@
 #include "ui/Collegamento.h"
 
+#include "ui/Aspetto.h"
 #include "ui/Protezione.h"
 
 #include <QPainter>
@@ -14,8 +15,7 @@ Collegamento::Collegamento(const QString &nome, const QString &testo, QWidget *p
     setText(testo);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(14);
+    QFont f = Aspetto::Carattere(QStringLiteral("Tahoma"), 14);
     f.setUnderline(true);
     setFont(f);
     Collega(this, &QAbstractButton::pressed, this, [this] { impostaColore(kArancione); });

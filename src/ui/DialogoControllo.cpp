@@ -30,13 +30,13 @@ DialogoControllo::DialogoControllo(QWidget *proprietario, const Forma &forma)
 
     lblTitolo = new QLabel(forma.invito, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+    lblTitolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true));
     lblTitolo->setWordWrap(true);
     lblTitolo->setGeometry(20, 104, kLarghezza - 40, 40);
 
     campo = new QLineEdit(this);
     campo->setObjectName(forma.campo);
-    campo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Courier New"), 20, true));
+    campo->setFont(::Aspetto::Carattere(QStringLiteral("Courier New"), 20, true));
     campo->setGeometry(20, 152, kLarghezza - 40, 44);
 
     btnControlla = new QPushButton(QStringLiteral("Controlla"), this);

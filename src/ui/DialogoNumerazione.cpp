@@ -31,11 +31,11 @@ DialogoNumerazione::DialogoNumerazione(Impostazione impostazione, QWidget *propr
     grpNumerazione = new QGroupBox(QStringLiteral(" Inizia numerazione da: "), this);
     grpNumerazione->setObjectName(QStringLiteral("grpNumerazione"));
     grpNumerazione->setGeometry(20, 16, 290, 90);
-    grpNumerazione->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 10, true));
+    grpNumerazione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 7.5, true));
     txtInizio = new QLineEdit(kUno, grpNumerazione);
     txtInizio->setObjectName(QStringLiteral("txtInizio"));
     txtInizio->setAlignment(Qt::AlignCenter);
-    txtInizio->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 15, true));
+    txtInizio->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true));
     txtInizio->setGeometry(85, 36, 120, 34);
 
     btnApplica = new QPushButton(QStringLiteral("Applica e chiudi"), this);

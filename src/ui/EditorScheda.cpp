@@ -262,6 +262,8 @@ void EditorScheda::costruisci()
             grassetto.setBold(true);
             campo->setFont(grassetto);
         }
+        if (!c.campione.isEmpty())
+            campo->setMinimumWidth(::Aspetto::LarghezzaPer(campo, c.campione));
         auto *etichetta = new QLabel(c.etichetta, cornice);
         // A caption never takes the name of a record's control (a hidden label such as
         // lblFile01), which would then be read and written in its place.
@@ -321,7 +323,7 @@ void EditorScheda::costruisci()
     decoro->setObjectName(QStringLiteral("imgDecoro"));
     decoro->setAlignment(Qt::AlignCenter);
     decoro->setWordWrap(true);
-    decoro->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 15, true));
+    decoro->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true));
     ::Aspetto::ColoreTesto(decoro, QColor(0x1F, 0x4F, 0xA8));
     destra->addWidget(decoro, 1);
     principale->addLayout(destra);
@@ -418,7 +420,7 @@ QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)
         if (i == 2) {
             auto *posizione = new QLabel(frecce);
             posizione->setObjectName(QStringLiteral("lblPosizione"));
-            posizione->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+            posizione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
             posizione->setAlignment(Qt::AlignCenter);
             posizione->setMinimumWidth(60);
             hf->addWidget(posizione, 1);

@@ -49,6 +49,7 @@ public:
         QPixmap immaginePulsante;
         QList<PulsanteCampo> pulsantiTesto; // text buttons after the field, in this order
         QString dopo;                       // a short text after the field ("%")
+        QString campione; // the longest usual value: the field is never too narrow to show it
     };
 
     // A field of the card with its place (section, row, width share) and key filter.

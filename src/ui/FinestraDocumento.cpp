@@ -45,7 +45,7 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
     for (qsizetype i = 0; i < m_descr.spiegazione.size(); ++i) {
         auto *riga = new QLabel(m_descr.spiegazione[i], shpSfondo);
         riga->setWordWrap(true);
-        riga->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), i == 0 ? 15 : 12, i == 0));
+        riga->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), i == 0 ? 11 : 9, i == 0));
         testi->addWidget(riga);
     }
     testi->addStretch();
@@ -58,7 +58,7 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
     btnStampa->setGeometry(area.width() - kMargine - larghezza, yPulsanti, larghezza,
                            kAltezzaPulsante);
     for (QPushButton *b : {btnAnnulla, btnStampa}) {
-        b->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12));
+        b->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9));
         b->setCursor(Qt::PointingHandCursor);
         b->setAutoDefault(false);
     }

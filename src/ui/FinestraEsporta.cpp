@@ -286,7 +286,7 @@ FinestraEsporta::FinestraEsporta(QWidget *proprietario, Definizione definizione)
     panInfo = new QLabel(QStringLiteral("Esportazione archivio in Microsoft Excel."), shpInfo);
     panInfo->setObjectName(QStringLiteral("panInfo"));
     panInfo->setGeometry(10, 4, 826, 28);
-    panInfo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    panInfo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     panInfo->setStyleSheet(QStringLiteral("color: #1E3C64;"));
 
     Collega(cmdEsporta, &ImmagineCliccabile::clicked, this, [this] { cmdEsportaClick(); });

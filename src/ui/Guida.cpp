@@ -1,11 +1,11 @@
 #include "ui/Guida.h"
 
 #include "common/Ambiente.h"
-#include "ui/Disegni.h"
 #include "ui/ApriModale.h"
 #include "ui/Aspetto.h"
 #include "ui/Collegamento.h"
 #include "ui/Comportamenti.h"
+#include "ui/Disegni.h"
 #include "ui/ImmagineCliccabile.h"
 #include "ui/Messaggi.h"
 #include "ui/Protezione.h"
@@ -32,7 +32,7 @@ TfrmGuida::TfrmGuida(QWidget *proprietario) : Dialogo(proprietario, QSize(670, 5
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Arial"), 16, true));
+    lblTitolo->setFont(::Aspetto::Carattere(QStringLiteral("Arial"), 16, true));
     lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C;"));
     lblTitolo->setGeometry(20, 98, 630, 26);
 
@@ -41,7 +41,7 @@ TfrmGuida::TfrmGuida(QWidget *proprietario) : Dialogo(proprietario, QSize(670, 5
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtGuida->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 12, true));
+    txtGuida->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     txtGuida->setGeometry(20, 130, 630, 350);
 
     imgPDF = new ImmagineCliccabile(QStringLiteral("imgPDF"),

@@ -116,10 +116,7 @@ void AvvisaScansioneIncompleta(QWidget *finestra, const ScansioneArchivio &scans
 
 QFont AspettoBlocco::CarattereTrova()
 {
-    QFont f(QStringLiteral("Verdana"));
-    f.setPointSize(12);
-    f.setBold(true);
-    return f;
+    return ::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true);
 }
 
 TSchermataConElenco::TSchermataConElenco(QWidget *proprietario, const QString &titolo, QSize area,

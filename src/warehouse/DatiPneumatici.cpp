@@ -63,7 +63,7 @@ QPixmap Banda(const QColor &colore, int tipo)
 QLabel *Etichetta(const QString &testo, QWidget *padre, int y)
 {
     auto *l = new QLabel(testo, padre);
-    l->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    l->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     l->setStyleSheet(QStringLiteral("background: transparent;"));
     l->setGeometry(172, y, 120, 30);
     return l;
@@ -105,7 +105,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *proprietario)
                                  this);
     lblIntestazione->setObjectName(QStringLiteral("lblIntestazione"));
     lblIntestazione->setWordWrap(true);
-    lblIntestazione->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    lblIntestazione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     lblIntestazione->setStyleSheet(QStringLiteral("color: #1F4FA8; background: transparent;"));
     lblIntestazione->setGeometry(20, 12, kLarghezza - 40, 44);
 
@@ -136,7 +136,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *proprietario)
         const int y = kPrimaRiga + i * kRiga;
         Etichetta(QString::fromUtf8(righe[i].etichetta), this, y)
             ->setObjectName(QStringLiteral("lbl") + righe[i].campo->objectName().mid(3));
-        righe[i].campo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14, true));
+        righe[i].campo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10.5, true));
         righe[i].campo->setGeometry(296, y, righe[i].larghezza, 30);
         if (i >= 2) {
             auto *ico = new QLabel(this);
@@ -148,7 +148,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget *proprietario)
     }
     auto *db = new QLabel(QStringLiteral("dB"), this);
     db->setObjectName(QStringLiteral("lblDecibel"));
-    db->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    db->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     db->setStyleSheet(QStringLiteral("background: transparent;"));
     db->setGeometry(296 + 96, kPrimaRiga + 4 * kRiga, 40, 30);
 

@@ -67,7 +67,7 @@ QLineEdit *CampoNumero(const char *nome, QWidget *padre)
     auto *e = new QLineEdit(QStringLiteral("0"), padre);
     e->setObjectName(QString::fromLatin1(nome));
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 15, true));
+    e->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true));
     return e;
 }
 
@@ -75,7 +75,7 @@ QLabel *Etichetta(const QString &testo, const char *nome, QWidget *padre)
 {
     auto *l = new QLabel(testo, padre);
     l->setObjectName(QString::fromLatin1(nome));
-    l->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13, true));
+    l->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10, true));
     return l;
 }
 } // namespace
@@ -89,7 +89,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget *proprietario) : Dialogo(proprietario, QSize(
     imgTitolo = new QLabel(QStringLiteral("Aggiornamento giacenza"), this);
     imgTitolo->setObjectName(QStringLiteral("imgTitolo"));
     imgTitolo->setGeometry(0, 0, 380, 72);
-    imgTitolo->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 19, true));
+    imgTitolo->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 14, true));
     imgTitolo->setIndent(20);
     imgTitolo->setStyleSheet(QStringLiteral("color: white; background: #1F4FA8;"));
     imgMerce = new QLabel(this);

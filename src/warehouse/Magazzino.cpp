@@ -72,6 +72,7 @@ EditorScheda::CampoEditor Importo(const char *controllo, const char *etichetta, 
         EditorScheda::Voce(controllo, etichetta, sezione, riga, peso, F::Decimali);
     c.normalizza = N::Importo(4, kZeroImporto, kZeroImporto);
     c.allineamento = Qt::AlignRight | Qt::AlignVCenter;
+    c.campione = QStringLiteral("1234567,89");
     return c;
 }
 
@@ -83,6 +84,7 @@ EditorScheda::CampoEditor Quantita(const char *controllo, const char *etichetta,
         EditorScheda::Voce(controllo, etichetta, sezione, riga, peso, F::Cifre);
     c.normalizza = N::Intero(kZero);
     c.allineamento = Qt::AlignCenter;
+    c.campione = QStringLiteral("99999");
     return c;
 }
 
@@ -162,6 +164,7 @@ EditorScheda::Descrizione TfrmMagazzino::Descrizione()
     iva.dopo = QStringLiteral("%");
     iva.allineamento = Qt::AlignRight | Qt::AlignVCenter;
     iva.capacita = 0; // "100,00" may be typed; the save keeps it as "100,0"
+    iva.campione = QStringLiteral("22,00");
 
     d.campi = {
         Voce("txtCodice", "Codice articolo:", 0, 0, 2),

@@ -34,7 +34,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
 
     auto *titApplicazione = new QLabel(QStringLiteral("Inventario Merce"), this);
     titApplicazione->setObjectName(QStringLiteral("titApplicazione"));
-    titApplicazione->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 30, true));
+    titApplicazione->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 22, true));
     titApplicazione->setAlignment(Qt::AlignCenter);
     ::Aspetto::ColoreTesto(titApplicazione, QColor(0x0B, 0x3A, 0x20));
 
@@ -42,36 +42,33 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *parent)
         QStringLiteral("Indicare una tipologia di articoli e premere il pulsante Visualizza."),
         this);
     lblApri->setObjectName(QStringLiteral("lblApri"));
-    lblApri->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    lblApri->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     lblApri->setAlignment(Qt::AlignCenter);
 
     txtTipologia = new QLineEdit(this);
     txtTipologia->setObjectName(QStringLiteral("txtTipologia"));
-    QFont grande(QStringLiteral("Verdana"));
-    grande.setPointSize(22);
-    grande.setBold(true);
-    txtTipologia->setFont(grande);
+    txtTipologia->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 22, true));
     txtTipologia->setFixedWidth(620);
 
     btnVisualizza = new QPushButton(QStringLiteral("Visualizza"), this);
     btnVisualizza->setObjectName(QStringLiteral("btnVisualizza"));
     btnVisualizza->setAutoDefault(false);
     btnVisualizza->setFixedSize(160, 48);
-    btnVisualizza->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    btnVisualizza->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
 
     lblInformazioni = new QLabel(QStringLiteral("Per ottenere l'inventario di tutti gli articoli "
                                                 "in magazzino, premere il pulsante Visualizza "
                                                 "senza indicare alcuna tipologia."),
                                  this);
     lblInformazioni->setObjectName(QStringLiteral("lblInformazioni"));
-    lblInformazioni->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 14));
+    lblInformazioni->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 10.5));
     lblInformazioni->setAlignment(Qt::AlignCenter);
     lblInformazioni->setWordWrap(true);
 
     lblAttendere =
         new QLabel(QStringLiteral("Caricamento inventario in corso. Attendere..."), this);
     lblAttendere->setObjectName(QStringLiteral("lblAttendere"));
-    lblAttendere->setFont(::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 16, true));
+    lblAttendere->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 12, true));
     lblAttendere->setAlignment(Qt::AlignCenter);
     ::Aspetto::ColoreTesto(lblAttendere, QColor(0xB2, 0x22, 0x22));
     lblAttendere->hide();

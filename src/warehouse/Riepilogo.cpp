@@ -29,7 +29,7 @@ ParametriTotale Parametri()
     p.titolo = QStringLiteral(" Brennomar - Inventario Merce");
     p.titoloStampa = QStringLiteral("Inventario merce - Tipologia: ");
     p.area = QSize(1024, 720);
-    const QFont grassetto = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 15, true);
+    const QFont grassetto = ::Aspetto::Carattere(QStringLiteral("Verdana"), 11, true);
 
     // Laid out by boxes below.
     AspettoBlocco &b = p.blocco;
@@ -39,7 +39,7 @@ ParametriTotale Parametri()
     b.nomeChiudi = QStringLiteral("btnEsci");
     b.testoChiudi = QStringLiteral("Esci");
     b.testoStampa = QStringLiteral("Stampa inventario");
-    b.carattereRighe = ::Aspetto::CaratterePixel(QStringLiteral("Verdana"), 13);
+    b.carattereRighe = ::Aspetto::Carattere(QStringLiteral("Verdana"), 10);
     // Return in the find box does nothing here.
     b.invioSulPulsante = false;
     b.trovaSuVuota = Messaggi::Tipo::Informazione;
@@ -56,7 +56,7 @@ ParametriTotale Parametri()
     t.guida = QStringLiteral("inventario");
     t.carattereDidascalie = grassetto;
     t.carattereValori = grassetto;
-    t.carattereConteggio = ::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 16);
+    t.carattereConteggio = ::Aspetto::Carattere(QStringLiteral("Tahoma"), 12);
     return p;
 }
 

@@ -244,8 +244,8 @@ private slots:
         QVERIFY(b.messaggi.isEmpty());
     }
 
-    // The numbering field as its table gives it: caption, centred text, highlight while it has
-    // the focus, digits only, Return to "Applica e chiudi", the whole-number rule on leaving.
+    // The numbering field as its table gives it: caption, bold centred text, highlight while it
+    // has the focus, digits only, Return to "Applica e chiudi", the whole-number rule on leaving.
     void numerazioneTabella()
     {
         auto d = Apri<TfrmNumerazione_PB>("preventivi_pb");
@@ -260,8 +260,10 @@ private slots:
         r.invio = "btnApplica";
         r.caricato = "07";
         r.uscita = "7";
+        r.carattere = CarattereCampo{{}, 0, true};
         using namespace TabellaCampi;
         VerificaDidascalia(d.get(), r);
+        VerificaCarattere(d->txtInizio, r.carattere);
         VerificaAllineamento(d->txtInizio, r);
         VerificaEvidenza(d.get(), d->txtInizio, r, nullptr);
         VerificaDigitazione(d->txtInizio, r);

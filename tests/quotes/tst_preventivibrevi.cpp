@@ -733,8 +733,14 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->objectName(), BloccoRighe::Nome("grpPage", pagina + 1));
         const QString lettera(QChar(u'A' + pagina));
-        QCOMPARE(Testo(e, QStringLiteral("tit") + colonna.mid(3) + "_" + lettera), didascalia);
+        const QString titolo = QStringLiteral("tit") + colonna.mid(3) + "_" + lettera;
+        QCOMPARE(Testo(e, titolo), didascalia);
+        QCOMPARE(Figlio<QWidget>(e, titolo)->font().family(), QString("Verdana"));
         QVERIFY(w->alignment() & Qt::Alignment(allineamento));
+        const CarattereCampo verdana12{"Verdana", 12, true};
+        TabellaCampi::VerificaCarattere(w, verdana12);
+        TabellaCampi::VerificaCarattere(Figlio<QWidget>(e, BloccoRighe::Nome("lblNum", riga)),
+                                        verdana12);
         e->MostraPagina(pagina);
         QCOMPARE(SuggerimentoDi(e, nome), QString("(nessuno)"));
 
@@ -765,6 +771,7 @@ private slots:
     {
         auto *w = Figlio<QLineEdit>(e, "txtPercIva");
         QVERIFY(w->alignment() & Qt::AlignHCenter);
+        TabellaCampi::VerificaCarattere(w, CarattereCampo{"Verdana", 12, true});
         Imposta(e, "txtImporto03", "9,00");
         Imposta(e, "txtTotIva", "9,00");
         w->clear();

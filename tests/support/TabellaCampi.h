@@ -3,7 +3,8 @@
 // A form's field table checked against the real window. One row a control: its caption,
 // what typing a sample leaves, the capacity, the highlight while focused, where Return and
 // Tab lead, what leaving the field makes of a text, the alignment, a combo's items, the hint,
-// and the button or picture beside the field with what a click does. An empty column is not
+// the font its form states, and the button or picture beside the field with what a click
+// does. An empty column is not
 // checked. One routine checks each aspect; Verifica and VerificaScheda run them in the order
 // a form and a registry card need.
 
@@ -13,6 +14,14 @@
 #include <QMouseEvent>
 
 #include <optional>
+
+// A font as a form states it: the asked family (empty: not checked), the size in points (0:
+// not checked) and the weight.
+struct CarattereCampo {
+    QString famiglia;
+    qreal punti = 0;
+    bool grassetto = false;
+};
 
 struct RigaCampo {
     QString controllo;
@@ -32,11 +41,12 @@ struct RigaCampo {
     QString tab;      // where Tab leads; empty: not checked; "*": a tab stop, leading anywhere
     QString caricato; // put in by a command before Return; null: the field as typed
     QString uscita;   // what Return leaves in the field; null: not checked
-    Qt::Alignment allineamento = {}; // empty: not checked
-    QStringList voci;                // a combo's items; empty: not checked
-    QString suggerimento;            // the hint; empty: not checked
-    bool sfondo = false;             // a background: hovering it empties the hint bar
-    QString bersaglio, dopoClic;     // a click writes dopoClic into bersaglio
+    Qt::Alignment allineamento = {};         // empty: not checked
+    QStringList voci;                        // a combo's items; empty: not checked
+    QString suggerimento;                    // the hint; empty: not checked
+    std::optional<CarattereCampo> carattere; // none: not checked
+    bool sfondo = false;                     // a background: hovering it empties the hint bar
+    QString bersaglio, dopoClic;             // a click writes dopoClic into bersaglio
     QString pulsante, suggerimentoPulsante, effetto; // the button beside the field, its hint,
                                                      // what its click does (EffettoPulsante)
     QString pannello; // what the form must show first (the test decides)
@@ -249,6 +259,15 @@ inline void VerificaDidascalia(QWidget *modulo, const RigaCampo &r)
     }
 }
 
+inline void VerificaCarattere(QWidget *w, const std::optional<CarattereCampo> &c)
+{
+    if (!c) return;
+    const QFont f = w->font();
+    if (!c->famiglia.isEmpty()) QCOMPARE(f.family(), c->famiglia);
+    if (c->punti > 0) QCOMPARE(f.pointSizeF(), c->punti);
+    QCOMPARE(f.bold(), c->grassetto);
+}
+
 inline void VerificaIniziale(QWidget *w, const RigaCampo &r)
 {
     if (r.iniziale) QCOMPARE(TestoDi(w), *r.iniziale);
@@ -422,6 +441,8 @@ inline void Verifica(QWidget *finestra, const RigaCampo &r, const QString &altro
     if (QTest::currentTestFailed()) return;
     VerificaIniziale(w, r);
     if (QTest::currentTestFailed()) return;
+    VerificaCarattere(w, r.carattere);
+    if (QTest::currentTestFailed()) return;
     VerificaVoci(w, r, altro);
     if (QTest::currentTestFailed()) return;
     if (r.campo) {
@@ -455,6 +476,8 @@ inline void VerificaScheda(QWidget *f, BancoEditori &b, const RigaCampo &r)
     QWidget *campo = f->findChild<QWidget *>(r.controllo);
     QVERIFY2(campo, qPrintable(r.controllo));
     VerificaDidascalia(f, r);
+    if (QTest::currentTestFailed()) return;
+    VerificaCarattere(campo, r.carattere);
     if (QTest::currentTestFailed()) return;
     VerificaEvidenza(f, campo, r, nullptr, true);
     if (QTest::currentTestFailed()) return;
@@ -541,4 +564,3 @@ inline void VerificaUnaSolaEvidenza(Finestra *modulo, BancoEditori &banco, const
     QCOMPARE(Evidenziati(modulo), QStringList{Evidenza(poi)});
 }
 } // namespace TabellaCampi
-

@@ -143,7 +143,7 @@ private slots:
             auto *desc = d.findChild<QLineEdit *>("txtDesc" + n);
             QVERIFY(desc);
             QCOMPARE(desc->font().family(), QString("Verdana"));
-            QCOMPARE(desc->font().pixelSize(), 12);
+            QCOMPARE(desc->font().pointSizeF(), 12.0);
             QVERIFY(desc->font().bold());
             QCOMPARE(desc->maxLength(), 32767); // no limit of its own
             QVERIFY(d.findChild<ImmagineCliccabile *>("imgCancella" + n));

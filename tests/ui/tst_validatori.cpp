@@ -1,16 +1,16 @@
 // The tax-code, VAT-number, card and IBAN check dialogs and the opener the editors use.
 #include "common/Ambiente.h"
+#include "programma/AvvioProgramma.h"
 #include "ui/AllegaCartella.h"
 #include "ui/Carta.h"
 #include "ui/CodFisc.h"
+#include "ui/Finestre.h"
 #include "ui/Iban.h"
 #include "ui/Logo.h"
-#include "ui/PartitaIva.h"
-#include "ui/Validatori.h"
-#include "programma/AvvioProgramma.h"
-#include "ui/Finestre.h"
 #include "ui/Messaggi.h"
+#include "ui/PartitaIva.h"
 #include "ui/Programma.h"
+#include "ui/Validatori.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,7 +124,7 @@ private slots:
         auto *e = d->findChild<QLineEdit *>(campo);
         QVERIFY(e);
         QCOMPARE(e->font().family(), QString("Courier New"));
-        QCOMPARE(e->font().pixelSize(), 20);
+        QCOMPARE(e->font().pointSizeF(), 20.0);
         QVERIFY(e->font().bold());
         d->show();
         QVERIFY(QTest::qWaitForWindowActive(d.get()));

@@ -806,6 +806,7 @@ private slots:
             r.uscita = usc;
             r.invio = inv;
             r.tab = tab;
+            r.carattere = CarattereCampo{{}, 0, true}; // every field of the card is bold
             QTest::newRow(c) << r;
         };
         riga("txtCodice", "Codice articolo:", 30, "", "sinistra", libero, libero, libero,
@@ -859,7 +860,7 @@ private slots:
         VerificaDidascalia(f, riga);
         VerificaIniziale(w, riga);
         VerificaAllineamento(w, riga);
-        QVERIFY(w->font().bold());
+        VerificaCarattere(w, riga.carattere);
         // The words after a field: "%" after the rate, "pezzi rimasti." after the threshold.
         const QString dopo = controllo == "txtPercIva"       ? "%"
                              : controllo == "txtSottoscorta" ? "pezzi rimasti."
