@@ -64,12 +64,14 @@ const char *const kAnello[] = {
     "txtTagliando",        "txtOlio",
 };
 
-// A field of the header on the form: caption, share of its line, the button beside it.
+// A field of the header on the form: caption, share of its line, the button beside it and
+// the longest usual value, which the field is never too narrow to show.
 struct Voce {
     const char *controllo;
     const char *etichetta;
     int peso;
     const char *pulsante = nullptr;
+    const char *campione = nullptr;
 };
 struct Sezione {
     const char *titolo;
@@ -90,7 +92,7 @@ const QList<Sezione> &SezioniSinistra()
           {{"txtIndirizzoRes", "Indirizzo e città di residenza:", 1}}}},
         {"Intervento",
          {{{"txtDataAccetta", "Data accettazione veicolo:", 3, "impDataAccetta"},
-           {"txtOraAccetta", "Ora:", 2, "impOraAccetta"},
+           {"txtOraAccetta", "Ora:", 2, "impOraAccetta", "23:59"},
            {"txtLuogo", "Luogo intervento:", 3},
            {"txtMeccanico", "Meccanico esecutore:", 3}},
           {{"txtAnomalie", "Anomalie segnalate dal cliente:", 1},
@@ -104,7 +106,7 @@ const QList<Sezione> &SezioniSinistra()
          {{{"txtFattura", "Numero e data ricevuta o fattura:", 4},
            {"txtTotFattura", "Importo totale:", 2},
            {"txtDataRiconsegna", "Data riconsegna veicolo:", 3, "impDataRiconsegna"},
-           {"txtOraRiconsegna", "Ora:", 2, "impOraRiconsegna"},
+           {"txtOraRiconsegna", "Ora:", 2, "impOraRiconsegna", "23:59"},
            {"chkRiconsegnato", "Riconsegnato", 2}}}},
     };
     return s;
@@ -142,14 +144,14 @@ FabbricaRighe::Barra Comandi()
                   {"cmdImporta", "Importa cliente"},
                   {"cmdRiconsegnati", "Non riconsegnati"},
                   {"cmdNumerazione", "Numerazione"},
-                  {"cmdAllega", "Allega file"},
-                  {"cmdGuida", "Guida"},
-                  {"cmdEsci", "Esci"}}}},
+                  {"cmdAllega", "Allega file"}}}},
                {{nullptr,
                  {{"cmdEsporta", "Esporta archivio"},
                   {"cmdStampa", "Stampa"},
                   {"cmdAnteprima", "Anteprima"},
-                  {"cmdPDF", "Crea PDF"}}}}};
+                  {"cmdPDF", "Crea PDF"},
+                  {"cmdGuida", "Guida"},
+                  {"cmdEsci", "Esci"}}}}};
     b.cornice = "shpComandi";
     b.immagine = QSize(136, 34);
     b.rigaNavigazione = 1;
@@ -358,6 +360,9 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                     continue;
                 }
                 QWidget *campo = FabbricaRighe::Campo(nome, Elenco(nome), cornice);
+                if (voce.campione)
+                    campo->setMinimumWidth(
+                        ::Aspetto::LarghezzaPer(campo, QString::fromLatin1(voce.campione)));
                 auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
                 etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
                 aggiungiSfondi({etichetta->objectName()});

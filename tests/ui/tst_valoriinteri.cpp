@@ -178,6 +178,24 @@ private slots:
                      qPrintable(QStringLiteral("%1x%2").arg(minimo.width()).arg(minimo.height())));
         }
     }
+
+    // A window that asks for more than a maximised window has on a 1280 x 800 screen cuts
+    // its right or bottom edge there, values and commands included.
+    void finestreNelloSchermo()
+    {
+        QStringList troppoGrandi;
+        for (const QString &nome : Finestre::nomi()) {
+            QWidget *w = programma.finestra(nome);
+            if (!w) continue;
+            const QSize minimo = w->minimumSizeHint().expandedTo(w->minimumSize());
+            if (minimo.width() > 1280 || minimo.height() > 768)
+                troppoGrandi << QStringLiteral("%1: %2x%3")
+                                    .arg(nome)
+                                    .arg(minimo.width())
+                                    .arg(minimo.height());
+        }
+        QVERIFY2(troppoGrandi.isEmpty(), qPrintable(troppoGrandi.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TestValoriInteri)
