@@ -246,6 +246,7 @@ FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione a
     FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
         azione, titolo, testoAzione, spiegazione, [copia] { return Modello(copia); },
         [](Report &r) { CompilaPreventivo(r); });
+    d.anteprima = OpzioniAnteprima::AlNaturale();
     if (azione == FinestraDocumento::Azione::Pdf) {
         d.filePdf = QStringLiteral("Preventivo.pdf");
         d.area = QSize(363, 299);

@@ -98,7 +98,8 @@ void FinestraDocumento::btnStampaClick()
         if (UscitaReport::Stampa(m_documento, this).stato != EsitoReport::Stato::Fallito) close();
         return;
     case Azione::Anteprima:
-        if (UscitaReport::Anteprima(m_documento, this).stato != EsitoReport::Stato::Fallito)
+        if (UscitaReport::Anteprima(m_documento, this, m_descr.anteprima).stato !=
+            EsitoReport::Stato::Fallito)
             close();
         return;
     case Azione::Pdf:

@@ -3,6 +3,7 @@
 #include "reports/ModelloReport.h"
 #include "reports/Report.h"
 #include "ui/Dialogo.h"
+#include "ui/UscitaReport.h"
 
 #include <QSize>
 #include <QString>
@@ -36,9 +37,10 @@ public:
 
     struct Descrizione {
         Azione azione = Azione::Stampa;
-        QString titolo;      // the caption, leading blank included
-        QString testoAzione; // "Stampa", "Mostra anteprima", "Crea PDF"
-        QString filePdf;     // for Azione::Pdf: the file's name in the program folder
+        QString titolo;             // the caption, leading blank included
+        QString testoAzione;        // "Stampa", "Mostra anteprima", "Crea PDF"
+        QString filePdf;            // for Azione::Pdf: the file's name in the program folder
+        OpzioniAnteprima anteprima; // for Azione::Anteprima: how the preview opens
         QSize area{364, 287};
         int larghezzaPulsanti = 137; // both buttons, against the window's sides
         QStringList spiegazione;     // the panel: a heading, then sentences

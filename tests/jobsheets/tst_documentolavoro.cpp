@@ -121,6 +121,7 @@ void TestDocumentoLavoro::editorVuoto()
     f.show();
     f.btnStampaClick();
     QCOMPARE(m_uscite.first().tipo, UscitaReport::Tipo::Anteprima);
+    QVERIFY(m_uscite.first().anteprima == OpzioniAnteprima{}); // the preview's own zoom
     const Report &r = f.repDocumento();
     QCOMPARE(r.TestoPreparato("txtCliente"), QStringLiteral("Cognome e nome:  "));
     QCOMPARE(r.TestoPreparato("txtFattura"), QStringLiteral(" - Importo totale: € "));

@@ -317,6 +317,9 @@ void TestDocumentoPreventivo::comandiDellEditore()
     QCOMPARE(int(uscite.first().tipo), tipo);
     QCOMPARE(uscite.first().pagine.first().Oggetto("txtCliente")->testo,
              QStringLiteral("Non salvato"));
+    // The quote's preview opens at 100 %, maximised.
+    if (tipo == int(UscitaReport::Tipo::Anteprima))
+        QVERIFY(uscite.first().anteprima == OpzioniAnteprima::AlNaturale());
     QVERIFY(b.erroriReport.isEmpty());
 }
 
