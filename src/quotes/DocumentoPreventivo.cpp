@@ -241,10 +241,10 @@ void CompilaPreventivo(Report &documento, QWidget *editor)
 
 FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
-                                        const QString &spiegazione)
+                                        const QString &spiegazione, const QString &invito)
 {
     FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
-        azione, titolo, testoAzione, spiegazione, [copia] { return Modello(copia); },
+        azione, titolo, testoAzione, spiegazione, invito, [copia] { return Modello(copia); },
         [](Report &r) { CompilaPreventivo(r); });
     d.anteprima = OpzioniAnteprima::AlNaturale();
     if (azione == FinestraDocumento::Azione::Pdf) {

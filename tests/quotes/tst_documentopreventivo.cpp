@@ -2,6 +2,7 @@
 // three windows' copies, the PDF file and its failures, the logo.
 #include "../reports/StrumentiPdf.h"
 #include "BancoEditori.h"
+#include "PannelloDocumento.h"
 
 #include "quotes/AnteprimaPrev_PB.h"
 #include "quotes/Crea_PDF_Prev_PB.h"
@@ -100,6 +101,8 @@ private slots:
     void pdfNonScrivibile();
     void annullaNonPreparaNulla();
     void logoNonImmagine();
+    void pannelli_data();
+    void pannelli();
 };
 
 // Each text from its controls, trimmed, with its caption; special characters stay as typed.
@@ -466,6 +469,62 @@ void TestDocumentoPreventivo::logoNonImmagine()
     QVERIFY(SalvaLogo(rosso));
     r = Prepara<TfrmStampaPrev_PB>();
     QCOMPARE(r.Pagine().first().Oggetto("imgLogo")->immagine.size(), QSize(40, 10));
+}
+
+void TestDocumentoPreventivo::pannelli_data()
+{
+    QTest::addColumn<int>("azione");
+    QTest::addColumn<QList<FiguraVista>>("attesa");
+    using A = FinestraDocumento::Azione;
+    QTest::newRow("anteprima")
+        << int(A::Anteprima)
+        << QList<FiguraVista>{
+               {"icoInf01",
+                {"Anteprima di stampa",
+                 "Mostra sullo schermo il preventivo così come verrà stampato."}},
+               {"imgLogo01", {}},
+               {"imgSezione04", {}},
+               {"shpSepara", {}},
+               {"icoInf02",
+                {"Premere il pulsante Mostra anteprima per vedere il documento sullo schermo "
+                 "prima di stamparlo su carta."}}};
+    QTest::newRow("stampa") << int(A::Stampa)
+                            << QList<FiguraVista>{
+                                   {"imgLogo01",
+                                    {"Stampa preventivo",
+                                     "Stampa su carta il preventivo così come appare sullo "
+                                     "schermo.",
+                                     "Premere Stampa per stampare oppure Annulla per "
+                                     "rinunciare."}}};
+    QTest::newRow("pdf") << int(A::Pdf)
+                         << QList<FiguraVista>{
+                                {"icoPDF",
+                                 {"Esporta in PDF",
+                                  "Salva il preventivo nel file Preventivo.pdf della cartella "
+                                  "del programma.",
+                                  "Premere Crea PDF per esportare oppure Annulla per "
+                                  "rinunciare."}}};
+}
+
+// Each window's panel: its pictures and sentences, all shown whole.
+void TestDocumentoPreventivo::pannelli()
+{
+    QFETCH(int, azione);
+    QFETCH(QList<FiguraVista>, attesa);
+    std::unique_ptr<FinestraDocumento> f;
+    switch (FinestraDocumento::Azione(azione)) {
+    case FinestraDocumento::Azione::Anteprima:
+        f = std::make_unique<TfrmAnteprimaPrev_PB>(e);
+        break;
+    case FinestraDocumento::Azione::Stampa:
+        f = std::make_unique<TfrmStampaPrev_PB>(e);
+        break;
+    case FinestraDocumento::Azione::Pdf:
+        f = std::make_unique<TfrmCrea_PDF_Prev_PB>(e);
+        break;
+    }
+    PannelloDocumento::Controlla(f.get(), attesa,
+                                 QStringLiteral("preventivo_%1").arg(QTest::currentDataTag()));
 }
 
 QTEST_MAIN(TestDocumentoPreventivo)
