@@ -247,9 +247,24 @@ FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione a
         azione, titolo, testoAzione, spiegazione, invito, [copia] { return Modello(copia); },
         [](Report &r) { CompilaPreventivo(r); });
     d.anteprima = OpzioniAnteprima::AlNaturale();
-    if (azione == FinestraDocumento::Azione::Pdf) {
+    switch (azione) {
+    case FinestraDocumento::Azione::Anteprima:
+        d.sfondo = QRect(18, 18, 326, 215);
+        d.pulsanteAnnulla = QRect(18, 243, 145, 28);
+        d.pulsanteAzione = QRect(200, 243, 145, 28);
+        break;
+    case FinestraDocumento::Azione::Stampa:
+        d.sfondo = QRect(18, 18, 326, 215);
+        d.pulsanteAnnulla = QRect(18, 243, 137, 28);
+        d.pulsanteAzione = QRect(208, 243, 137, 28);
+        break;
+    case FinestraDocumento::Azione::Pdf:
         d.filePdf = QStringLiteral("Preventivo.pdf");
         d.area = QSize(363, 299);
+        d.sfondo = QRect(18, 18, 326, 223);
+        d.pulsanteAnnulla = QRect(18, 254, 137, 28);
+        d.pulsanteAzione = QRect(208, 254, 137, 28);
+        break;
     }
     return d;
 }

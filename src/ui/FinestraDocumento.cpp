@@ -156,11 +156,15 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
     const QSize area = m_descr.area;
     const int yPulsanti = area.height() - kMargine - kAltezzaPulsante;
     const int larghezza = m_descr.larghezzaPulsanti;
+    const auto posto = [](const QRect &dato, const QRect &altrimenti) {
+        return dato.isEmpty() ? altrimenti : dato;
+    };
 
     shpSfondo = new QLabel(this);
     shpSfondo->setObjectName(QStringLiteral("shpSfondo"));
-    shpSfondo->setGeometry(kMargine, kMargine, area.width() - 2 * kMargine,
-                           yPulsanti - 10 - kMargine);
+    shpSfondo->setGeometry(
+        posto(m_descr.sfondo,
+              QRect(kMargine, kMargine, area.width() - 2 * kMargine, yPulsanti - 10 - kMargine)));
     shpSfondo->setAutoFillBackground(true);
     QPalette bianco = shpSfondo->palette();
     bianco.setColor(QPalette::Window, Qt::white);
@@ -169,11 +173,13 @@ FinestraDocumento::FinestraDocumento(Descrizione descrizione, QWidget *proprieta
 
     btnAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
     btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
-    btnAnnulla->setGeometry(kMargine, yPulsanti, larghezza, kAltezzaPulsante);
+    btnAnnulla->setGeometry(
+        posto(m_descr.pulsanteAnnulla, QRect(kMargine, yPulsanti, larghezza, kAltezzaPulsante)));
     btnStampa = new QPushButton(m_descr.testoAzione, this);
     btnStampa->setObjectName(QStringLiteral("btnStampa"));
-    btnStampa->setGeometry(area.width() - kMargine - larghezza, yPulsanti, larghezza,
-                           kAltezzaPulsante);
+    btnStampa->setGeometry(
+        posto(m_descr.pulsanteAzione,
+              QRect(area.width() - kMargine - larghezza, yPulsanti, larghezza, kAltezzaPulsante)));
     for (QPushButton *b : {btnAnnulla, btnStampa}) {
         b->setFont(::Aspetto::Carattere(QStringLiteral("Verdana"), 9));
         b->setCursor(Qt::PointingHandCursor);

@@ -6,6 +6,7 @@
 #include "ui/DisegniDialoghi.h"
 #include "ui/UscitaReport.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -62,7 +63,12 @@ public:
         OpzioniAnteprima anteprima; // for Azione::Anteprima: how the preview opens
         QSize area{364, 287};
         int larghezzaPulsanti = 137; // both buttons, against the window's sides
-        QList<Figura> pannello;      // the white panel's pictures, top to bottom
+        // Where the panel and the buttons lie, when the window gives it. Empty: the panel 18
+        // pixels in from the sides and the top, the buttons 18 from the bottom and 10 below it.
+        QRect sfondo;
+        QRect pulsanteAnnulla;
+        QRect pulsanteAzione;
+        QList<Figura> pannello; // the white panel's pictures, top to bottom
         std::function<ModelloReport()> modello;
         // Fills the template from the calling window; the template's "imgLogo" already holds
         // the window's logo. Preparing is left to the window.
