@@ -155,6 +155,7 @@ EditorScheda::Descrizione TfrmFlotta::Descrizione()
 
     d.titoloStampa = QStringLiteral("SCHEDA AUTOMEZZO");
     d.filePdf = QStringLiteral("Automezzo.pdf");
+    d.anteprima = OpzioniAnteprima::AlNaturale();
     auto riga = [](const char *titolo, QList<P> valore) {
         return EditorScheda::RigaStampa{QString::fromUtf8(titolo), valore};
     };

@@ -9,8 +9,9 @@ TfrmCrea_PDF_Lav::TfrmCrea_PDF_Lav(QWidget *proprietario)
           DocumentoLavoro::Finestra(
               DocumentoLavoro::Variante::Schermo, Azione::Pdf, QStringLiteral(" Esporta in PDF"),
               QStringLiteral("Crea PDF"),
-              QStringLiteral("Premere il pulsante Crea PDF per salvare la scheda nel file "
-                             "Scheda_di_Lavoro.pdf della cartella del programma."),
+              QStringLiteral("Salva la Scheda di Lavoro nel file Scheda_di_Lavoro.pdf della "
+                             "cartella del programma."),
+              QStringLiteral("Premere Crea PDF per esportare oppure Annulla per rinunciare."),
               QStringLiteral("Scheda_di_Lavoro.pdf")),
           proprietario)
 {

@@ -307,10 +307,11 @@ void Compila(Report &documento, Variante variante, QWidget *editor)
 
 FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
-                                        const QString &spiegazione, const QString &filePdf)
+                                        const QString &spiegazione, const QString &invito,
+                                        const QString &filePdf)
 {
     FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
-        azione, titolo, testoAzione, spiegazione, [variante] { return Modello(variante); },
+        azione, titolo, testoAzione, spiegazione, invito, [variante] { return Modello(variante); },
         [variante](Report &r) { Compila(r, variante); });
     d.filePdf = filePdf;
     d.area = QSize(364, 290);

@@ -29,7 +29,7 @@ void Compila(Report &documento, Variante variante, QWidget *editor = nullptr);
 // A document window of the job sheet: its action and texts, this template and this fill.
 FinestraDocumento::Descrizione Finestra(Variante variante, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
-                                        const QString &spiegazione,
+                                        const QString &spiegazione, const QString &invito,
                                         const QString &filePdf = QString());
 
 } // namespace DocumentoLavoro

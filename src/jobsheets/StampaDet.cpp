@@ -8,8 +8,10 @@ TfrmStampaDet::TfrmStampaDet(QWidget *proprietario)
     : FinestraDocumento(DocumentoLavoro::Finestra(
                             DocumentoLavoro::Variante::Dettaglio, Azione::Stampa,
                             QStringLiteral(" Stampa Scheda di Lavoro"), QStringLiteral("Stampa"),
-                            QStringLiteral("Premere il pulsante Stampa per stampare la scheda con "
-                                           "l'elenco dei prodotti e servizi forniti.")),
+                            QStringLiteral("Stampa su carta la Scheda di Lavoro con l'elenco dei "
+                                           "prodotti e servizi forniti."),
+                            QStringLiteral("Premere Stampa per stampare oppure Annulla per "
+                                           "rinunciare.")),
                         proprietario)
 {
 }

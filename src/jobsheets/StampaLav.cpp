@@ -8,8 +8,10 @@ TfrmStampaLav::TfrmStampaLav(QWidget *proprietario)
     : FinestraDocumento(DocumentoLavoro::Finestra(
                             DocumentoLavoro::Variante::Stampa, Azione::Stampa,
                             QStringLiteral(" Stampa Scheda di Lavoro"), QStringLiteral("Stampa"),
-                            QStringLiteral("Premere il pulsante Stampa per stampare la scheda così "
-                                           "come appare sullo schermo.")),
+                            QStringLiteral("Stampa su carta la Scheda di Lavoro così come appare "
+                                           "sullo schermo."),
+                            QStringLiteral("Premere Stampa per stampare oppure Annulla per "
+                                           "rinunciare.")),
                         proprietario)
 {
 }

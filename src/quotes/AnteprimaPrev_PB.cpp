@@ -4,22 +4,14 @@
 
 TfrmAnteprimaPrev_PB *frmAnteprimaPrev_PB = nullptr;
 
-namespace
-{
-FinestraDocumento::Descrizione Anteprima()
-{
-    FinestraDocumento::Descrizione d = DocumentoPreventivo::Finestra(
-        DocumentoPreventivo::Copia::Anteprima, FinestraDocumento::Azione::Anteprima,
-        QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"),
-        QStringLiteral("Mostra sullo schermo il preventivo così come verrà stampato. Premere il "
-                       "pulsante Mostra anteprima per vedere il documento prima di stamparlo "
-                       "su carta."));
-    d.larghezzaPulsanti = 145;
-    return d;
-}
-} // namespace
-
 TfrmAnteprimaPrev_PB::TfrmAnteprimaPrev_PB(QWidget *proprietario)
-    : FinestraDocumento(Anteprima(), proprietario)
+    : FinestraDocumento(
+          DocumentoPreventivo::Finestra(
+              DocumentoPreventivo::Copia::Anteprima, Azione::Anteprima,
+              QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"),
+              QStringLiteral("Mostra sullo schermo il preventivo così come verrà stampato."),
+              QStringLiteral("Premere il pulsante Mostra anteprima per vedere il documento sullo "
+                             "schermo prima di stamparlo su carta.")),
+          proprietario)
 {
 }

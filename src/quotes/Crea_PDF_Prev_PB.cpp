@@ -10,8 +10,8 @@ TfrmCrea_PDF_Prev_PB::TfrmCrea_PDF_Prev_PB(QWidget *proprietario)
               DocumentoPreventivo::Copia::Pdf, Azione::Pdf, QStringLiteral(" Esporta in PDF"),
               QStringLiteral("Crea PDF"),
               QStringLiteral("Salva il preventivo nel file Preventivo.pdf della cartella del "
-                             "programma. Premere Crea PDF per esportare oppure Annulla per "
-                             "rinunciare.")),
+                             "programma."),
+              QStringLiteral("Premere Crea PDF per esportare oppure Annulla per rinunciare.")),
           proprietario)
 {
 }

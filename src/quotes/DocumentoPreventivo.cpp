@@ -241,14 +241,30 @@ void CompilaPreventivo(Report &documento, QWidget *editor)
 
 FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
-                                        const QString &spiegazione)
+                                        const QString &spiegazione, const QString &invito)
 {
     FinestraDocumento::Descrizione d = FinestraDocumento::Documento(
-        azione, titolo, testoAzione, spiegazione, [copia] { return Modello(copia); },
+        azione, titolo, testoAzione, spiegazione, invito, [copia] { return Modello(copia); },
         [](Report &r) { CompilaPreventivo(r); });
-    if (azione == FinestraDocumento::Azione::Pdf) {
+    d.anteprima = OpzioniAnteprima::AlNaturale();
+    switch (azione) {
+    case FinestraDocumento::Azione::Anteprima:
+        d.sfondo = QRect(18, 18, 326, 215);
+        d.pulsanteAnnulla = QRect(18, 243, 145, 28);
+        d.pulsanteAzione = QRect(200, 243, 145, 28);
+        break;
+    case FinestraDocumento::Azione::Stampa:
+        d.sfondo = QRect(18, 18, 326, 215);
+        d.pulsanteAnnulla = QRect(18, 243, 137, 28);
+        d.pulsanteAzione = QRect(208, 243, 137, 28);
+        break;
+    case FinestraDocumento::Azione::Pdf:
         d.filePdf = QStringLiteral("Preventivo.pdf");
         d.area = QSize(363, 299);
+        d.sfondo = QRect(18, 18, 326, 223);
+        d.pulsanteAnnulla = QRect(18, 254, 137, 28);
+        d.pulsanteAzione = QRect(208, 254, 137, 28);
+        break;
     }
     return d;
 }

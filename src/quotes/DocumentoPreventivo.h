@@ -30,6 +30,6 @@ void CompilaPreventivo(Report &documento, QWidget *editor = nullptr);
 // A document window of the quote: its action, caption and texts, this copy and this fill.
 FinestraDocumento::Descrizione Finestra(Copia copia, FinestraDocumento::Azione azione,
                                         const QString &titolo, const QString &testoAzione,
-                                        const QString &spiegazione);
+                                        const QString &spiegazione, const QString &invito);
 
 } // namespace DocumentoPreventivo

@@ -9,8 +9,8 @@ TfrmStampaPrev_PB::TfrmStampaPrev_PB(QWidget *proprietario)
           DocumentoPreventivo::Finestra(
               DocumentoPreventivo::Copia::Stampa, Azione::Stampa,
               QStringLiteral(" Stampa preventivo"), QStringLiteral("Stampa"),
-              QStringLiteral("Stampa su carta il preventivo così come appare sullo schermo. "
-                             "Premere Stampa per stampare oppure Annulla per rinunciare.")),
+              QStringLiteral("Stampa su carta il preventivo così come appare sullo schermo."),
+              QStringLiteral("Premere Stampa per stampare oppure Annulla per rinunciare.")),
           proprietario)
 {
 }

@@ -17,13 +17,12 @@
 
 namespace
 {
-// Zoom choices: a fixed factor, or 0 for the whole page and -1 for the page's width.
-constexpr double kPaginaIntera = 0;
-constexpr double kLarghezzaPagina = -1;
+constexpr double kPaginaIntera = OpzioniAnteprima::kPaginaIntera;
+constexpr double kLarghezzaPagina = OpzioniAnteprima::kLarghezzaPagina;
 } // namespace
 
 AnteprimaReport::AnteprimaReport(QList<PaginaReport> pagine, const QString &documento,
-                                 QWidget *parent)
+                                 QWidget *parent, const OpzioniAnteprima &opzioni)
     : QDialog(parent), m_pagine(pagine), m_documento(documento)
 {
     setObjectName(QStringLiteral("frmAnteprima"));
@@ -82,8 +81,9 @@ AnteprimaReport::AnteprimaReport(QList<PaginaReport> pagine, const QString &docu
     if (const QScreen *s = QGuiApplication::primaryScreen())
         dimensioni = dimensioni.boundedTo(s->availableSize() * 9 / 10);
     resize(dimensioni);
-    m_zoom->setCurrentIndex(0);
+    m_zoom->setCurrentIndex(qMax(0, m_zoom->findData(opzioni.zoom)));
     ApplicaZoom();
+    if (opzioni.ingrandita) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void AnteprimaReport::Mostra(const Report &report, QWidget *finestra)
@@ -136,10 +136,12 @@ void AnteprimaReport::Stampa()
 
 void AnteprimaReport::SchermoIntero()
 {
+    // Back from full screen the window is as it was before, maximised included.
     if (isFullScreen()) {
-        showNormal();
+        setWindowState(m_primaDelloSchermoIntero);
         m_schermoIntero->setText(QStringLiteral("Schermo intero"));
     } else {
+        m_primaDelloSchermoIntero = windowState();
         showFullScreen();
         m_schermoIntero->setText(QStringLiteral("Finestra normale"));
     }

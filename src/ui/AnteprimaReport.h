@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/PaginaReport.h"
+#include "ui/UscitaReport.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,13 +13,13 @@ class QScrollArea;
 class Report;
 
 // The preview window of a prepared report: print, zoom, full screen and close. The report
-// cannot be changed here.
+// cannot be changed here. It opens at the caller's zoom, maximised if asked.
 class AnteprimaReport : public QDialog
 {
     Q_OBJECT
 public:
-    AnteprimaReport(QList<PaginaReport> pagine, const QString &documento,
-                    QWidget *parent = nullptr);
+    AnteprimaReport(QList<PaginaReport> pagine, const QString &documento, QWidget *parent = nullptr,
+                    const OpzioniAnteprima &opzioni = {});
 
     // Shows the report modally over the window and returns when the user closes it.
     static void Mostra(const Report &report, QWidget *finestra);
@@ -40,4 +41,5 @@ private:
     QScrollArea *m_area = nullptr;
     QComboBox *m_zoom = nullptr;
     QPushButton *m_schermoIntero = nullptr;
+    Qt::WindowStates m_primaDelloSchermoIntero;
 };

@@ -378,7 +378,8 @@ void EditorScheda::StampaSchedaCorrente()
 
 void EditorScheda::AnteprimaSchedaCorrente()
 {
-    UscitaReport::Anteprima(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()), this);
+    UscitaReport::Anteprima(StampaScheda::Prepara(m_descr.titoloStampa, RigheStampa()), this,
+                            m_descr.anteprima);
 }
 
 void EditorScheda::PdfSchedaCorrente()

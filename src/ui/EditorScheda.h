@@ -2,6 +2,7 @@
 
 #include "ui/Finestra.h"
 #include "ui/LogicaScheda.h"
+#include "ui/UscitaReport.h"
 
 #include <QHash>
 #include <QList>
@@ -90,10 +91,12 @@ public:
         // the editor fills from it.
         QList<CampoEditor> campi;
         QList<ComandoColonna> comandi;
-        // Record card: title, rows and PDF file name (empty: no PDF).
+        // Record card: title, rows and PDF file name (empty: no PDF), and how its preview
+        // opens.
         QString titoloStampa;
         QList<RigaStampa> righeStampa;
         QString filePdf;
+        OpzioniAnteprima anteprima;
     };
 
     explicit EditorScheda(const Descrizione &descrizione, QWidget *parent = nullptr);

@@ -3,7 +3,10 @@
 #include "reports/ModelloReport.h"
 #include "reports/Report.h"
 #include "ui/Dialogo.h"
+#include "ui/DisegniDialoghi.h"
+#include "ui/UscitaReport.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,14 +19,16 @@ class QPushButton;
 class QWidget;
 
 // The small window that prints, previews or exports to PDF one document filled from the
-// window that opened it (a job sheet, a quote): a white panel explaining the operation,
-// "Annulla" at the bottom left, the action button at the bottom right, the company logo read
-// anew at every showing, and the template filled afresh at every press of the action button.
+// window that opened it (a job sheet, a quote): a white panel whose pictures explain the
+// operation, "Annulla" at the bottom left, the action button at the bottom right, the company
+// logo read anew at every showing, and the template filled afresh at every press of the action
+// button.
 //
 //     TfrmStampaPrev_PB::TfrmStampaPrev_PB(QWidget *p)
-//         : FinestraDocumento({FinestraDocumento::Azione::Stampa, " Stampa preventivo",
-//                              "Stampa", {}, QSize(364, 287), {...}, ModelloPreventivo,
-//                              CompilaPreventivo}, p) {}
+//         : FinestraDocumento(Documento(Azione::Stampa, " Stampa preventivo", "Stampa",
+//                                       "Stampa su carta il preventivo ...",
+//                                       "Premere Stampa per stampare oppure Annulla ...",
+//                                       ModelloPreventivo, CompilaPreventivo), p) {}
 class FinestraDocumento : public Dialogo
 {
     Q_OBJECT
@@ -34,14 +39,36 @@ public:
         Pdf        // write the file, ask, and close once it is handed to the desktop
     };
 
+    // A picture of the white panel. Consecutive drawings stand side by side in one row.
+    struct Figura {
+        enum class Tipo {
+            Nota,    // the information sign beside a heading and a sentence
+            Disegno, // drawings alone
+            Quadro,  // heading, sentence, drawings and a closing sentence as one picture
+            Barra    // the thin gradient bar
+        };
+        Tipo tipo = Tipo::Nota;
+        QString nome;
+        QString titolo; // the heading, bold
+        QString testo;  // under the heading
+        QList<DisegniDialoghi::Uscita> disegni;
+        QString invito; // under the drawings: which button to press
+    };
+
     struct Descrizione {
         Azione azione = Azione::Stampa;
-        QString titolo;      // the caption, leading blank included
-        QString testoAzione; // "Stampa", "Mostra anteprima", "Crea PDF"
-        QString filePdf;     // for Azione::Pdf: the file's name in the program folder
+        QString titolo;             // the caption, leading blank included
+        QString testoAzione;        // "Stampa", "Mostra anteprima", "Crea PDF"
+        QString filePdf;            // for Azione::Pdf: the file's name in the program folder
+        OpzioniAnteprima anteprima; // for Azione::Anteprima: how the preview opens
         QSize area{364, 287};
         int larghezzaPulsanti = 137; // both buttons, against the window's sides
-        QStringList spiegazione;     // the panel: a heading, then sentences
+        // Where the panel and the buttons lie, when the window gives it. Empty: the panel 18
+        // pixels in from the sides and the top, the buttons 18 from the bottom and 10 below it.
+        QRect sfondo;
+        QRect pulsanteAnnulla;
+        QRect pulsanteAzione;
+        QList<Figura> pannello; // the white panel's pictures, top to bottom
         std::function<ModelloReport()> modello;
         // Fills the template from the calling window; the template's "imgLogo" already holds
         // the window's logo. Preparing is left to the window.
@@ -80,10 +107,16 @@ public:
         void Compila(Report &documento, QWidget *chiamante = nullptr) const;
     };
 
+    // The panel of an action: its heading, what it does (spiegazione), the document's figure
+    // and the device, and which button to press (invito).
+    static QList<Figura> Pannello(Azione azione, const QString &titolo, const QString &spiegazione,
+                                  const QString &invito);
+
     // A document window's description: the panel's heading is the caption without its leading
-    // blank, followed by the one sentence.
+    // blank.
     static Descrizione Documento(Azione azione, const QString &titolo, const QString &testoAzione,
-                                 const QString &spiegazione, std::function<ModelloReport()> modello,
+                                 const QString &spiegazione, const QString &invito,
+                                 std::function<ModelloReport()> modello,
                                  std::function<void(Report &documento)> compila);
 
     explicit FinestraDocumento(Descrizione descrizione, QWidget *proprietario = nullptr);
@@ -103,6 +136,7 @@ protected:
     void FormShow() override;
 
 private:
+    void RiempiPannello();
     // Fills a fresh copy of the template and prepares it.
     void Compila();
 

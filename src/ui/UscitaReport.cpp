@@ -15,9 +15,11 @@ UscitaReport::Gestore &gestore()
 }
 
 UscitaReport::Richiesta RichiestaDi(UscitaReport::Tipo tipo, const Report &report,
-                                    const QString &percorso = {})
+                                    const QString &percorso = {},
+                                    const OpzioniAnteprima &anteprima = {})
 {
-    return {tipo, report.Pagine(), report.Modello().nome, report.Modello().info, percorso};
+    return {tipo,     report.Pagine(), report.Modello().nome, report.Modello().info,
+            percorso, anteprima};
 }
 } // namespace
 
@@ -48,7 +50,8 @@ EsitoReport UscitaReport::Predefinita(const Richiesta &richiesta, QWidget *fines
     case Tipo::Stampa:
         return StampaSuStampante(richiesta.pagine, richiesta.documento, finestra);
     case Tipo::Anteprima: {
-        AnteprimaReport anteprima(richiesta.pagine, richiesta.documento, finestra);
+        AnteprimaReport anteprima(richiesta.pagine, richiesta.documento, finestra,
+                                  richiesta.anteprima);
         anteprima.exec();
         return {};
     }
@@ -63,9 +66,10 @@ EsitoReport UscitaReport::Stampa(const Report &report, QWidget *finestra)
     return Esegui(RichiestaDi(Tipo::Stampa, report), finestra);
 }
 
-EsitoReport UscitaReport::Anteprima(const Report &report, QWidget *finestra)
+EsitoReport UscitaReport::Anteprima(const Report &report, QWidget *finestra,
+                                    const OpzioniAnteprima &opzioni)
 {
-    return Esegui(RichiestaDi(Tipo::Anteprima, report), finestra);
+    return Esegui(RichiestaDi(Tipo::Anteprima, report, {}, opzioni), finestra);
 }
 
 EsitoReport UscitaReport::Pdf(const Report &report, const QString &percorso, QWidget *finestra)

@@ -10,6 +10,7 @@
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "ui/AllegaCartella.h"
+#include "ui/AnteprimaReport.h"
 #include "ui/ChiaveChiamante.h"
 #include "ui/CodFisc.h"
 #include "ui/Dialogo.h"
@@ -642,6 +643,27 @@ private slots:
         Clic(f, "cmdStampa");
         QCOMPARE(b.stampe[1][0].Oggetto("txtCampo02")->testo, QString(" "));
         QCOMPARE(b.stampe[1][0].Oggetto("txtCampo11")->testo, QString("  -  Prezzo: "));
+    }
+
+    // The preview shows the same card, at 100 %, maximised.
+    void anteprima()
+    {
+        Imposta(f, "txtVeicolo", "Autocarro");
+        bool vista = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
+            QVERIFY(a);
+            vista = true;
+            QCOMPARE(a->findChild<QComboBox *>("cmbZoom")->currentText(), QString("100%"));
+            QVERIFY(qAbs(a->Scala() - a->logicalDpiY() / 25.4) < 1e-9);
+            QVERIFY(a->isMaximized());
+            a->findChild<QPushButton *>("btnStampa")->click();
+            a->findChild<QPushButton *>("btnChiudi")->click();
+        });
+        Clic(f, "cmdAnteprima");
+        QVERIFY(vista);
+        QCOMPARE(b.stampe.size(), 1);
+        QCOMPARE(b.stampe[0][0].Oggetto("txtCampo01")->testo, QString("Autocarro"));
     }
 
     // Automezzo.pdf written, replaced without asking, then the question; No opens nothing.

@@ -1,5 +1,6 @@
 // The paper job sheet: the fill from the editor's controls by name, the variants of the
 // print, preview, PDF and detailed windows, and the PDF file.
+#include "PannelloDocumento.h"
 #include "ProvaLavoro.h"
 
 #include "jobsheets/AnteprimaLav.h"
@@ -76,6 +77,8 @@ private slots:
     void pdfNonScrivibile_data();
     void pdfNonScrivibile();
     void logoDanneggiato();
+    void pannelli_data();
+    void pannelli();
 };
 
 // Every memo from the control of its name, trimmed, with its caption; the faults' memo is
@@ -121,6 +124,7 @@ void TestDocumentoLavoro::editorVuoto()
     f.show();
     f.btnStampaClick();
     QCOMPARE(m_uscite.first().tipo, UscitaReport::Tipo::Anteprima);
+    QVERIFY(m_uscite.first().anteprima == OpzioniAnteprima{}); // the preview's own zoom
     const Report &r = f.repDocumento();
     QCOMPARE(r.TestoPreparato("txtCliente"), QStringLiteral("Cognome e nome:  "));
     QCOMPARE(r.TestoPreparato("txtFattura"), QStringLiteral(" - Importo totale: € "));
@@ -248,6 +252,65 @@ void TestDocumentoLavoro::logoDanneggiato()
     const OggettoReport *img = f.repDocumento().Pagine().first().Oggetto("imgLogo");
     QVERIFY(img);
     QVERIFY(!img->immagine.isNull());
+}
+
+void TestDocumentoLavoro::pannelli_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QList<FiguraVista>>("attesa");
+    const QString invitoStampa =
+        QStringLiteral("Premere Stampa per stampare oppure Annulla per rinunciare.");
+    QTest::newRow("anteprima")
+        << "frmAnteprimaLav"
+        << QList<FiguraVista>{
+               {"icoInf01",
+                {"Anteprima di stampa",
+                 "Mostra sullo schermo la Scheda di Lavoro così come verrà stampata."}},
+               {"imgLogo01", {}},
+               {"imgSezione04", {}},
+               {"shpSepara", {}},
+               {"icoInf02",
+                {"Premere il pulsante Mostra anteprima per vedere la scheda sullo schermo "
+                 "prima di stamparla su carta."}}};
+    QTest::newRow("stampa") << "frmStampaLav"
+                            << QList<FiguraVista>{
+                                   {"imgLogo01",
+                                    {"Stampa Scheda di Lavoro",
+                                     "Stampa su carta la Scheda di Lavoro così come appare "
+                                     "sullo schermo.",
+                                     invitoStampa}}};
+    QTest::newRow("dettaglio") << "frmStampaDet"
+                               << QList<FiguraVista>{
+                                      {"imgLogo01",
+                                       {"Stampa Scheda di Lavoro",
+                                        "Stampa su carta la Scheda di Lavoro con l'elenco dei "
+                                        "prodotti e servizi forniti.",
+                                        invitoStampa}}};
+    QTest::newRow("pdf") << "frmCrea_PDF_Lav"
+                         << QList<FiguraVista>{
+                                {"icoPDF",
+                                 {"Esporta in PDF",
+                                  "Salva la Scheda di Lavoro nel file Scheda_di_Lavoro.pdf "
+                                  "della cartella del programma.",
+                                  "Premere Crea PDF per esportare oppure Annulla per "
+                                  "rinunciare."}}};
+}
+
+// Each window's panel: its pictures and sentences, all shown whole.
+void TestDocumentoLavoro::pannelli()
+{
+    QFETCH(QString, finestra);
+    QFETCH(QList<FiguraVista>, attesa);
+    std::unique_ptr<FinestraDocumento> f;
+    if (finestra == "frmAnteprimaLav")
+        f = std::make_unique<TfrmAnteprimaLav>();
+    else if (finestra == "frmStampaLav")
+        f = std::make_unique<TfrmStampaLav>();
+    else if (finestra == "frmStampaDet")
+        f = std::make_unique<TfrmStampaDet>();
+    else
+        f = std::make_unique<TfrmCrea_PDF_Lav>();
+    PannelloDocumento::Controlla(f.get(), attesa, finestra);
 }
 
 QTEST_MAIN(TestDocumentoLavoro)

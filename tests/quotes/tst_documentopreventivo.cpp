@@ -2,6 +2,7 @@
 // three windows' copies, the PDF file and its failures, the logo.
 #include "../reports/StrumentiPdf.h"
 #include "BancoEditori.h"
+#include "PannelloDocumento.h"
 
 #include "quotes/AnteprimaPrev_PB.h"
 #include "quotes/Crea_PDF_Prev_PB.h"
@@ -100,6 +101,8 @@ private slots:
     void pdfNonScrivibile();
     void annullaNonPreparaNulla();
     void logoNonImmagine();
+    void pannelli_data();
+    void pannelli();
 };
 
 // Each text from its controls, trimmed, with its caption; special characters stay as typed.
@@ -317,6 +320,9 @@ void TestDocumentoPreventivo::comandiDellEditore()
     QCOMPARE(int(uscite.first().tipo), tipo);
     QCOMPARE(uscite.first().pagine.first().Oggetto("txtCliente")->testo,
              QStringLiteral("Non salvato"));
+    // The quote's preview opens at 100 %, maximised.
+    if (tipo == int(UscitaReport::Tipo::Anteprima))
+        QVERIFY(uscite.first().anteprima == OpzioniAnteprima::AlNaturale());
     QVERIFY(b.erroriReport.isEmpty());
 }
 
@@ -463,6 +469,75 @@ void TestDocumentoPreventivo::logoNonImmagine()
     QVERIFY(SalvaLogo(rosso));
     r = Prepara<TfrmStampaPrev_PB>();
     QCOMPARE(r.Pagine().first().Oggetto("imgLogo")->immagine.size(), QSize(40, 10));
+}
+
+void TestDocumentoPreventivo::pannelli_data()
+{
+    QTest::addColumn<int>("azione");
+    QTest::addColumn<QList<FiguraVista>>("attesa");
+    QTest::addColumn<QList<QRect>>("posti"); // client area, panel, "Annulla", the action
+    using A = FinestraDocumento::Azione;
+    QTest::newRow("anteprima")
+        << int(A::Anteprima)
+        << QList<FiguraVista>{{"icoInf01",
+                               {"Anteprima di stampa",
+                                "Mostra sullo schermo il preventivo così come verrà stampato."}},
+                              {"imgLogo01", {}},
+                              {"imgSezione04", {}},
+                              {"shpSepara", {}},
+                              {"icoInf02",
+                               {"Premere il pulsante Mostra anteprima per vedere il documento "
+                                "sullo schermo "
+                                "prima di stamparlo su carta."}}}
+        << QList<QRect>{
+               {0, 0, 364, 287}, {18, 18, 326, 215}, {18, 243, 145, 28}, {200, 243, 145, 28}};
+    QTest::newRow("stampa")
+        << int(A::Stampa)
+        << QList<FiguraVista>{{"imgLogo01",
+                               {"Stampa preventivo",
+                                "Stampa su carta il preventivo così come appare sullo "
+                                "schermo.",
+                                "Premere Stampa per stampare oppure Annulla per "
+                                "rinunciare."}}}
+        << QList<QRect>{
+               {0, 0, 364, 287}, {18, 18, 326, 215}, {18, 243, 137, 28}, {208, 243, 137, 28}};
+    QTest::newRow("pdf")
+        << int(A::Pdf)
+        << QList<FiguraVista>{{"icoPDF",
+                               {"Esporta in PDF",
+                                "Salva il preventivo nel file Preventivo.pdf della cartella "
+                                "del programma.",
+                                "Premere Crea PDF per esportare oppure Annulla per "
+                                "rinunciare."}}}
+        << QList<QRect>{
+               {0, 0, 363, 299}, {18, 18, 326, 223}, {18, 254, 137, 28}, {208, 254, 137, 28}};
+}
+
+// Each window's panel and buttons where they belong, its pictures and sentences, all shown
+// whole.
+void TestDocumentoPreventivo::pannelli()
+{
+    QFETCH(int, azione);
+    QFETCH(QList<FiguraVista>, attesa);
+    QFETCH(QList<QRect>, posti);
+    std::unique_ptr<FinestraDocumento> f;
+    switch (FinestraDocumento::Azione(azione)) {
+    case FinestraDocumento::Azione::Anteprima:
+        f = std::make_unique<TfrmAnteprimaPrev_PB>(e);
+        break;
+    case FinestraDocumento::Azione::Stampa:
+        f = std::make_unique<TfrmStampaPrev_PB>(e);
+        break;
+    case FinestraDocumento::Azione::Pdf:
+        f = std::make_unique<TfrmCrea_PDF_Prev_PB>(e);
+        break;
+    }
+    PannelloDocumento::Controlla(f.get(), attesa,
+                                 QStringLiteral("preventivo_%1").arg(QTest::currentDataTag()));
+    QCOMPARE(f->size(), posti[0].size());
+    QCOMPARE(f->shpSfondo->geometry(), posti[1]);
+    QCOMPARE(f->btnAnnulla->geometry(), posti[2]);
+    QCOMPARE(f->btnStampa->geometry(), posti[3]);
 }
 
 QTEST_MAIN(TestDocumentoPreventivo)

@@ -1165,7 +1165,7 @@ private slots:
         QVERIFY(b.aperti.isEmpty());
     }
 
-    // The preview shows the same card.
+    // The preview shows the same card, at the preview's own zoom.
     void anteprima()
     {
         Imposta(f, "txtCognome", "Rossi");
@@ -1174,6 +1174,8 @@ private slots:
             auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
             QVERIFY(a);
             vista = true;
+            QCOMPARE(a->findChild<QComboBox *>("cmbZoom")->currentText(), QString("Pagina intera"));
+            QVERIFY(!a->isMaximized());
             a->findChild<QPushButton *>("btnStampa")->click();
             a->findChild<QPushButton *>("btnChiudi")->click();
         });

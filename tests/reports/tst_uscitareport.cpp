@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(OpzioniAnteprima)
+
 namespace
 {
 // A one-page report with a memo and a picture.
@@ -56,6 +58,8 @@ private slots:
     void pdfSuUnaCartella();
     void gestoreCheLasciaPassareIlPdf();
     void anteprimaDiPiuPagine();
+    void aperturaDellAnteprima_data();
+    void aperturaDellAnteprima();
     void segnalatoreDegliErrori();
 };
 
@@ -302,6 +306,53 @@ void TestUscitaReport::anteprimaDiPiuPagine()
     QVERIFY(visto);
     QCOMPARE(stampate.size(), r.Pagine().size());
     QCOMPARE(stampate.last().Oggetto("txtPagina")->testo, r.TestoPreparato("txtPagina"));
+}
+
+void TestUscitaReport::aperturaDellAnteprima_data()
+{
+    QTest::addColumn<OpzioniAnteprima>("opzioni");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<double>("percento"); // 0: a fitting zoom
+    QTest::newRow("come d'abitudine") << OpzioniAnteprima{} << "Pagina intera" << 0.0;
+    QTest::newRow("al naturale") << OpzioniAnteprima::AlNaturale() << "100%" << 100.0;
+    QTest::newRow("larghezza, ingrandita")
+        << OpzioniAnteprima{OpzioniAnteprima::kLarghezzaPagina, true} << "Larghezza pagina" << 0.0;
+}
+
+// The preview opens at the caller's zoom, maximised if asked, and comes back from full screen
+// as it was.
+void TestUscitaReport::aperturaDellAnteprima()
+{
+    QFETCH(OpzioniAnteprima, opzioni);
+    QFETCH(QString, zoom);
+    QFETCH(double, percento);
+    const Report r = Documento(QStringLiteral("Rossi"));
+    QList<UscitaReport::Richiesta> richieste;
+    UscitaReport::ImpostaGestore([&](const UscitaReport::Richiesta &u, QWidget *w) {
+        richieste.append(u);
+        return UscitaReport::Predefinita(u, w);
+    });
+    bool visto = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *a = qobject_cast<AnteprimaReport *>(QApplication::activeModalWidget());
+        QVERIFY(a);
+        visto = true;
+        QCOMPARE(a->findChild<QComboBox *>("cmbZoom")->currentText(), zoom);
+        if (percento > 0) QVERIFY(qAbs(a->Scala() - a->logicalDpiY() / 25.4) < 1e-9);
+        QCOMPARE(a->isMaximized(), opzioni.ingrandita);
+        auto *schermo = a->findChild<QPushButton *>("btnSchermoIntero");
+        schermo->click();
+        QVERIFY(a->isFullScreen());
+        schermo->click();
+        QVERIFY(!a->isFullScreen());
+        QCOMPARE(a->isMaximized(), opzioni.ingrandita);
+        a->findChild<QPushButton *>("btnChiudi")->click();
+    });
+    QVERIFY(UscitaReport::Anteprima(r, nullptr, opzioni).Riuscito());
+    UscitaReport::ImpostaGestore({});
+    QVERIFY(visto);
+    QCOMPARE(richieste.size(), 1);
+    QVERIFY(richieste.first().anteprima == opzioni);
 }
 
 // A report's failures show as error messages; a test's recorder takes them while it is

@@ -1,4 +1,6 @@
 // The document window pattern: logo on show, fill from the caller, the three actions, cancel.
+#include "PannelloDocumento.h"
+
 #include "common/Ambiente.h"
 #include "reports/ElementoReport.h"
 #include "ui/DisegniDialoghi.h"
@@ -66,7 +68,8 @@ class TestFinestraDocumento : public QObject
         d.titolo = QStringLiteral(" Esporta in PDF");
         d.testoAzione = QStringLiteral("Crea PDF");
         d.filePdf = QStringLiteral("Prova.pdf");
-        d.spiegazione = {QStringLiteral("Esporta in PDF"), QStringLiteral("Premere Crea PDF.")};
+        d.pannello = FinestraDocumento::Pannello(azione, d.titolo, QStringLiteral("Esporta."),
+                                                 QStringLiteral("Premere Crea PDF."));
         d.modello = ModelloProva;
         d.compila = [this](Report &r) {
             ++m_compilazioni;
@@ -86,6 +89,8 @@ private slots:
     void logoAllaComparsa_data();
     void logoAllaComparsa();
     void aspetto();
+    void pannello_data();
+    void pannello();
     void azione_data();
     void azione();
     void pdfSenzaAperturaRestaAperta();
@@ -184,6 +189,35 @@ void TestFinestraDocumento::aspetto()
     QVERIFY(f->shpSfondo->geometry().bottom() < f->btnAnnulla->y());
     if (!qEnvironmentVariableIsEmpty("BRENNOMAR_SCHERMATE"))
         f->grab().save(qEnvironmentVariable("BRENNOMAR_SCHERMATE") + "/finestra_documento.png");
+}
+
+void TestFinestraDocumento::pannello_data()
+{
+    QTest::addColumn<int>("azione");
+    QTest::addColumn<QList<FiguraVista>>("attesa");
+    const QString titolo = QStringLiteral("Esporta in PDF"), testo = QStringLiteral("Esporta."),
+                  invito = QStringLiteral("Premere Crea PDF.");
+    QTest::newRow("anteprima") << int(FinestraDocumento::Azione::Anteprima)
+                               << QList<FiguraVista>{{"icoInf01", {titolo, testo}},
+                                                     {"imgLogo01", {}},
+                                                     {"imgSezione04", {}},
+                                                     {"shpSepara", {}},
+                                                     {"icoInf02", {invito}}};
+    QTest::newRow("stampa") << int(FinestraDocumento::Azione::Stampa)
+                            << QList<FiguraVista>{{"imgLogo01", {titolo, testo, invito}}};
+    QTest::newRow("pdf") << int(FinestraDocumento::Azione::Pdf)
+                         << QList<FiguraVista>{{"icoPDF", {titolo, testo, invito}}};
+}
+
+// The panel of each action: its pictures, the heading taken from the caption, the sentences,
+// all shown whole and filling the panel.
+void TestFinestraDocumento::pannello()
+{
+    QFETCH(int, azione);
+    QFETCH(QList<FiguraVista>, attesa);
+    auto f = Finestra(FinestraDocumento::Azione(azione));
+    PannelloDocumento::Controlla(f.get(), attesa,
+                                 QStringLiteral("pannello_%1").arg(QTest::currentDataTag()));
 }
 
 void TestFinestraDocumento::azione_data()
