@@ -735,13 +735,18 @@ private slots:
         const QString lettera(QChar(u'A' + pagina));
         const QString titolo = QStringLiteral("tit") + colonna.mid(3) + "_" + lettera;
         QCOMPARE(Testo(e, titolo), didascalia);
-        QCOMPARE(Figlio<QWidget>(e, titolo)->font().family(), QString("Verdana"));
+        auto *intestazione = Figlio<QLabel>(e, titolo);
+        QCOMPARE(intestazione->font().family(), QString("Verdana"));
+        // Dark blue, at the left edge of the column whatever the alignment of its values.
+        QCOMPARE(intestazione->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x8B));
+        QCOMPARE(intestazione->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QVERIFY(w->alignment() & Qt::Alignment(allineamento));
         const CarattereCampo verdana12{"Verdana", 12, true};
         TabellaCampi::VerificaCarattere(w, verdana12);
         TabellaCampi::VerificaCarattere(Figlio<QWidget>(e, BloccoRighe::Nome("lblNum", riga)),
                                         verdana12);
         e->MostraPagina(pagina);
+        QCOMPARE(intestazione->mapTo(e, QPoint(0, 0)).x(), w->mapTo(e, QPoint(0, 0)).x());
         QCOMPARE(SuggerimentoDi(e, nome), QString("(nessuno)"));
 
         const QString importo = BloccoRighe::Nome("txtImporto", riga);
