@@ -227,6 +227,8 @@ BloccoRighe::Pagine TfrmPreventiviBrevi::PagineRighe()
     p.nomeTitolo = QStringLiteral("titProdotti_");
     p.fuoco = QStringLiteral("txtQuant");
     p.carattereTitoli = ::Aspetto::Carattere(QStringLiteral("Verdana"), 9, true);
+    p.coloreTitoli = QColor(0x00, 0x00, 0x8B);
+    p.allineamentoTitoli = Qt::AlignLeft | Qt::AlignVCenter;
     return p;
 }
 

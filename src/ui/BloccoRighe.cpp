@@ -81,27 +81,42 @@ void BloccoRighe::costruisci(const Pagine &pp)
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
 
-    // The column titles: once above every page, or on each page under its arrows.
-    auto titoli = [&](QWidget *dove, const QString &suffisso) {
-        auto *g = new QGridLayout;
+    // The column titles: in the first line of a page's own grid, so that each stands over
+    // its column at any width; a block of several pages without arrows titles them once,
+    // above every page, in a grid of the same columns.
+    const bool titoliNellaPagina = frecce || pagine() == 1;
+    auto colonneGriglia = [&](QGridLayout *g) {
+        g->setContentsMargins(0, 0, 0, 0);
         g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(2);
+        for (int c = 0; c < m_colonne.size(); ++c) {
+            g->setColumnMinimumWidth(c, m_colonne[c].larghezza);
+            g->setColumnStretch(c, m_colonne[c].larghezza);
+        }
+    };
+    auto titoli = [&](QWidget *dove, QGridLayout *g, const QString &suffisso) {
         for (int c = 0; c < m_colonne.size(); ++c) {
             const Colonna &col = m_colonne[c];
             auto *t = new QLabel(col.titolo, dove);
             t->setObjectName(Titolo(col.prefisso) + suffisso);
-            t->setAlignment(col.tipo == Tipo::Campo || col.tipo == Tipo::Valore ? col.allineamento
-                                                                                : Qt::AlignCenter);
+            const bool testo = col.tipo == Tipo::Campo || col.tipo == Tipo::Valore;
+            t->setAlignment(m_pagina.allineamentoTitoli ? *m_pagina.allineamentoTitoli
+                            : testo                     ? col.allineamento
+                                                        : Qt::AlignCenter);
             if (m_pagina.carattereTitoli)
                 t->setFont(*m_pagina.carattereTitoli);
             else
                 ::Aspetto::Grassetto(t);
+            if (m_pagina.coloreTitoli) ::Aspetto::ColoreTesto(t, *m_pagina.coloreTitoli);
             g->addWidget(t, 0, c);
-            g->setColumnMinimumWidth(c, col.larghezza);
-            g->setColumnStretch(c, col.larghezza);
         }
-        return g;
     };
-    if (!frecce) v->addLayout(titoli(parent, QString()));
+    if (!titoliNellaPagina) {
+        auto *g = new QGridLayout;
+        colonneGriglia(g);
+        titoli(parent, g, QString());
+        v->addLayout(g);
+    }
 
     m_pagine = new QStackedWidget(parent);
     m_pagine->setObjectName(QStringLiteral("panPagineRighe"));
@@ -115,19 +130,15 @@ void BloccoRighe::costruisci(const Pagine &pp)
         auto *vp = new QVBoxLayout(pagina);
         vp->setContentsMargins(0, 0, 0, 0);
         vp->setSpacing(2);
-        if (frecce) {
-            vp->addWidget(strisciaFrecce(pagina, p));
-            vp->addLayout(titoli(pagina, QStringLiteral("_") + Lettera(p)));
-        }
+        if (frecce) vp->addWidget(strisciaFrecce(pagina, p));
         auto *g = new QGridLayout;
         vp->addLayout(g);
         vp->addStretch();
-        g->setContentsMargins(0, 0, 0, 0);
-        g->setHorizontalSpacing(6);
-        g->setVerticalSpacing(2);
-        for (int c = 0; c < m_colonne.size(); ++c) {
-            g->setColumnMinimumWidth(c, m_colonne[c].larghezza);
-            g->setColumnStretch(c, m_colonne[c].larghezza);
+        colonneGriglia(g);
+        int primaLinea = 0;
+        if (titoliNellaPagina) {
+            titoli(pagina, g, frecce ? QStringLiteral("_") + Lettera(p) : QString());
+            primaLinea = 1;
         }
         const int prima = p * m_perPagina + 1;
         const int ultima = qMin(m_righe, prima + m_perPagina - 1);
@@ -168,7 +179,8 @@ void BloccoRighe::costruisci(const Pagine &pp)
                 if (!col.campione.isEmpty())
                     w->setMinimumWidth(::Aspetto::LarghezzaPer(w, col.campione));
                 const bool piena = col.tipo == Tipo::Campo || col.tipo == Tipo::Valore;
-                g->addWidget(w, r - prima, c, piena ? Qt::Alignment() : Qt::AlignCenter);
+                g->addWidget(w, primaLinea + r - prima, c,
+                             piena ? Qt::Alignment() : Qt::AlignCenter);
             }
         }
         m_pagine->addWidget(pagina);

@@ -3,6 +3,7 @@
 #include "ui/Comportamenti.h"
 #include "ui/LogicaScheda.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -100,6 +101,9 @@ public:
         QString nomeTitolo; // the strip's object name + letter ("titProdotti_")
         QString fuoco;      // prefix of the field focused when an arrow shows a page
         std::optional<QFont> carattereTitoli; // the column titles' font; none: the form's, bold
+        std::optional<QColor> coloreTitoli;   // none: the form's text colour
+        // none: each title aligned as its column's text (centred over boxes and pictures)
+        std::optional<Qt::Alignment> allineamentoTitoli;
     };
 
     // Builds the rows inside parent (which receives a layout).

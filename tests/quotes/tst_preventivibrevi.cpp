@@ -474,15 +474,44 @@ private slots:
         QCOMPARE(aperture[6].nome, QString("frmExpPreventivi_PB"));
     }
 
+    // Every command's hint, word for word; a panel behind them empties the bar.
+    void suggerimenti_data()
+    {
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<QString>("frase");
+        const std::pair<const char *, const char *> frasi[] = {
+            {"cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
+            {"cmdSalva", "Salva o aggiorna il preventivo corrente."},
+            {"cmdTrova", "Trova un preventivo in archivio."},
+            {"cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
+            {"cmdStampa", "Stampa il preventivo corrente."},
+            {"cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
+            {"cmdPDF", "Esporta il preventivo corrente in formato PDF."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
+            {"cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
+            {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdCalcola", "Effettua il calcolo dei totali."},
+            {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+            {"btnCodFiscDitta", "Controlla il codice fiscale."},
+            {"btnCodFiscCliente", "Controlla il codice fiscale."},
+            {"btnIvaDitta", "Controlla il numero di partita IVA."},
+            {"btnIvaCliente", "Controlla il numero di partita IVA."},
+            {"btnLogo", "Carica il logo della Ditta emittente."},
+            {"cmdDatiComputer", "Apri la finestra per l'inserimento dei dati del veicolo."},
+            {"chkSaldata", "Contrassegna come preventivo in sospeso."},
+            {"panDitta", ""},
+            {"panCliente", ""},
+            {"panNumFattura", ""},
+        };
+        for (const auto &[controllo, frase] : frasi)
+            QTest::newRow(controllo) << QString(controllo) << QString::fromUtf8(frase);
+    }
     void suggerimenti()
     {
-        Sorvola(Figlio<QWidget>(e, "cmdCalcola"));
-        QCOMPARE(Testo(e, "panInfo"), QString("Effettua il calcolo dei totali."));
-        Sorvola(Figlio<QWidget>(e, "cmdNuovo"));
-        QCOMPARE(Testo(e, "panInfo"),
-                 QString("Predispone la schermata per l'emissione di un nuovo preventivo."));
-        Sorvola(Figlio<QWidget>(e, "panDitta"));
-        QCOMPARE(Testo(e, "panInfo"), QString());
+        QFETCH(QString, controllo);
+        QFETCH(QString, frase);
+        QCOMPARE(SuggerimentoDi(e, controllo), frase);
     }
 
     // The row pages: one visible, grey first back and last forward arrow, each active arrow
@@ -735,13 +764,18 @@ private slots:
         const QString lettera(QChar(u'A' + pagina));
         const QString titolo = QStringLiteral("tit") + colonna.mid(3) + "_" + lettera;
         QCOMPARE(Testo(e, titolo), didascalia);
-        QCOMPARE(Figlio<QWidget>(e, titolo)->font().family(), QString("Verdana"));
+        auto *intestazione = Figlio<QLabel>(e, titolo);
+        QCOMPARE(intestazione->font().family(), QString("Verdana"));
+        // Dark blue, at the left edge of the column whatever the alignment of its values.
+        QCOMPARE(intestazione->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x8B));
+        QCOMPARE(intestazione->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QVERIFY(w->alignment() & Qt::Alignment(allineamento));
         const CarattereCampo verdana12{"Verdana", 12, true};
         TabellaCampi::VerificaCarattere(w, verdana12);
         TabellaCampi::VerificaCarattere(Figlio<QWidget>(e, BloccoRighe::Nome("lblNum", riga)),
                                         verdana12);
         e->MostraPagina(pagina);
+        QCOMPARE(intestazione->mapTo(e, QPoint(0, 0)).x(), w->mapTo(e, QPoint(0, 0)).x());
         QCOMPARE(SuggerimentoDi(e, nome), QString("(nessuno)"));
 
         const QString importo = BloccoRighe::Nome("txtImporto", riga);

@@ -133,6 +133,52 @@ private slots:
         QVERIFY(blocco.sfondi().contains("shpAvanti_C"));
     }
 
+    // The column titles follow their columns' alignment unless the pages give one alignment
+    // and a colour for every title.
+    void titoli()
+    {
+        auto titolo = [](QWidget &w, const char *nome) {
+            return w.findChild<QLabel *>(QString(nome) + "_B");
+        };
+        BloccoRighe::Pagine pp;
+        pp.righe = 10;
+        pp.indietro = "imgIndietro_";
+        pp.avanti = "imgAvanti_";
+        pp.nomeTitolo = "titStriscia_";
+        QList<Colonna> colonne = Colonne();
+        colonne[1].allineamento = Qt::AlignRight | Qt::AlignVCenter;
+        QWidget propri;
+        BloccoRighe secondoColonna(&propri, colonne, 30, pp);
+        QVERIFY(titolo(propri, "titQuant")->alignment() & Qt::AlignRight);
+        QVERIFY(titolo(propri, "titEs")->alignment() & Qt::AlignHCenter);
+
+        pp.allineamentoTitoli = Qt::AlignLeft | Qt::AlignVCenter;
+        pp.coloreTitoli = QColor(0x00, 0x00, 0x8B);
+        QWidget dati;
+        BloccoRighe uniformi(&dati, colonne, 30, pp);
+        for (const char *nome : {"titQuant", "titDesc", "titEs"}) {
+            QLabel *t = titolo(dati, nome);
+            QVERIFY2(t->alignment() & Qt::AlignLeft, nome);
+            QCOMPARE(t->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x8B));
+        }
+
+        // Each title stands over its column at any width, a column wider than its design
+        // (a sample value) included.
+        colonne[1].campione = "1234567,8901";
+        for (const int larghezza : {300, 1200}) {
+            QWidget w;
+            BloccoRighe blocco(&w, colonne, 30, pp);
+            w.resize(larghezza, 400);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (const char *c : {"Quant", "Desc"}) {
+                auto *t = w.findChild<QWidget *>(QString("tit%1_A").arg(c));
+                auto *f = w.findChild<QWidget *>(QString("txt%1%2").arg(c, "01"));
+                QCOMPARE(t->mapTo(&w, QPoint()).x(), f->mapTo(&w, QPoint()).x());
+            }
+        }
+    }
+
     // A column may light the highlight of its fields; by default none does.
     void evidenzia()
     {

@@ -199,6 +199,13 @@ private slots:
                     const QString chi = nome + QLatin1Char('.') + controllo->objectName();
                     const Svela svela(controllo);
                     bar->clear();
+                    QApplication::sendPostedEvents();
+                    // What sits beside the bar (the quote's notes) keeps its place whatever
+                    // the bar shows.
+                    QList<std::pair<QWidget *, QRect>> vicini;
+                    for (QWidget *v :
+                         bar->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                        vicini.append({v, v->geometry()});
                     TabellaCampi::Sorvola(controllo, std::nullopt);
                     QApplication::sendPostedEvents();
                     QString d;
@@ -206,6 +213,9 @@ private slots:
                         d = QStringLiteral("\"%1\"").arg(bar->text());
                     else
                         d = Difetto(bar, frase);
+                    for (const auto &[v, posto] : std::as_const(vicini))
+                        if (v->geometry() != posto && !v->isAncestorOf(controllo))
+                            d += QStringLiteral(" %1 spostato").arg(v->objectName());
                     if (!d.isEmpty()) difetti << chi + QStringLiteral(": ") + d;
                 }
             }

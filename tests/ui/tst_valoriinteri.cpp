@@ -121,6 +121,7 @@ private slots:
         riga("frmLavoro", "txtQuant\\d\\d", "100,25");
         riga("frmLavoro", "txtPrezzo\\d\\d", "12345,6789");
         riga("frmLavoro", "txtPercSconto\\d\\d", "12,525");
+        riga("frmRiepLavoro", "lblTotCosti", "123456789,99");
         riga("frmImportaMagazzinoDoc", "txtQuant", "100,25");
         riga("frmNumerazioneDoc", "txtInizio", pezzi);
         // The fleet.
