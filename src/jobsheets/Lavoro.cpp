@@ -360,9 +360,7 @@ QWidget *TfrmLavoro::costruisciIntestazione(QWidget *parent)
                     continue;
                 }
                 QWidget *campo = FabbricaRighe::Campo(nome, Elenco(nome), cornice);
-                if (voce.campione)
-                    campo->setMinimumWidth(
-                        ::Aspetto::LarghezzaPer(campo, QString::fromLatin1(voce.campione)));
+                ::Aspetto::LargoPer(campo, QString::fromLatin1(voce.campione));
                 auto *etichetta = new QLabel(QString::fromUtf8(voce.etichetta), cornice);
                 etichetta->setObjectName(QStringLiteral("tit") + nome.mid(3));
                 aggiungiSfondi({etichetta->objectName()});

@@ -184,11 +184,18 @@ int Aspetto::LarghezzaPer(const QWidget *w, const QString &testo)
         return e->style()->sizeFromContents(QStyle::CT_LineEdit, &o, dentroLinea(e), e).width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
-        // A framed label without an indent of its own indents its text by half an "x".
+        // A label draws inside its contents margins (its frame included) and its margin; a
+        // framed label without an indent of its own indents its text by half an "x".
+        const QMargins cornice = l->contentsMargins();
         const int rientro = l->indent() >= 0      ? l->indent()
                             : l->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2
                                                   : 0;
-        return largo + 2 * l->frameWidth() + 2 * l->margin() + rientro;
+        return largo + cornice.left() + cornice.right() + 2 * l->margin() + rientro;
     }
     return largo;
+}
+
+void Aspetto::LargoPer(QWidget *w, const QString &campione)
+{
+    if (!campione.isEmpty()) w->setMinimumWidth(LarghezzaPer(w, campione));
 }

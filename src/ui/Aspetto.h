@@ -30,6 +30,8 @@ public:
     // The width a line edit, editable combo or label needs to show testo whole in its own
     // font, frame and margins included.
     static int LarghezzaPer(const QWidget *w, const QString &testo);
+    // Keeps w at least as wide as campione needs (LarghezzaPer); nothing for an empty one.
+    static void LargoPer(QWidget *w, const QString &campione);
     // w's own font in bold, its letters spaced by spaziatura pixels.
     static void Grassetto(QWidget *w, int spaziatura = 0);
 };

@@ -1,8 +1,8 @@
 #include "ui/BarraSuggerimenti.h"
 
+#include "ui/Aspetto.h"
 #include "ui/Protezione.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
@@ -62,16 +62,10 @@ int BarraSuggerimenti::larghezzaNecessaria() const
 {
     QLabel *bar = barra();
     if (!bar) return 0;
-    const QFontMetrics fm(bar->font());
-    int testo = fm.horizontalAdvance(m_testoIniziale);
+    int larghezza = ::Aspetto::LarghezzaPer(bar, m_testoIniziale);
     for (const QString &frase : m_frasi)
-        testo = std::max(testo, fm.horizontalAdvance(frase));
-    // QLabel draws inside its frame, its margin and its indent (half an "x" when framed).
-    const QMargins cornice = bar->contentsMargins();
-    int rientro = bar->indent();
-    if (rientro < 0)
-        rientro = bar->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    return testo + cornice.left() + cornice.right() + 2 * bar->margin() + rientro;
+        larghezza = std::max(larghezza, ::Aspetto::LarghezzaPer(bar, frase));
+    return larghezza;
 }
 
 void BarraSuggerimenti::adatta()

@@ -176,8 +176,7 @@ void BloccoRighe::costruisci(const Pagine &pp)
                 }
                 w->setObjectName(nome);
                 if (col.carattere) w->setFont(*col.carattere);
-                if (!col.campione.isEmpty())
-                    w->setMinimumWidth(::Aspetto::LarghezzaPer(w, col.campione));
+                ::Aspetto::LargoPer(w, col.campione);
                 const bool piena = col.tipo == Tipo::Campo || col.tipo == Tipo::Valore;
                 g->addWidget(w, primaLinea + r - prima, c,
                              piena ? Qt::Alignment() : Qt::AlignCenter);

@@ -262,8 +262,7 @@ void EditorScheda::costruisci()
             grassetto.setBold(true);
             campo->setFont(grassetto);
         }
-        if (!c.campione.isEmpty())
-            campo->setMinimumWidth(::Aspetto::LarghezzaPer(campo, c.campione));
+        ::Aspetto::LargoPer(campo, c.campione);
         auto *etichetta = new QLabel(c.etichetta, cornice);
         // A caption never takes the name of a record's control (a hidden label such as
         // lblFile01), which would then be read and written in its place.
