@@ -56,7 +56,7 @@ TfrmMenuLavoro::TfrmMenuLavoro(QWidget *parent)
     pannello->setObjectName(QStringLiteral("panContainer"));
     pannello->setFixedSize(760, 440);
     pannello->setStyleSheet(
-        QStringLiteral("#panContainer { background: rgba(255,255,255,110); border: 1px solid "
+        QStringLiteral("#panContainer { background: rgba(255,255,255,170); border: 1px solid "
                        "rgba(255,255,255,200); border-radius: 18px; }"));
     auto *esterno = new QGridLayout(this);
     esterno->addWidget(pannello, 1, 1);

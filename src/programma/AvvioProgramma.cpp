@@ -73,6 +73,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QPalette>
 #include <QTimer>
 
 #include <cstdio>
@@ -172,6 +173,10 @@ void AvviaProgramma()
 {
     Programma::ImpostaFormati();
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style's selection blue is too light for the white of selected text.
+    QPalette tavolozza = QApplication::palette();
+    tavolozza.setColor(QPalette::Highlight, QColor(0x1F, 0x5F, 0x9F));
+    QApplication::setPalette(tavolozza);
 
     // The creation order of the 64 windows.
     Finestre::registra(QStringLiteral("frmPassword"), new TfrmPassword, &frmPassword);

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -322,6 +323,14 @@ QFrame *TfrmScadenzario::costruisciAvvio()
     auto *cal = new QCalendarWidget(p);
     cal->setObjectName(QStringLiteral("calAppuntamenti"));
     cal->setSelectedDate(Oggi());
+    // The toolkit's red weekends and grey days of the nearby months are too light on white.
+    QTextCharFormat festivo;
+    festivo.setForeground(QColor(0xB0, 0x00, 0x00));
+    cal->setWeekdayTextFormat(Qt::Saturday, festivo);
+    cal->setWeekdayTextFormat(Qt::Sunday, festivo);
+    QPalette giorni = cal->palette();
+    giorni.setColor(QPalette::Disabled, QPalette::Text, QColor(0x66, 0x66, 0x66));
+    cal->setPalette(giorni);
     destra->addWidget(cal);
     for (const auto &[nome, testo] :
          {std::pair{"btnGiorno", "SCADENZE DEL GIORNO"}, {"btnMese", "SCADENZE DEL MESE"}}) {

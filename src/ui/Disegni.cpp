@@ -505,7 +505,7 @@ QPixmap Disegni::Didascalia(const QString &testo)
         fm = QFontMetrics(f);
     }
     p.setFont(f);
-    p.drawText(QRectF(0, 0, 234, 28), Qt::AlignCenter, testo);
+    Scritta(p, QRectF(0, 0, 234, 28), Qt::AlignCenter, testo);
     return Finito(p, pm);
 }
 
@@ -542,7 +542,7 @@ QPixmap Disegni::Sottotitolo(const QString &testo)
     QFont f = carattere(17, false);
     f.setItalic(true);
     p.setFont(f);
-    p.drawText(QRectF(0, 0, 900, 48), Qt::AlignCenter | Qt::TextWordWrap, testo);
+    Scritta(p, QRectF(0, 0, 900, 48), Qt::AlignCenter | Qt::TextWordWrap, testo);
     return Finito(p, pm);
 }
 
@@ -555,7 +555,7 @@ QPixmap Disegni::RigaCopyright(const QString &testo)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(kBluScuro);
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, testo);
+    Scritta(p, pm.rect(), Qt::AlignCenter, testo);
     return Finito(p, pm);
 }
 
@@ -579,9 +579,10 @@ QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
     QPixmap pm = tela(dimensione);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // The band darkens towards the text side, so that its white text reads all along it.
     QLinearGradient g(0, 0, dimensione.width(), 0);
-    g.setColorAt(0, sfondo);
-    g.setColorAt(1, sfondo.lighter(160));
+    g.setColorAt(0, sfondo.darker(115));
+    g.setColorAt(1, sfondo.darker(150));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(QRectF(QPointF(0, 0), dimensione).adjusted(6, 6, -6, -6), 10, 10);
@@ -604,13 +605,13 @@ QPixmap Disegni::Intestazione(QSize dimensione, Icona i, const QString &titolo,
     p.setFont(carattere(22));
     const qreal hTitolo = righe.isEmpty() ? dimensione.height() : 40;
     const qreal yTitolo = righe.isEmpty() ? 0 : qMax<qreal>(12, (dimensione.height() - blocco) / 2);
-    p.drawText(QRectF(x, yTitolo, dimensione.width() - x - 12, hTitolo),
-               Qt::AlignLeft | Qt::AlignVCenter, titolo);
+    Scritta(p, QRectF(x, yTitolo, dimensione.width() - x - 12, hTitolo),
+            Qt::AlignLeft | Qt::AlignVCenter, titolo);
     p.setFont(carattere(12, false));
     qreal y = yTitolo + 40;
     for (int n = 0; n < righe.size(); ++n) {
-        p.drawText(QRectF(x, y, larghezza, dimensione.height() - y),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, righe[n]);
+        Scritta(p, QRectF(x, y, larghezza, dimensione.height() - y),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, righe[n]);
         y += altezze[n] + 6;
     }
     return Finito(p, pm);
@@ -623,7 +624,7 @@ QPixmap Disegni::Copertina(QSize d)
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, d.height());
     g.setColorAt(0, QColor(0x4E, 0x34, 0x2E));
-    g.setColorAt(1, QColor(0xA1, 0x88, 0x7F));
+    g.setColorAt(1, QColor(0x79, 0x55, 0x48));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(QRectF(QPointF(0, 0), d), 14, 14);
@@ -632,14 +633,14 @@ QPixmap Disegni::Copertina(QSize d)
     p.drawPixmap(30, 70, Titolo().scaledToWidth(360, Qt::SmoothTransformation));
     p.setPen(Qt::white);
     p.setFont(carattere(16, false));
-    p.drawText(QRectF(34, 140, 380, 60), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Software per autofficine meccaniche"));
+    Scritta(p, QRectF(34, 140, 380, 60), Qt::AlignLeft | Qt::TextWordWrap,
+            QStringLiteral("Software per autofficine meccaniche"));
     p.setFont(carattere(15));
-    p.drawText(QRectF(30, d.height() - 110, d.width() - 60, 30), Qt::AlignLeft,
-               QStringLiteral("Copyright \u00a9 2024 Morvane Software"));
+    Scritta(p, QRectF(30, d.height() - 110, d.width() - 60, 30), Qt::AlignLeft,
+            QStringLiteral("Copyright \u00a9 2024 Morvane Software"));
     p.setFont(carattere(13, false));
-    p.drawText(QRectF(30, d.height() - 80, d.width() - 60, 30), Qt::AlignLeft,
-               QStringLiteral("Tutti i diritti riservati - www.morvanesoftware.it"));
+    Scritta(p, QRectF(30, d.height() - 80, d.width() - 60, 30), Qt::AlignLeft,
+            QStringLiteral("Tutti i diritti riservati - www.morvanesoftware.it"));
     return Finito(p, pm);
 }
 
@@ -651,8 +652,12 @@ QPixmap Disegni::Informazioni(QSize d)
     const QPixmap testa =
         Intestazione(QSize(d.width(), 96), Icona::Info,
                      QStringLiteral("Informazioni sul programma"), {}, QColor(0x26, 0x32, 0x38));
-    p.drawPixmap(0, 0, testa);
+    Incolla(p, QPointF(0, 0), testa);
     p.drawPixmap((d.width() - 400) / 2, 110, Titolo().scaledToWidth(400, Qt::SmoothTransformation));
+    // The window's gradient runs from black: the dark lines stand on a light card of their own.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF, 235));
+    p.drawRoundedRect(QRectF(24, 182, d.width() - 48, 10 * 22 + 16), 12, 12);
     p.setPen(QColor(0x21, 0x21, 0x21));
     p.setFont(carattere(15, false));
     const QStringList righe = {
@@ -669,7 +674,7 @@ QPixmap Disegni::Informazioni(QSize d)
     };
     qreal y = 190;
     for (const QString &r : righe) {
-        p.drawText(QRectF(10, y, d.width() - 20, 22), Qt::AlignHCenter, r);
+        Scritta(p, QRectF(10, y, d.width() - 20, 22), Qt::AlignHCenter, r);
         y += 22;
     }
     return Finito(p, pm);
@@ -684,10 +689,81 @@ QHash<QString, QPixmap> &Condivisi()
 }
 } // namespace
 
+namespace
+{
+bool g_scritteDaParte = false;
+
+// The texts kept apart: while a picture is painted, by the device painted on; once it is
+// finished, by the picture's cache key (which its shared copies keep).
+QHash<const QPaintDevice *, QList<Disegni::ScrittaImmagine>> &ScritteInCorso()
+{
+    static QHash<const QPaintDevice *, QList<Disegni::ScrittaImmagine>> s;
+    return s;
+}
+QHash<qint64, QList<Disegni::ScrittaImmagine>> &ScritteFinite()
+{
+    static QHash<qint64, QList<Disegni::ScrittaImmagine>> s;
+    return s;
+}
+
+// pm's texts moved by dove into the picture p paints.
+void Aggiungi(QPainter &p, const QPixmap &pm, const QTransform &dove)
+{
+    for (Disegni::ScrittaImmagine s : Disegni::ScritteDi(pm)) {
+        s.trasformazione = s.trasformazione * dove * p.combinedTransform();
+        ScritteInCorso()[p.device()].append(s);
+    }
+}
+} // namespace
+
 QPixmap Disegni::Finito(QPainter &p, const QPixmap &pm)
 {
+    const QList<ScrittaImmagine> scritte = ScritteInCorso().take(p.device());
     p.end();
-    return pm.copy();
+    QPixmap finito = pm.copy();
+    if (!scritte.isEmpty()) ScritteFinite().insert(finito.cacheKey(), scritte);
+    return finito;
+}
+
+void Disegni::Scritta(QPainter &p, const QRectF &r, int allineamento, const QString &testo)
+{
+    if (!g_scritteDaParte) {
+        p.drawText(r, allineamento, testo);
+        return;
+    }
+    ScritteInCorso()[p.device()].append(
+        {testo, p.font(), p.pen().color(), allineamento, r, p.combinedTransform()});
+}
+
+void Disegni::Incolla(QPainter &p, const QPointF &posizione, const QPixmap &pm)
+{
+    p.drawPixmap(posizione, pm);
+    if (g_scritteDaParte) Aggiungi(p, pm, QTransform::fromTranslate(posizione.x(), posizione.y()));
+}
+
+QPixmap Disegni::Scalato(const QPixmap &pm, const QSize &dimensione)
+{
+    const QPixmap s = pm.scaled(dimensione, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QList<ScrittaImmagine> scritte = ScritteDi(pm);
+    if (scritte.isEmpty() || pm.width() == 0 || pm.height() == 0) return s;
+    const QTransform scala =
+        QTransform::fromScale(qreal(s.width()) / pm.width(), qreal(s.height()) / pm.height());
+    QList<ScrittaImmagine> &copia = ScritteFinite()[s.cacheKey()];
+    for (ScrittaImmagine t : scritte) {
+        t.trasformazione = t.trasformazione * scala;
+        copia.append(t);
+    }
+    return s;
+}
+
+void Disegni::TieniScritteDaParte()
+{
+    g_scritteDaParte = true;
+}
+
+QList<Disegni::ScrittaImmagine> Disegni::ScritteDi(const QPixmap &pm)
+{
+    return g_scritteDaParte ? ScritteFinite().value(pm.cacheKey()) : QList<ScrittaImmagine>{};
 }
 
 QPixmap Disegni::Condiviso(const QString &chiave, const std::function<QPixmap()> &disegna)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <functional>
 
@@ -32,6 +35,29 @@ public:
     // Ends p's drawing on pm and returns the pixels alone: a painted pixmap keeps its paint
     // engine, with the engine's buffers, as long as it lives.
     static QPixmap Finito(QPainter &p, const QPixmap &pm);
+
+    // A text meant to be read, written into a picture in p's font and pen colour. Icons and
+    // illustrations draw their letters as graphics, not through here.
+    static void Scritta(QPainter &p, const QRectF &r, int allineamento, const QString &testo);
+    // pm drawn into the picture p paints, at posizione, texts included.
+    static void Incolla(QPainter &p, const QPointF &posizione, const QPixmap &pm);
+    // pm scaled smoothly into dimensione, keeping its aspect ratio, texts included.
+    static QPixmap Scalato(const QPixmap &pm, const QSize &dimensione);
+
+    // The texts of pictures kept apart, for looking at each text over whatever it ends up
+    // drawn on: from then on Scritta draws nothing, and the texts stay with the picture they
+    // were written into (ScritteDi), with where and how they would have been drawn. Set
+    // before any picture is made; the program never sets it.
+    struct ScrittaImmagine {
+        QString testo;
+        QFont carattere;
+        QColor colore;
+        int allineamento = 0;
+        QRectF rettangolo;         // in the coordinates of trasformazione
+        QTransform trasformazione; // into the picture's pixels
+    };
+    static void TieniScritteDaParte();
+    static QList<ScrittaImmagine> ScritteDi(const QPixmap &pm);
 
     static QPixmap Tessera(Soggetto s);              // circular photograph, 188 x 178, shared
     static QPixmap Didascalia(const QString &testo); // caption picture, 234 x 28

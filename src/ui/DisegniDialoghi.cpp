@@ -401,14 +401,14 @@ QPixmap DisegniDialoghi::Intestazione(QSize d, Simbolo s, const QString &titolo,
     p.setFont(carattere(18));
     const qreal yTitolo = righe.isEmpty() ? 0 : 10;
     const qreal hTitolo = righe.isEmpty() ? d.height() : 28;
-    p.drawText(QRectF(x, yTitolo, d.width() - x - 10, hTitolo), Qt::AlignLeft | Qt::AlignVCenter,
-               titolo);
+    Disegni::Scritta(p, QRectF(x, yTitolo, d.width() - x - 10, hTitolo),
+                     Qt::AlignLeft | Qt::AlignVCenter, titolo);
     p.setFont(carattere(11, false));
     qreal y = 40;
     for (const QString &r : righe) {
         const QRectF area(x, y, d.width() - x - 12, d.height() - y);
         const QRectF usato = p.boundingRect(area, Qt::AlignLeft | Qt::TextWordWrap, r);
-        p.drawText(area, Qt::AlignLeft | Qt::TextWordWrap, r);
+        Disegni::Scritta(p, area, Qt::AlignLeft | Qt::TextWordWrap, r);
         y += usato.height() + 2;
     }
     return Disegni::Finito(p, pm);

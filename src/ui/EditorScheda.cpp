@@ -48,7 +48,7 @@ QPixmap DisegnoComando(const QString &didascalia)
     p.drawRoundedRect(QRectF(1, 1, d.width() - 2, d.height() - 2), 9, 9);
     p.setPen(QColor(0x1A, 0x2E, 0x66));
     p.setFont(Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 14, true));
-    p.drawText(QRect(QPoint(0, 0), d), Qt::AlignCenter, didascalia);
+    Disegni::Scritta(p, QRect(QPoint(0, 0), d), Qt::AlignCenter, didascalia);
     return Disegni::Finito(p, pm);
 }
 
@@ -396,15 +396,12 @@ QPixmap EditorScheda::ImmagineComando(const QString &didascalia)
 
 QPixmap EditorScheda::ImmagineComando(const QString &didascalia, const QSize &dimensione)
 {
-    return Disegni::Condiviso(QStringLiteral("Comando/%1/%2x%3")
-                                  .arg(didascalia)
-                                  .arg(dimensione.width())
-                                  .arg(dimensione.height()),
-                              [&] {
-                                  return DisegnoComando(didascalia)
-                                      .scaled(dimensione, Qt::KeepAspectRatio,
-                                              Qt::SmoothTransformation);
-                              });
+    return Disegni::Condiviso(
+        QStringLiteral("Comando/%1/%2x%3")
+            .arg(didascalia)
+            .arg(dimensione.width())
+            .arg(dimensione.height()),
+        [&] { return Disegni::Scalato(DisegnoComando(didascalia), dimensione); });
 }
 
 QFrame *EditorScheda::BarraNavigazione(QWidget *parent, const QString &nome)

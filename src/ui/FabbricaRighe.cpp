@@ -98,7 +98,7 @@ QPixmap ImmagineTimbro(const QString &parola)
     p.drawRoundedRect(QRectF(1, 1, 44, 22), 5, 5);
     p.setPen(QColor(0x1A, 0x2E, 0x66));
     p.setFont(::Aspetto::CaratterePixel(QStringLiteral("Tahoma"), 11, true));
-    p.drawText(QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
+    Disegni::Scritta(p, QRect(0, 0, 46, 24), Qt::AlignCenter, parola);
     return Disegni::Finito(p, pm);
 }
 

@@ -183,6 +183,8 @@ void TSchermataConElenco::CreaBloccoElenco(QWidget *pannello, const AspettoBlocc
         QPalette p = lblRigo03->palette();
         p.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
         lblRigo03->setPalette(p);
+        // Thin strokes lose their crimson to the light grey under them: bold keeps it.
+        ::Aspetto::Grassetto(lblRigo03);
     }
 
     btnChiudi = Pulsante(pannello, a.nomeChiudi, a.testoChiudi, a.chiudi, pos);
