@@ -133,13 +133,15 @@ private slots:
     }
 
     // Every window as start-up builds it, each dialog a fresh instance, each page of a stack in
-    // turn (the job sheet's bodies, the quote's pages of rows). A window that opens
-    // maximised is measured maximised on the smallest screen the program is used on (a client
-    // area of 1280 x 730), where its gradient is the steepest.
+    // turn (the job sheet's bodies, the quote's pages of rows). A window that opens maximised
+    // is measured maximised on the smallest screen the program is used on (a client area of
+    // 1280 x 730), where its gradient is the steepest. With CONTRASTO_IMMAGINI naming a
+    // folder, each window is saved there as measured.
     void ogniTestoSiLegge()
     {
         QStringList difetti;
         int misurati = 0;
+        const QString immagini = qEnvironmentVariable("CONTRASTO_IMMAGINI");
         for (const QString &nome : Finestre::nomi()) {
             QWidget *w = programma.finestra(nome);
             QVERIFY2(w, qPrintable(nome));
@@ -154,6 +156,11 @@ private slots:
                 const int prima = pila ? pila->currentIndex() : -1;
                 if (pila) pila->setCurrentIndex(pagina);
                 QApplication::sendPostedEvents();
+                if (!immagini.isEmpty())
+                    Disegna(w, Testi::Tutti)
+                        .save(QStringLiteral("%1/%2%3.png")
+                                  .arg(immagini, nome,
+                                       pila ? QStringLiteral("-%1").arg(pagina) : QString()));
                 for (const Misura &m : MisuraFinestra(w)) {
                     if (!m.testo.widget || !m.testo.widget->isEnabled()) continue;
                     ++misurati;
