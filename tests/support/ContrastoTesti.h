@@ -176,22 +176,8 @@ public:
     void drawPath(const QPainterPath &p) override { prepara().drawPath(p); }
     void drawPoints(const QPointF *p, int n) override { prepara().drawPoints(p, n); }
     void drawPoints(const QPoint *p, int n) override { prepara().drawPoints(p, n); }
-    void drawPolygon(const QPointF *p, int n, PolygonDrawMode m) override
-    {
-        QPainter &q = prepara();
-        if (m == PolylineMode)
-            q.drawPolyline(p, n);
-        else
-            q.drawPolygon(p, n, m == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
-    }
-    void drawPolygon(const QPoint *p, int n, PolygonDrawMode m) override
-    {
-        QPainter &q = prepara();
-        if (m == PolylineMode)
-            q.drawPolyline(p, n);
-        else
-            q.drawPolygon(p, n, m == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
-    }
+    void drawPolygon(const QPointF *p, int n, PolygonDrawMode m) override { poligono(p, n, m); }
+    void drawPolygon(const QPoint *p, int n, PolygonDrawMode m) override { poligono(p, n, m); }
     void drawTiledPixmap(const QRectF &r, const QPixmap &pm, const QPointF &o) override
     {
         prepara().drawTiledPixmap(r, pm, o);
@@ -270,6 +256,15 @@ private:
         }
         m_p.setTransform(m_trasformazione);
         return m_p;
+    }
+
+    template <typename Punto> void poligono(const Punto *p, int n, PolygonDrawMode m)
+    {
+        QPainter &q = prepara();
+        if (m == PolylineMode)
+            q.drawPolyline(p, n);
+        else
+            q.drawPolygon(p, n, m == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
     }
 
     void registra(const QString &testo, const QFont &f, bool immagine, const QRectF &dove)
