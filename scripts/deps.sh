@@ -8,7 +8,7 @@ PACKAGES=(
   libhpdf-dev zlib1g-dev libbenchmark-dev
   libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  qpdf poppler-utils xvfb xauth
+  qpdf poppler-utils xvfb xauth libreoffice-calc-nogui
   clang libclang-rt-14-dev locales ccache
 )
 missing=()

@@ -11,7 +11,7 @@ namespace
 {
 
 // The file is built in a buffer written through a pointer: an export of 10,000 records is
-// about 14 MB, and per-cell temporaries would cost several times the write itself. Writing
+// about 18 MB, and per-cell temporaries would cost several times the write itself. Writing
 // to a file, the buffer is a small one emptied into the file whenever it fills: a fresh
 // buffer as large as the file would cost a page fault per 4 KB, more than the write itself.
 class Uscita
@@ -179,10 +179,12 @@ private:
     bool apri()
     {
         if (m_colonna >= m_colonne.size()) return false;
+        // x:str keeps every cell text in Excel only; LibreOffice needs its own text format
+        // on each cell, or it reads "00100" as 100 and "=1+1" as a formula.
         if (m_colonne[m_colonna].allineamento == Allineamento::Destra)
-            m_out.testo("<td style=\"text-align: right;\">");
+            m_out.testo("<td style=\"text-align: right;\" sdnum=\"1040;0;@\">");
         else
-            m_out.testo("<td style=\"text-align: left;\">");
+            m_out.testo("<td style=\"text-align: left;\" sdnum=\"1040;0;@\">");
         ++m_colonna;
         return true;
     }
@@ -202,7 +204,7 @@ private:
 QByteArray ContenutoExcel(const QString &foglio, const QVector<ColonnaExcel> &colonne,
                           qsizetype righe, const FonteRigheExcel &riga)
 {
-    Uscita out(1024 + (righe + 1) * (colonne.size() * 64 + 16));
+    Uscita out(1024 + (righe + 1) * (colonne.size() * 80 + 16));
     Scrivi(out, foglio, colonne, righe, riga);
     return out.fine();
 }

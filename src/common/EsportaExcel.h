@@ -8,6 +8,7 @@
 
 // The spreadsheet export: an HTML table with the Excel XML extensions, written as one line
 // of Windows-1252 text into a ".xls" file that a spreadsheet program opens as a worksheet.
+// Every data cell is marked as text, so "00100", "01/02/2026" or "=1+1" open as written.
 
 // How the data cells of a column are aligned; head cells are always left-aligned.
 enum class Allineamento { Sinistra, Destra };

@@ -1,3 +1,5 @@
+#include "CelleExcel.h"
+
 #include "common/Ambiente.h"
 #include "common/Elenchi.h"
 #include "common/EsportaExcel.h"
@@ -303,10 +305,9 @@ void TestElenchi::excelCompleto()
         "</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str><tr>"
         "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome cliente</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=150>Citt\xE0</td></tr>"
-        "<tr><td style=\"text-align: left;\">Rossi</td><td style=\"text-align: left;\">Forl\xEC"
-        "</td></tr><tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td>"
-        "</tr></table></body></html>";
+        "<td style=\"text-align: left; font-weight: bold;\" width=150>Citt\xE0</td></tr><tr>" +
+        CellaExcel("Rossi") + CellaExcel("Forl\xEC") + "</tr><tr>" + CellaExcel("") +
+        CellaExcel("") + "</tr></table></body></html>";
     QTemporaryDir dir;
     const QString p = dir.filePath("Clienti.xls");
     QVERIFY(ScriviExcel(p, "Riepilogo Clienti", colonne, {{"Rossi ", "Forlì"}, {"", ""}}));
@@ -330,7 +331,7 @@ void TestElenchi::excelCelle()
     QFETCH(QString, cella);
     QFETCH(QByteArray, scritto);
     const QByteArray c = ContenutoExcel("S", {{"H", 1}}, {{cella}});
-    QVERIFY2(c.contains("<td style=\"text-align: left;\">" + scritto + "</td>"), c.constData());
+    QVERIFY2(c.contains(CellaExcel(scritto)), c.constData());
     QVERIFY(!c.contains('\n') && !c.contains('\r'));
 }
 

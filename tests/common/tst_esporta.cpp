@@ -1,4 +1,6 @@
 // The spreadsheet writer's cells: trimming, Windows-1252, escaping, rows of any length.
+#include "CelleExcel.h"
+
 #include "common/EsportaExcel.h"
 #include "common/Testo.h"
 #include "common/Win1252.h"
@@ -8,11 +10,6 @@
 
 namespace
 {
-
-QByteArray Cella(const QByteArray &testo)
-{
-    return "<td style=\"text-align: left;\">" + testo + "</td>";
-}
 
 // The rule a cell follows, written the plain way.
 QByteArray CellaAttesa(const QString &testo)
@@ -58,7 +55,7 @@ private slots:
         QFETCH(QString, testo);
         QFETCH(QByteArray, scritto);
         const QByteArray c = ContenutoExcel("S", {{"H", 1}}, {{testo}});
-        QVERIFY2(c.contains("</tr><tr>" + Cella(scritto) + "</tr></table>"), c.constData());
+        QVERIFY2(c.contains("</tr><tr>" + CellaExcel(scritto) + "</tr></table>"), c.constData());
         QCOMPARE(CellaAttesa(testo), scritto);
         // The same text given as the bytes a record stores writes the same file.
         const QByteArray byte = CodificaWin1252(testo);
@@ -86,8 +83,9 @@ private slots:
     {
         const QByteArray c =
             ContenutoExcel("S", {{"A", 1}, {"B", 2}}, {{}, {"uno"}, {"x", "y", "z"}});
-        QVERIFY(c.contains("</tr><tr>" + Cella("") + Cella("") + "</tr><tr>" + Cella("uno") +
-                           Cella("") + "</tr><tr>" + Cella("x") + Cella("y") + "</tr></table>"));
+        QVERIFY(c.contains("</tr><tr>" + CellaExcel("") + CellaExcel("") + "</tr><tr>" +
+                           CellaExcel("uno") + CellaExcel("") + "</tr><tr>" + CellaExcel("x") +
+                           CellaExcel("y") + "</tr></table>"));
     }
 
     // Right-aligned columns change their data cells only; the head row stays left-aligned.
@@ -100,9 +98,8 @@ private slots:
             c.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=1>A</td>"
                        "<td style=\"text-align: left; font-weight: bold;\" width=2>B</td>"
                        "<td style=\"text-align: left; font-weight: bold;\" width=3>C</td></tr>"));
-        const QByteArray destra = "<td style=\"text-align: right;\">";
-        QVERIFY(c.endsWith("<tr>" + Cella("x") + destra + "1,50</td>" + Cella("y") + "</tr><tr>" +
-                           Cella("") + destra + "</td>" + Cella("") +
+        QVERIFY(c.endsWith("<tr>" + CellaExcel("x") + kCellaDestra + "1,50</td>" + CellaExcel("y") +
+                           "</tr><tr>" + CellaExcel("") + kCellaDestra + "</td>" + CellaExcel("") +
                            "</tr></table></body></html>"));
     }
 
@@ -132,7 +129,7 @@ private slots:
         for (const QStringList &riga : righe) {
             atteso += "<tr>";
             for (const QString &t : riga)
-                atteso += Cella(CellaAttesa(t));
+                atteso += CellaExcel(CellaAttesa(t));
             atteso += "</tr>";
         }
         QVERIFY(c.endsWith(atteso + "</table></body></html>"));

@@ -1,5 +1,6 @@
 // The spreadsheet writer: no value puts a raw "<", ">" or "&" inside a cell, so no value can
 // end a cell or open markup of its own.
+#include "CelleExcel.h"
 #include "Ingresso.h"
 
 #include "common/EsportaExcel.h"
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dati, size_t n)
     const qsizetype nome = file.indexOf("<x:Name>") + 8;
     const QByteArray foglioScritto = file.mid(nome, file.indexOf("</x:Name>", nome) - nome);
     VERIFICA(!foglioScritto.contains('<') && !foglioScritto.contains('>'));
-    celleSicure(file, "<td style=\"text-align: left;\">", int(nc * nr));
+    celleSicure(file, kCellaSinistra, int(nc * nr));
     int teste = 0;
     for (qsizetype i = file.indexOf("font-weight: bold;\" width="); i >= 0;
          i = file.indexOf("font-weight: bold;\" width=", i + 1)) {

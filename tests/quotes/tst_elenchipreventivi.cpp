@@ -1,6 +1,7 @@
 // The quote lists against the real quote editor: the list line, the search and its criteria,
 // the pending list, the loads through the editor's own commands, and the export.
 #include "BancoEditori.h"
+#include "CelleExcel.h"
 
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -554,8 +555,7 @@ private slots:
             QByteArray cella = celle[c].toLatin1();
             if (c == 25) cella = "S\xEC";
             if (c == 24) cella = "a &lt; b &amp; c \x80 \\ (x)";
-            riga += QByteArray("<td style=\"text-align: ") +
-                    (c >= 18 && c <= 23 ? "right" : "left") + ";\">" + cella + "</td>";
+            riga += (c >= 18 && c <= 23 ? kCellaDestra : kCellaSinistra) + cella + "</td>";
         }
         riga += "</tr>";
         QVERIFY2(xls.contains(riga), xls.constData());
@@ -588,10 +588,9 @@ private slots:
         TfrmExpPreventivi_PB f(e);
         f.show();
         QCOMPARE(f.grdRecords->rowCount(), 10);
-        const QByteArray vuota =
-            "<tr>" + QByteArray("<td style=\"text-align: left;\"></td>").repeated(17) +
-            QByteArray("<td style=\"text-align: right;\"></td>").repeated(6) +
-            QByteArray("<td style=\"text-align: left;\"></td>").repeated(2) + "</tr>";
+        const QByteArray vuota = "<tr>" + CellaExcel("").repeated(17) +
+                                 QByteArray(kCellaDestra + "</td>").repeated(6) +
+                                 CellaExcel("").repeated(2) + "</tr>";
         QCOMPARE(f.ContenutoGriglia().count(vuota), 10);
         QVERIFY(QFileInfo::exists(b.percorso(kFilePreventivi)));
     }

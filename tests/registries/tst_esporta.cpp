@@ -1,5 +1,7 @@
 // The export windows of customers and suppliers: the grid filled on show, the two questions,
 // the one-line Windows-1252 file, the failure message, hints and help.
+#include "CelleExcel.h"
+
 #include "common/Ambiente.h"
 #include "common/ArchivioSchede.h"
 #include "common/Tracciati.h"
@@ -103,7 +105,7 @@ QByteArray Riga(const QList<QByteArray> &celle)
 {
     QByteArray b = "<tr>";
     for (const QByteArray &c : celle)
-        b += "<td style=\"text-align: left;\">" + c + "</td>";
+        b += CellaExcel(c);
     return b + "</tr>";
 }
 
@@ -428,8 +430,8 @@ private slots:
         risposte = {QMessageBox::Yes, QMessageBox::No};
         w->cmdEsportaClick();
         const QByteArray scritto = Leggi(percorso("Clienti.xls"));
-        QVERIFY(scritto.contains("<td style=\"text-align: left;\">nota cambiata</td>"));
-        QVERIFY(scritto.contains("<td style=\"text-align: left;\">in modifica</td>"));
+        QVERIFY(scritto.contains(CellaExcel("nota cambiata")));
+        QVERIFY(scritto.contains(CellaExcel("in modifica")));
         QVERIFY(!scritto.contains("Questioni 29"));
         QCOMPARE(Leggi(percorso("Clienti.pro")), archivio);
 

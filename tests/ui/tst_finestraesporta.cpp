@@ -1,5 +1,7 @@
 // The export window's options: empty design rows, file widths and alignment that differ from
 // the grid, numbering among the rows shown, a sort column, an archive the caller names.
+#include "CelleExcel.h"
+
 #include "common/Ambiente.h"
 #include "common/StringaCorta.h"
 #include "common/Tracciati.h"
@@ -128,8 +130,8 @@ private slots:
         QVERIFY(c.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=70>"
                            "Cognome</td><td style=\"text-align: left; font-weight: bold;\" "
                            "width=150>Chiave</td></tr>"));
-        QVERIFY(c.contains("<tr><td style=\"text-align: left;\">Rossi</td>"
-                           "<td style=\"text-align: right;\">12,50</td></tr></table>"));
+        QVERIFY(
+            c.contains("<tr>" + CellaExcel("Rossi") + kCellaDestra + "12,50</td></tr></table>"));
     }
 
     // A composed column builds its cell from the trimmed field values; the others still join

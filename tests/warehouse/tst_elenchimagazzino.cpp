@@ -1,5 +1,6 @@
 // The warehouse editor's satellites: the article search, the under-stock list and the
 // export to Magazzino.xls, over archives built from the article layout.
+#include "CelleExcel.h"
 #include "ProvaMagazzino.h"
 
 #include "common/Elenchi.h"
@@ -454,8 +455,8 @@ private slots:
               "Fornitore", "Recapiti",  "Data",   "Documento", "Ordine",         "Giacenza",
               "Costo",     "Valore",    "Prezzo", "PercIva",   "Prezzo_con_Iva", "Collocazione",
               "Consumo",   "Aderenza",  "Rumore", "Onde"})
-            riga += "<td style=\"text-align: left;\">" + v.value(campo).toLatin1() + "</td>";
-        riga += "<td style=\"text-align: left;\">&lt;olio&gt; &amp; filtri</td></tr>";
+            riga += CellaExcel(v.value(campo).toLatin1());
+        riga += CellaExcel("&lt;olio&gt; &amp; filtri") + "</tr>";
 
         Shell::impostaRegistratore([](const QString &) {});
         f.cmdEsportaClick();
@@ -507,7 +508,7 @@ private slots:
         f.show();
         QCOMPARE(f.grdRecords->rowCount(), 10);
         const QByteArray c = f.ContenutoGriglia();
-        QCOMPARE(c.count("<td style=\"text-align: left;\"></td>"), 230);
+        QCOMPARE(c.count(CellaExcel("")), 230);
         QCOMPARE(c.count("<tr>"), 11);
     }
 
