@@ -62,9 +62,8 @@ struct Misura {
 };
 
 enum class Testi {
-    Tutti,     // the widgets' texts and the pictures' texts
-    DeiWidget, // the widgets' texts only: the window as it shows itself
-    Nessuno,   // no text at all
+    Tutti,   // the widgets' texts and the pictures' texts
+    Nessuno, // no text at all
 };
 
 inline bool Grande(const QFont &f, qreal dpi)
@@ -190,7 +189,7 @@ public:
     void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
     {
         prepara().drawPixmap(r, pm, sr);
-        if (m_testi != Testi::Tutti || sr.width() <= 0 || sr.height() <= 0) return;
+        if (m_testi == Testi::Nessuno || sr.width() <= 0 || sr.height() <= 0) return;
         const QList<Disegni::ScrittaImmagine> scritte = Disegni::ScritteDi(pm);
         if (scritte.isEmpty()) return;
         // The picture's pixels sr land on r.
